@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessera {
+
+/// The shortest text that reads back as the same number: "100", "37.5".
+std::string ToText(float value);
+std::string ToText(int value);
+/// "True" or "False".
+std::string ToText(bool value);
+
+bool HasText(std::string_view text, std::string_view part);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// The pieces between separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace tessera
