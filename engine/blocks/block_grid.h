@@ -38,13 +38,13 @@ public:
     void Define(const std::string& name, const BlockKind& kind);
     std::optional<Block> Find(std::string_view name) const;
     const std::vector<BlockKind>& kinds() const { return kinds_; }
-    const std::string& NameAt(Cell cell) const { return names_[At(cell).kind]; }
+    const std::string& NameAt(Coord cell) const { return names_[At(cell).kind]; }
 
     const CellBox& box() const { return blocks_.box(); }
-    Block At(Cell cell) const { return blocks_.Get(cell); }
-    const BlockKind& KindAt(Cell cell) const { return kinds_[At(cell).kind]; }
+    Block At(Coord cell) const { return blocks_.Get(cell); }
+    const BlockKind& KindAt(Coord cell) const { return kinds_[At(cell).kind]; }
     /// Does nothing outside the box.
-    void Set(Cell cell, Block block);
+    void Set(Coord cell, Block block);
 
     /// No block of the column stands at this height or above it.
     int CeilingAt(int x, int z) const { return ceilings_.Get({x, 0, z}, box().low.y); }

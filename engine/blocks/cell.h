@@ -10,17 +10,17 @@
 namespace tessera {
 
 /// A place on a block grid. The cell (x, y, z) spans from that point to (x + 1, y + 1, z + 1).
-using Cell = Int3;
+using Coord = Int3;
 
-inline constexpr Cell kCellAbove{0, 1, 0};
+inline constexpr Coord kCellAbove{0, 1, 0};
 
-inline Cell CellAt(Vec3 point) {
+inline Coord CellAt(Vec3 point) {
     constexpr float kFar = 1e6f;
-    if (glm::any(glm::isnan(point))) return Cell(static_cast<int>(kFar));
-    return Cell(glm::floor(glm::clamp(point, -kFar, kFar)));
+    if (glm::any(glm::isnan(point))) return Coord(static_cast<int>(kFar));
+    return Coord(glm::floor(glm::clamp(point, -kFar, kFar)));
 }
 
-inline Vec3 CentreOf(Cell cell) {
+inline Vec3 CentreOf(Coord cell) {
     return Vec3(cell) + 0.5f;
 }
 
@@ -30,8 +30,8 @@ enum class Side : uint8_t { PlusZ, PlusX, MinusZ, MinusX, Top, Bottom };
 inline constexpr std::array kSides = {Side::PlusZ, Side::PlusX, Side::MinusZ, Side::MinusX, Side::Top, Side::Bottom};
 inline constexpr std::array kWallSides = {Side::PlusZ, Side::PlusX, Side::MinusZ, Side::MinusX};
 
-inline Cell NormalOf(Side side) {
-    static constexpr std::array<Cell, 6> kNormals = {
+inline Coord NormalOf(Side side) {
+    static constexpr std::array<Coord, 6> kNormals = {
         {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}}};
     return kNormals[static_cast<size_t>(side)];
 }
@@ -53,17 +53,17 @@ inline Side Turned(Side side, int quarters) {
 
 /// A box of cells; both corners belong to it.
 struct CellBox {
-    Cell low{0};
-    Cell high{-1};
+    Coord low{0};
+    Coord high{-1};
 
-    static CellBox Between(Cell a, Cell b) { return {glm::min(a, b), glm::max(a, b)}; }
+    static CellBox Between(Coord a, Coord b) { return {glm::min(a, b), glm::max(a, b)}; }
 
-    Cell size() const { return glm::max(high - low + 1, 0); }
-    CellBox Grown(Cell by) const { return {low - by, high + by}; }
+    Coord size() const { return glm::max(high - low + 1, 0); }
+    CellBox Grown(Coord by) const { return {low - by, high + by}; }
     CellBox Within(const CellBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
 
     bool ContainsColumn(int x, int z) const { return x >= low.x && x <= high.x && z >= low.z && z <= high.z; }
-    bool Contains(Cell cell) const { return ContainsColumn(cell.x, cell.z) && cell.y >= low.y && cell.y <= high.y; }
+    bool Contains(Coord cell) const { return ContainsColumn(cell.x, cell.z) && cell.y >= low.y && cell.y <= high.y; }
 
     template <class Visit>
     void ForEachColumn(Visit visit) const {
@@ -76,7 +76,7 @@ struct CellBox {
     template <class Visit>
     void ForEach(Visit visit) const {
         ForEachColumn([&](int x, int z) {
-            for (int y = low.y; y <= high.y; ++y) visit(Cell(x, y, z));
+            for (int y = low.y; y <= high.y; ++y) visit(Coord(x, y, z));
         });
     }
 };
@@ -92,19 +92,19 @@ public:
     const CellBox& box() const { return box_; }
 
     /// The cell must lie in the box.
-    T& operator[](Cell cell) { return values_[IndexOf(cell)]; }
-    const T& operator[](Cell cell) const { return values_[IndexOf(cell)]; }
+    T& operator[](Coord cell) { return values_[IndexOf(cell)]; }
+    const T& operator[](Coord cell) const { return values_[IndexOf(cell)]; }
 
-    T Get(Cell cell, T outside = T{}) const { return box_.Contains(cell) ? values_[IndexOf(cell)] : outside; }
+    T Get(Coord cell, T outside = T{}) const { return box_.Contains(cell) ? values_[IndexOf(cell)] : outside; }
 
 private:
-    size_t IndexOf(Cell cell) const {
-        const Cell at = cell - box_.low;
+    size_t IndexOf(Coord cell) const {
+        const Coord at = cell - box_.low;
         return static_cast<size_t>((at.z * size_.x + at.x) * size_.y + at.y);
     }
 
     CellBox box_;
-    Cell size_{0};
+    Coord size_{0};
     std::vector<T> values_;
 };
 

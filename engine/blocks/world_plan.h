@@ -43,8 +43,8 @@ private:
     void OnLoaded() override;
     const detail::LightField& Light() const;
 
-    Cell origin_{0};
-    Cell size_{0};
+    Coord origin_{0};
+    Coord size_{0};
     int seed_ = 0;
     std::vector<Shared<BlockPalette>> palettes_;
     Named<BlockKind> blocks_;

@@ -10,13 +10,13 @@ namespace tessera {
 /// From where a world is looked at. What cannot be seen from there gets no triangles.
 struct WorldView {
     /// The cells that cameras stay within; without them, anywhere.
-    std::optional<Cell> from, to;
+    std::optional<Coord> from, to;
     /// Blocks farther than this from those cells get flat light, which needs far fewer triangles.
     int detail = 16;
     /// Whether the outer sides and the underside show, as a miniature's do.
     bool rim = false;
     /// A cell in each sealed room that is to be drawn although no opening leads there.
-    std::vector<Cell> inside;
+    std::vector<Coord> inside;
 
     static void Describe(Type<WorldView>& type) {
         type.Field("from", &WorldView::from).Field("to", &WorldView::to).Field("detail", &WorldView::detail);
