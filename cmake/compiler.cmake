@@ -14,6 +14,8 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # A run repeats exactly on every processor only if no multiply and add are fused.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# SDL asks for this, and the precompiled headers must be built with the same definitions as their users.
+add_compile_definitions(_REENTRANT)
 include_directories(${PROJECT_SOURCE_DIR})
 
 find_program(CCACHE ccache)
