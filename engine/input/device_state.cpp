@@ -53,12 +53,12 @@ void DeviceState::On(const MouseMoved& event) {
     Move(Control::MouseX(), event.travel.x);
     Move(Control::MouseY(), event.travel.y);
     if (Length(event.travel) >= kDeliberateTravel) lastDevice_ = InputDevice::KeysAndMouse;
-    mousePosition_ = ToScreen(event.position);
+    mousePosition_ = event.position;
     if (!captured_) pointerChanges_.push_back({kMousePointer, PointerPhase::Move, mousePosition_});
 }
 
 void DeviceState::On(const FingerMoved& event) {
-    const Vec2 position = ToScreen(event.position);
+    const Vec2 position = event.position;
     const auto touch =
         std::ranges::find_if(touches_, [&](const Touch& each) { return each.finger == event.finger && !each.ended; });
     // A finger cannot come down twice, and one that came down before the focus was lost no longer counts.

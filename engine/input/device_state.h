@@ -34,7 +34,6 @@ public:
     void BeginFrame();
     void Apply(const InputEvent& event);
     void SetCaptured(bool captured) { captured_ = captured; }
-    void SetScreenHeight(int pixels) { screenHeight_ = static_cast<float>(pixels); }
 
     const ControlState& operator[](Control control) const { return controls_[control.index()]; }
     /// Whether the binding's condition holds for what its control is doing now.
@@ -57,7 +56,6 @@ private:
     void Move(Control control, float value);
     void PressMousePointer(bool down);
     void CancelMousePointer();
-    Vec2 ToScreen(Vec2 fromTopLeft) const { return {fromTopLeft.x, screenHeight_ - fromTopLeft.y}; }
 
     std::array<ControlState, Control::kCount> controls_;
     /// Every control that has ever moved; the rest need no upkeep.
@@ -65,7 +63,6 @@ private:
     std::vector<Touch> touches_;
     std::vector<PointerChange> pointerChanges_;
     Vec2 mousePosition_;
-    float screenHeight_ = 0;
     bool mousePointerDown_ = false;
     bool captured_ = false;
     InputDevice lastDevice_ = InputDevice::KeysAndMouse;

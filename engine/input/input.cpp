@@ -89,10 +89,6 @@ void Input::Post(const InputEvent& event) {
     System().Post(event);
 }
 
-void Input::SetScreenHeight(int pixels) {
-    Devices().SetScreenHeight(pixels);
-}
-
 void VirtualInput::SetButton(std::string_view button, bool held) {
     detail::InputSystem::Button& state = System().ButtonNamed(button);
     state.heldOnScreen = held;

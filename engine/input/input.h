@@ -28,7 +28,7 @@ struct Touch {
     bool ended = false;
 };
 
-/// What the player is doing. It stands still within a frame, and positions are pixels from the bottom left.
+/// What the player is doing. It stands still within a frame, and positions are pixels from the top left.
 ///
 /// Buttons and axes go by the names in `settings/input.json`; any other name raises an error. A press that is over
 /// within one frame is pressed, held and released in that frame.
@@ -64,7 +64,6 @@ public:
 
     /// How the window and the driver feed it. Events take effect at the start of the next frame.
     static void Post(const InputEvent& event);
-    static void SetScreenHeight(int pixels);
 };
 
 }  // namespace tessera
