@@ -10,8 +10,9 @@ namespace tessera {
 
 /// The points of a frame at which the engine's other folders do their work, in the order they come.
 enum class Stage {
+    /// The pending first-frame calls follow.
     Input,
-    /// Presses reach widgets and colliders. The pending first-frame calls follow.
+    /// Presses reach widgets and colliders.
     Pointers,
     /// Before each step's `OnPhysicsStep` calls.
     BeforePhysicsStep,

@@ -1,0 +1,80 @@
+#include "engine/scene/time.h"
+
+#include <algorithm>
+
+#include "engine/base/per_run.h"
+#include "engine/scene/internal/clock.h"
+
+namespace tessera {
+namespace {
+
+constexpr double kStep = Time::kPhysicsStep;
+constexpr float kFastestScale = 100;
+
+}  // namespace
+
+void Clock::BeginFrame(double realSeconds) {
+    const double gameSeconds = std::min(realSeconds, Time::kLongestFrame) * scale;
+    ++frame;
+    real += realSeconds;
+    game += gameSeconds;
+    unstepped += gameSeconds;
+    realDelta = static_cast<float>(realSeconds);
+    delta = static_cast<float>(gameSeconds);
+}
+
+bool Clock::TakePhysicsStep() {
+    inPhysicsStep = unstepped >= kStep;
+    if (inPhysicsStep) unstepped -= kStep;
+    return inPhysicsStep;
+}
+
+float Time::Delta() {
+    return InPhysicsStep() ? kPhysicsStep : PerRun<Clock>().delta;
+}
+
+float Time::RealDelta() {
+    return PerRun<Clock>().realDelta;
+}
+
+float Time::SinceSceneLoad() {
+    return static_cast<float>(Exact() - PerRun<Clock>().sceneLoadedAt);
+}
+
+double Time::Exact() {
+    return PerRun<Clock>().game;
+}
+
+double Time::ExactReal() {
+    return PerRun<Clock>().real;
+}
+
+int Time::Frame() {
+    return PerRun<Clock>().frame;
+}
+
+float Time::Scale() {
+    return PerRun<Clock>().scale;
+}
+
+void Time::SetScale(float scale) {
+    PerRun<Clock>().scale = scale > 0 ? std::min(scale, kFastestScale) : 0;
+}
+
+int Time::TargetFrameRate() {
+    return PerRun<Clock>().targetFrameRate;
+}
+
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    PerRun<Clock>().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+bool Time::InPhysicsStep() {
+    return PerRun<Clock>().inPhysicsStep;
+}
+
+float Time::StepFraction() {
+    return static_cast<float>(std::min(PerRun<Clock>().unstepped / kStep, 1.0));
+}
+
+}  // namespace tessera

@@ -1,0 +1,58 @@
+#include "tests/support/scene_test.h"
+
+#include "engine/base/paths.h"
+#include "engine/scene/tree_loader.h"
+
+namespace tessera {
+
+std::filesystem::path SourceResources() {
+    return TESSERA_SOURCE_RESOURCES;
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+SceneTest::SceneTest() : sink_([this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); }) {
+    Restart();
+}
+
+SceneTest::~SceneTest() {
+    runtime_.reset();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+Ref<Object> SceneTest::Build(std::string_view json) {
+    const Value parsed = Value::FromJson(json);
+    const std::vector<Ref<Object>> roots = BuildObjects(parsed.isList() ? parsed : Value::List(1, parsed), "test");
+    AddToScene(roots);
+    return AtOrEmpty(roots, 0);
+}
+
+void SceneTest::WriteResource(const std::string& file, std::string_view text) {
+    if (!ownResources_) {
+        std::filesystem::copy(SourceResources(), ownResources_.emplace().path(),
+                              std::filesystem::copy_options::recursive);
+        Paths::Set(ownResources_->path(), data_.path());
+    }
+    ownResources_->Write(file, text);
+}
+
+void SceneTest::Step(int frames, double secondsEach) {
+    for (int frame = 0; frame < frames; ++frame) runtime_->Frame(secondsEach);
+}
+
+void SceneTest::Restart() {
+    runtime_.emplace(Runtime::Options{ownResources_ ? ownResources_->path() : SourceResources(), data_.path()});
+}
+
+std::vector<std::string> SceneTest::TakeLog(LogLevel level) {
+    return std::exchange(log_[level], {});
+}
+
+}  // namespace tessera
