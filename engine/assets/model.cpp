@@ -1,0 +1,71 @@
+#include "engine/assets/model.h"
+
+#include "engine/assets/model_box.h"
+#include "engine/assets/skin_atlas.h"
+#include "engine/math/random.h"
+
+namespace tessera {
+
+void Model::Describe(Type<Model>& type) {
+    type.Field("palette", &Model::palette_).Field("pixelsPerUnit", &Model::pixelsPerUnit_);
+    type.Field("detail", &Model::detail_).Field("grain", &Model::grain_).Field("edges", &Model::edges_);
+    type.Field("boxes", &Model::writtenBoxes_).Field("parts", &Model::writtenParts_).Field("without", &Model::without_);
+    type.AfterRead(&Model::KeepEntries);
+}
+
+// Runs for each file of an `extends` chain, so that an heir adds to its base's boxes instead of replacing them.
+void Model::KeepEntries() {
+    for (const std::string& part : std::exchange(without_, {})) {
+        if (std::erase_if(entries_, [&](const Entry& entry) { return entry.part == part; }) == 0) {
+            throw Error("without: no part \"{}\" is inherited", part);
+        }
+    }
+    const auto keep = [&](const std::string& part, const std::string& place, const std::vector<Value>& boxes) {
+        for (int i = 0; i < Size(boxes); ++i) entries_.push_back({part, fmt::format("{}[{}]", place, i), boxes[i]});
+    };
+    keep("", "boxes", std::exchange(writtenBoxes_, {}));
+    for (const auto& [name, boxes] : std::exchange(writtenParts_, {})) keep(name, "parts." + name, boxes);
+}
+
+void Model::OnLoaded() {
+    if (pixelsPerUnit_ <= 0 || detail_ <= 0) throw Error("pixelsPerUnit and detail must be above 0");
+    const detail::ModelStyle style{detail::Palette(palette_), pixelsPerUnit_, detail_, grain_, edges_};
+    Rng seeds;
+    for (const Entry& entry : std::exchange(entries_, {})) {
+        AtPlace(entry.place, [&] {
+            const int part = PartIndex(entry.part);
+            for (Facet& facet : detail::FacetsOf(FromValue<detail::ModelBox>(entry.box), style, seeds.Next())) {
+                for (MeshVertex& corner : facet.corners) corner.part = part;
+                facets_.push_back(std::move(facet));
+            }
+        });
+    }
+    if (facets_.empty()) throw Error("a model needs at least one box");
+    BuildMesh();
+}
+
+int Model::PartIndex(const std::string& name) {
+    const auto index = static_cast<int>(std::ranges::find(parts_, name, &Part::name) - parts_.begin());
+    if (index == kMostParts) throw Error("a model has at most {} parts", kMostParts);
+    if (index == Size(parts_)) parts_.push_back({name});
+    return index;
+}
+
+void Model::BuildMesh() {
+    std::ranges::stable_sort(facets_, {}, [](const Facet& facet) { return facet.corners.front().part; });
+    const detail::SkinAtlas atlas(facets_);
+    skin_ = atlas.texture();
+    for (const Facet& facet : facets_) {
+        Part& part = parts_[facet.corners.front().part];
+        if (part.indexCount == 0) part.firstIndex = Size(mesh_->indices());
+        std::vector<MeshVertex> corners = facet.corners;
+        for (MeshVertex& corner : corners) {
+            corner.uv = atlas.Locate(*facet.patch, corner.uv);
+            part.bounds.Include(corner.position);
+        }
+        mesh_->AddPolygon(corners);
+        part.indexCount = Size(mesh_->indices()) - part.firstIndex;
+    }
+}
+
+}  // namespace tessera

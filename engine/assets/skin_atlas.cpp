@@ -1,0 +1,82 @@
+#include "engine/assets/skin_atlas.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include "engine/math/random.h"
+
+namespace tessera::detail {
+namespace {
+
+constexpr Int2 kSkinUnit{64, 32};
+/// Each patch's rim is repeated around it, so that no neighbour shows at a seam.
+constexpr int kMargin = 1;
+
+int RoundUp(int value, int unit) {
+    return (value + unit - 1) / unit * unit;
+}
+
+}  // namespace
+
+SkinAtlas::SkinAtlas(const std::vector<Facet>& facets) {
+    for (const Facet& facet : facets) {
+        if (corners_.emplace(facet.patch.get(), Int2()).second) patches_.push_back(facet.patch.get());
+    }
+    const Int2 size = Arrange();
+    texture_ = Texture::Create(size.x, size.y);
+    CopyPatches();
+    FillGaps();
+}
+
+Vec2 SkinAtlas::Locate(const Texture& patch, Vec2 uv) const {
+    return (Vec2(corners_.at(&patch)) + uv * Vec2(patch.size())) / Vec2(texture_->size());
+}
+
+Int2 SkinAtlas::Arrange() {
+    std::vector<stbrp_rect> places(patches_.size());
+    float area = 0;
+    int widest = 0;
+    for (int i = 0; i < Size(places); ++i) {
+        places[i].w = patches_[i]->width() + 2 * kMargin;
+        places[i].h = patches_[i]->height() + 2 * kMargin;
+        area += static_cast<float>(places[i].w) * places[i].h;
+        widest = std::max<int>(widest, places[i].w);
+    }
+
+    const int width = RoundUp(std::max(widest, CeilToInt(std::sqrt(area))), kSkinUnit.x);
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, Texture::kLargestSide, nodes.data(), Size(nodes));
+    if (!stbrp_pack_rects(&packer, places.data(), Size(places))) throw Error("the skin is too large; lower the detail");
+
+    int height = 0;
+    for (int i = 0; i < Size(places); ++i) {
+        corners_[patches_[i]] = Int2(places[i].x, places[i].y) + kMargin;
+        height = std::max(height, places[i].y + places[i].h);
+    }
+    return {width, RoundUp(height, kSkinUnit.y)};
+}
+
+void SkinAtlas::CopyPatches() {
+    for (const Texture* patch : patches_) {
+        const Int2 corner = corners_.at(patch);
+        for (int y = -kMargin; y < patch->height() + kMargin; ++y) {
+            for (int x = -kMargin; x < patch->width() + kMargin; ++x) {
+                texture_->SetPixel(corner.x + x, corner.y + y, patch->Pixel(x, y).WithAlpha(1));
+            }
+        }
+    }
+}
+
+void SkinAtlas::FillGaps() {
+    std::vector<Int2> painted, gaps;
+    for (int y = 0; y < texture_->height(); ++y) {
+        for (int x = 0; x < texture_->width(); ++x) (texture_->Pixel(x, y).a > 0 ? painted : gaps).emplace_back(x, y);
+    }
+    Rng rng;
+    for (const Int2& gap : gaps) {
+        const Int2 from = painted[rng.Range(0, Size(painted))];
+        texture_->SetPixel(gap.x, gap.y, texture_->Pixel(from.x, from.y));
+    }
+}
+
+}  // namespace tessera::detail

@@ -1,0 +1,129 @@
+#include "engine/assets/texture.h"
+
+#include <stb/stb_image_write.h>
+
+#include "engine/assets/paint_step.h"
+#include "engine/math/random.h"
+
+namespace tessera {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr Int2 kUsualSize{16, 16};
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(ToInt(Clamp01(channel) * 255 + 0.5f));
+}
+
+std::size_t ByteCount(Int2 size) {
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Texture::kLargestSide) {
+        throw Error("a texture cannot be {} by {} pixels", size.x, size.y);
+    }
+    return static_cast<std::size_t>(size.x) * size.y * kChannels;
+}
+
+}  // namespace
+
+void Texture::Describe(Type<Texture>& type) {
+    type.Field("size", &Texture::writtenSize_).Field("palette", &Texture::palette_).Field("seed", &Texture::seed_);
+    type.Field("rows", &Texture::rows_).Field("paint", &Texture::paint_);
+    type.Field("smooth", &Texture::smooth_).Field("border", &Texture::border_);
+    type.AfterRead(&Texture::KeepCoat);
+}
+
+Shared<Texture> Texture::Create(int width, int height, Color color) {
+    auto texture = std::make_shared<Texture>();
+    texture->Reset({width, height}, color);
+    return texture;
+}
+
+void Texture::SetSmooth(bool smooth) {
+    smooth_ = smooth;
+    ++revision_;
+}
+
+Color Texture::Pixel(int x, int y) const {
+    const std::uint8_t* at = &bytes_[(Clamp(y, 0, height() - 1) * width() + Clamp(x, 0, width() - 1)) * kChannels];
+    return {at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f, at[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        bytes_[(y * width() + x) * kChannels + channel] = ToByte(color.rgba()[channel]);
+    }
+    ++revision_;
+}
+
+void Texture::SetBytes(Int2 size, std::vector<std::uint8_t> bytes) {
+    if (bytes.size() != ByteCount(size))
+        throw Error("{} bytes do not fill {} by {} pixels", bytes.size(), size.x, size.y);
+    size_ = size;
+    bytes_ = std::move(bytes);
+    ++revision_;
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* target, void* data, int count) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(target);
+        out.insert(out.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + count);
+    };
+    if (!stbi_write_png_to_func(append, &png, width(), height(), kChannels, bytes_.data(), width() * kChannels)) {
+        throw Error("a picture of {} by {} pixels could not be encoded", width(), height());
+    }
+    return png;
+}
+
+void Texture::KeepCoat() {
+    coats_.push_back({std::exchange(rows_, {}), std::exchange(paint_, {})});
+}
+
+void Texture::OnLoaded() {
+    AtPlace("size", [&] { Reset(SizeToPaint(), kTransparent); });
+    const Border rim = border();
+    if (std::ranges::min(border_) < 0 || rim.left + rim.right > width() || rim.top + rim.bottom > height()) {
+        throw Error("border: it does not fit into {} by {} pixels", width(), height());
+    }
+
+    const detail::Palette palette(palette_);
+    Rng seeds(seed_);
+    for (const Coat& coat : std::exchange(coats_, {})) {
+        if (!coat.rows.empty()) detail::Paint(*this, {.rows = coat.rows}, palette, 0);
+        for (std::size_t i = 0; i < coat.steps.size(); ++i) {
+            AtPlace(fmt::format("paint[{}]", i),
+                    [&] { detail::Paint(*this, FromValue<detail::PaintStep>(coat.steps[i]), palette, seeds.Next()); });
+        }
+    }
+    TintClearPixels();
+}
+
+Int2 Texture::SizeToPaint() const {
+    if (writtenSize_) return *writtenSize_;
+    for (const Coat& coat : coats_) {
+        if (!coat.rows.empty()) return {Size(coat.rows.front()), Size(coat.rows)};
+    }
+    return kUsualSize;
+}
+
+void Texture::Reset(Int2 size, Color color) {
+    std::vector<std::uint8_t> bytes(ByteCount(size));
+    const std::array pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = pixel[i % kChannels];
+    SetBytes(size, std::move(bytes));
+}
+
+// Filtering mixes in the colour of clear pixels too; left black, they would give every shape a dark fringe.
+void Texture::TintClearPixels() {
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            if (Pixel(x, y).a > 0) continue;
+            for (int i = 0; i < 9; ++i) {
+                const Color neighbour = Pixel(x + i % 3 - 1, y + i / 3 - 1);
+                if (neighbour.a > 0) SetPixel(x, y, neighbour.WithAlpha(0));
+            }
+        }
+    }
+}
+
+}  // namespace tessera
