@@ -11,7 +11,7 @@ std::filesystem::path resourceFolder;
 std::filesystem::path dataFolder;
 
 std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view name) {
-    if (!Paths::StaysInside(name)) throw Error("the name \"{}\" leads outside its folder", name);
+    if (!Paths::StaysInside(name)) throw Error("this name leads outside its folder: {}", name);
     return folder / name;
 }
 

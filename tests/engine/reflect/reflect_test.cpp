@@ -1,0 +1,87 @@
+#include "engine/reflect/type.h"
+#include "tests/support/scene_test.h"
+
+namespace tessera {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Calibre { None = -1, Small = 2, Large };
+
+struct Sight {
+    float zoom = 1;
+    Color tint;
+
+    static void Describe(Type<Sight>& type) {
+        type.Field("zoom", &Sight::zoom).Field("tint", &Sight::tint).Shorthand("zoom");
+    }
+};
+
+class Tool {
+public:
+    virtual ~Tool() = default;
+    static void Describe(Type<Tool>& type) { type.Field("weight", &Tool::weight_).Method("Load", &Tool::Load); }
+
+private:
+    int Load(int extra) { return weight_ += extra; }
+
+    int weight_ = 3;
+};
+
+/// Comes first among the bases, so that `Tool` does not start where `Gun` does.
+struct Padding {
+    virtual ~Padding() = default;
+    double unused = 0;
+};
+
+struct Gun : Padding, Tool {
+    Calibre calibre = Calibre::Small;
+    std::vector<Sight> sights;
+    Sight spare;
+    int fired = 0;
+
+    static void Describe(Type<Gun>& type) {
+        type.Extends<Tool>().Field("calibre", &Gun::calibre).Field("sights", &Gun::sights).Field("spare", &Gun::spare);
+        type.State("fired", &Gun::fired);
+    }
+};
+TESSERA_CLASS(Gun);
+
+TEST(Reflection, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
+    Gun gun;
+    const Instance instance(*TypeInfo::Find("Gun"), &gun);
+    EXPECT_EQ(instance.Call("Load", Value::List{4}).AsInt(), 7);
+    instance.Read(Value::FromJson(R"({"calibre": "large", "spare": {"tint": "#ff000080"}, "sights": [0.1]})"));
+    instance.Read(Value::FromJson(R"({"spare": {"zoom": 2}, "note": "records merge"})"));
+    EXPECT_EQ(instance.Write().ToJson(), R"({"weight":7,"calibre":3,"sights":[{"zoom":0.1,"tint":[1.0,1.0,1.0,1.0]}],)"
+                                         R"("spare":{"zoom":2.0,"tint":[1.0,0.0,0.0,0.5019608]}})");
+}
+
+TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
+    const auto tool = FromValue<Shared<Tool>>(Value::FromJson(R"({"class": "Gun", "calibre": "None"})"));
+    const auto copy = std::dynamic_pointer_cast<Gun>(FromValue<Shared<Tool>>(ToValue(tool)));
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, tool);
+    EXPECT_EQ(EnumName(copy->calibre), "None");
+    EXPECT_EQ(EnumName(static_cast<Calibre>(9)), "9");
+}
+
+TEST(Reflection, AnErrorNamesItsPlace) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"sights": [{}, {"zoom": "far"}]})", R"(sights[1].zoom: expected a number, found "far")"},
+        {R"({"spare": {"zom": 1}})", R"(spare: Sight has no field "zom")"},
+        {R"({"calibre": "Huge"})", "calibre: expected one of None, Small, Large"},
+        {R"({"weight": 1.5})", "weight: expected a whole number"},
+        {R"({"weight": 99999999999})", "weight: expected a smaller number"},
+        {R"({"fired": 1})", "running state"},
+        {R"({"spare": {"zoom": 1, "zoom": 2}})", "spare.zoom: written twice"},
+        {"{\n\"weight\": }", "line 2, column 11"},
+        {std::string(100000, '['), "nested deeper"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT(ErrorOf([&] { FromValue<Gun>(Value::FromJson(each.first)); }), HasSubstr(each.second));
+    }
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,0 +1,151 @@
+#include "tests/engine/scene/probe.h"
+
+namespace tessera {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LifeCycleTest : public ProbeTest {
+protected:
+    /// "A", hidden, with the children "B" and "C".
+    Ref<Object> Family() {
+        return Build(R"({"name": "A", "active": false, "components": {"Probe": {}}, "children": [
+            {"name": "B", "components": {"Probe": {}}}, {"name": "C", "components": {"Probe": {}}}]})");
+    }
+};
+
+TEST_F(LifeCycleTest, ActivationWakesOnceParentFirstAndFollowsTheAncestors) {
+    const Ref<Object> a = Family();
+    Named("C")->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Journal(), "");
+
+    a->SetActive(true);
+    a->SetActive(true);
+    EXPECT_EQ(Journal(), "A.create A.enable B.create B.enable C.create");
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(Journal(), "A.disable B.disable");
+    a->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Journal(), "A.enable B.enable A.first B.first");
+
+    Named("B")->object().SetParent(Build(R"({"active": false})"));
+    EXPECT_EQ(Journal(), "B.disable");
+}
+
+TEST_F(LifeCycleTest, ActivationMayReenter) {
+    const Ref<Object> a = Family();
+    On("B.enable", [&](Probe&) { a->SetActive(false); });
+    a->SetActive(true);
+    EXPECT_EQ(Journal(), "A.create A.enable B.create B.enable A.disable B.disable");
+}
+
+TEST_F(LifeCycleTest, AnObjectRemovedInItsCreationWakesNothingElse) {
+    const Ref<Object> a = Family();
+    a->Add<BusyProbe>();
+    On("A.create", [](Probe& probe) { DestroyNow(probe.object()); });
+    a->SetActive(true);
+    Step();
+    EXPECT_EQ(Journal(), "A.create A.destroy");
+    EXPECT_TRUE(Find::AllObjects(Search::All).empty());
+}
+
+TEST_F(LifeCycleTest, AFrameKeepsItsOrderAndClassesTheirDeclaredPlace) {
+    Build(R"([{"name": "A", "components": {"BusyProbe": {}}}, {"name": "B", "components": {"EarlyProbe": {}}}])");
+    Journal();
+    On("A.physics", [](Probe&) { EXPECT_EQ(Time::Delta(), 0.02f); });
+    Step(1, 0.03);
+    EXPECT_EQ(Journal(), "B.first A.first B.physics A.physics A.frame B.frame A.late B.late");
+
+    Time::SetScale(0);
+    On("A.frame", [](Probe&) { Object::Create("C")->Add<BusyProbe>(); });
+    Step(1, 0.03);
+    EXPECT_EQ(Journal(), "A.frame C.create C.enable B.frame C.first A.late B.late C.late");
+}
+
+TEST_F(LifeCycleTest, DestructionComesAtFrameEndOrAfterItsDelay) {
+    const Ref<Probe> a = AddProbe("A");
+    const Ref<Probe> b = AddProbe("B");
+    Destroy(a->object());
+    Destroy(a->object());
+    Destroy(b, 0.1f);
+    EXPECT_TRUE(a);
+    Step(5);
+    EXPECT_EQ(Journal(), "A.disable A.destroy");
+    Step();
+    EXPECT_EQ(Journal(), "B.disable B.destroy");
+    EXPECT_EQ(Size(Find::ByName("B")->components()), 1);
+}
+
+TEST_F(LifeCycleTest, ADestroyedComponentKeepsItsFieldsButRefusesEngineCalls) {
+    const Ref<Probe> probe = AddProbe("A");
+    const Ref<Transform> transform = probe->transform();
+    probe->health = 7;
+    transform->position();
+    DestroyNow(probe->object());
+    Step();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(probe, nullptr);
+    EXPECT_EQ(probe->health, 7);
+    EXPECT_THAT(ErrorOf([&] { probe->transform(); }), HasSubstr("after its destruction"));
+    EXPECT_THAT(ErrorOf([&] { transform->position(); }), HasSubstr("after its destruction"));
+}
+
+TEST_F(LifeCycleTest, AnErrorIsLoggedWithObjectAndClassAndPlayGoesOn) {
+    Family()->SetActive(true);
+    Journal();
+    On("B.first", [](Probe& probe) { probe.partner->Ping(); });
+    Step();
+    EXPECT_EQ(Journal(), "A.first B.first C.first");
+    EXPECT_THAT(TakeErrors(), ElementsAre("A/B (Probe): an empty reference to Probe was followed"));
+}
+
+TEST_F(LifeCycleTest, MessagesReachActiveObjectsInEachDirection) {
+    const Ref<Object> a = Family();
+    a->SetActive(true);
+    Named("C")->object().SetActive(false);
+    Journal();
+    a->Send("Hurt", 3);
+    a->Send("Unheard");
+    a->SendDown("Ping", "an argument that is not taken");
+    a->Child(0)->SendUp("Ping");
+    EXPECT_EQ(Journal(), "A.hurt3 A.ping B.ping B.ping A.ping");
+}
+
+TEST_F(LifeCycleTest, ASignalIsWalkedAsACopyAndSkipsDestroyedOwners) {
+    const Ref<Probe> a = AddProbe("A"), b = AddProbe("B"), c = AddProbe("C");
+    Signal<int> signal;
+    signal.Add(a.get(), &Probe::Hurt);
+    signal.Add(a.get(), &Probe::Ping);
+    signal.Add(b.get(), &Probe::Hurt);
+    On("A.hurt1", [&](Probe&) {
+        signal.Remove(a.get(), &Probe::Hurt);
+        signal.Add(c.get(), &Probe::Hurt);
+        DestroyNow(b);
+    });
+    signal(1);
+    signal(2);
+    EXPECT_EQ(Journal(), "A.hurt1 B.disable B.destroy A.ping A.ping C.hurt2");
+}
+
+TEST_F(LifeCycleTest, ANewParentKeepsTheWorldPlacementUnlessToldOtherwise) {
+    const Ref<Object> parent = Build(R"({"position": [1, 0, 0], "euler": [0, 90, 0], "scale": 2})");
+    const Ref<Object> child = Build(R"({"position": [3, 0, 0]})");
+    child->SetParent(parent);
+    EXPECT_THAT(child->transform().localPosition(), IsNear(Vec3(0, 0, 1), 1e-5f));
+    EXPECT_THAT(child->transform().scale(), IsNear(Vec3(1), 1e-5f));
+
+    const auto revision = child->transform().revision();
+    parent->transform().Move(kUp);
+    EXPECT_NE(child->transform().revision(), revision);
+    EXPECT_THAT(child->transform().position(), IsNear(Vec3(3, 1, 0), 1e-5f));
+    EXPECT_THAT(ErrorOf([&] { parent->SetParent(child); }), HasSubstr("below itself"));
+
+    child->SetParent({}, Keep::Local);
+    EXPECT_THAT(child->transform().position(), IsNear(Vec3(0, 0, 1), 1e-5f));
+}
+
+}  // namespace
+}  // namespace tessera
