@@ -39,13 +39,13 @@ void BuildingSite::Run(const BuildSteps& steps) const {
     });
 }
 
-BuildingSite BuildingSite::Inner(const Placement& placement, const Named<std::string>& swaps) const {
+BuildingSite BuildingSite::Inner(const StampPose& pose, const Named<std::string>& swaps) const {
     if (depth_ == kDeepestNesting) throw Error("nested too deeply; does a structure stamp itself?");
     BuildingSite inner = *this;
     ++inner.depth_;
-    inner.origin_ = ToGrid(placement.origin);
-    const auto axis = [&](Side side) { return ToGrid(NormalOf(Turned(side, placement.quarters))) - origin_; };
-    inner.right_ = axis(placement.mirrored ? Side::MinusX : Side::PlusX);
+    inner.origin_ = ToGrid(pose.origin);
+    const auto axis = [&](Side side) { return ToGrid(NormalOf(Turned(side, pose.quarters))) - origin_; };
+    inner.right_ = axis(pose.mirrored ? Side::MinusX : Side::PlusX);
     inner.forward_ = axis(Side::PlusZ);
     if (!swaps.empty()) inner.swaps_.insert(inner.swaps_.begin(), swaps);
     return inner;

@@ -15,7 +15,7 @@ struct Spot {
 TESSERA_CODEC(Spot);
 
 /// How a structure is put down: mirrored along its x, then turned clockwise, then moved.
-struct Placement {
+struct StampPose {
     Coord origin{0};
     int quarters = 0;
     bool mirrored = false;
@@ -28,7 +28,7 @@ public:
 
     void Run(const BuildSteps& steps) const;
     /// The site of a structure placed on this one, with some of its blocks exchanged for others.
-    BuildingSite Inner(const Placement& placement, const Named<std::string>& swaps = {}) const;
+    BuildingSite Inner(const StampPose& pose, const Named<std::string>& swaps = {}) const;
 
     /// Raises an error for an unknown block. `suffix` is added to each name: ":slab".
     BlockMix Mix(std::string_view text, std::string_view suffix = {});

@@ -4,10 +4,9 @@
 namespace tessera::detail {
 namespace {
 
-void Stamp(const BuildingSite& site, std::string_view name, const Placement& placement,
-           const Named<std::string>& swap) {
+void Stamp(const BuildingSite& site, std::string_view name, const StampPose& pose, const Named<std::string>& swap) {
     const Shared<Structure> structure = Assets::Load<Structure>(name);
-    InFile(Assets::JsonFile(Structure::kFolder, name), [&] { site.Inner(placement, swap).Run(structure->steps); });
+    InFile(Assets::JsonFile(Structure::kFolder, name), [&] { site.Inner(pose, swap).Run(structure->steps); });
 }
 
 struct StampStep : BuildStep {
