@@ -1,0 +1,77 @@
+#include "engine/render/gl/device.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace tessera::detail {
+namespace {
+
+/// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
+/// flush. Flushing now and then lets the two overlap.
+constexpr int kTrianglesPerFlush = 12000;
+
+/// The software driver takes and frees megabytes in every frame. If they go back to the system each time, page faults
+/// treble the cost of a triangle.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+Device::Device() : white_(Texture::Create(1, 1, kWhite)) {
+    KeepFreedMemory();
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::BeginFrame() {
+    textures_.DropOrphans();
+    counts_ = {};
+    trianglesAtFlush_ = 0;
+}
+
+Program& Device::Use(ShaderVariant variant) {
+    auto found = programs_.find(variant);
+    if (found == programs_.end()) found = programs_.emplace(variant, SourceOf(variant)).first;
+    found->second.Use();
+    return found->second;
+}
+
+void Device::Set(const DrawState& state) {
+    if (state == state_) return;
+    state_ = state;
+    Switch(GL_BLEND, state.blends);
+    Switch(GL_DEPTH_TEST, state.testsDepth);
+    Switch(GL_CULL_FACE, !state.twoSided);
+    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
+    glDepthMask(state.writesDepth);
+    glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+}
+
+void Device::Bind(const Shared<Texture>& texture, Sampling sampling) {
+    const Shared<Texture>& shown = texture ? texture : white_;
+    textures_.For(shown).Bind(*shown, sampling);
+}
+
+void Device::Draw(const Geometry& geometry, IndexRange range) {
+    if (range.count == 0) return;
+    geometry.Draw(range);
+    ++counts_.draws;
+    counts_.triangles += range.count / 3;
+    if (counts_.triangles - trianglesAtFlush_ >= kTrianglesPerFlush) {
+        trianglesAtFlush_ = counts_.triangles;
+        glFlush();
+    }
+}
+
+}  // namespace tessera::detail

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+namespace tessera::detail {
+
+inline constexpr int kMaxBeams = 2;
+inline constexpr int kMaxLamps = 4;
+
+enum class Shader { Blocks, Water, Solid, Flat, Screen, Sky, StarrySky, Clouds };
+
+/// One build of a shader. The software driver runs both sides of every branch, so what is rarely needed is compiled in
+/// only where it is.
+struct ShaderVariant {
+    Shader shader = Shader::Solid;
+    bool cutout = false;
+    /// Room for this many point and spot lights.
+    int lamps = 0;
+
+    friend auto operator<=>(const ShaderVariant&, const ShaderVariant&) = default;
+};
+
+/// Textures, and what the shaders put out, have alpha multiplied in. Positions are relative to the camera.
+std::string SourceOf(ShaderVariant variant);
+
+}  // namespace tessera::detail

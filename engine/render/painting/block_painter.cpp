@@ -1,0 +1,105 @@
+#include "engine/render/painting/block_painter.h"
+
+#include "engine/blocks/block_world.h"
+
+namespace tessera::detail {
+namespace {
+
+/// The water's ripples repeat after this many seconds.
+constexpr double kWaterPeriod = 60;
+
+std::vector<bool> LiquidTextures(const WorldPlan& plan) {
+    std::vector<bool> liquid;
+    for (const Shared<Texture>& texture : plan.Triangles().textures) {
+        liquid.push_back(std::ranges::any_of(plan.grid().kinds(), [&](const BlockKind& kind) {
+            return kind.shape == BlockShape::Liquid && (kind.texture == texture || kind.top == texture);
+        }));
+    }
+    return liquid;
+}
+
+}  // namespace
+
+BlockPainter::World::World(const WorldPlan& plan) : textures(plan.Triangles().textures) {
+    const std::vector<bool> liquid = LiquidTextures(plan);
+    for (const ChunkMesh& mesh : plan.Triangles().chunks) chunks.push_back(Upload(mesh, liquid));
+}
+
+BlockPainter::Chunk BlockPainter::Upload(const ChunkMesh& mesh, const std::vector<bool>& liquidTextures) {
+    const auto passOf = [&](const BlockBatch& batch) {
+        if (batch.pass == BlockPass::Translucent) return liquidTextures[batch.texture] ? kWater : kGlass;
+        return batch.pass == BlockPass::Cutout ? kCutout : kOpaque;
+    };
+
+    std::vector<GpuVertex> vertices;
+    for (const BlockVertex& vertex : mesh.vertices) {
+        vertices.push_back({vertex.position, vertex.uv, vertex.color, glm::i8vec3(vertex.normal)});
+    }
+
+    Chunk chunk{mesh.bounds};
+    std::vector<std::uint32_t> indices;
+    for (const Pass pass : {kOpaque, kCutout, kGlass, kWater}) {
+        const int first = Size(indices);
+        for (const BlockBatch& batch : mesh.batches) {
+            if (passOf(batch) != pass) continue;
+            for (const std::uint32_t index : std::span(mesh.indices).subspan(batch.firstIndex, batch.indexCount)) {
+                vertices[index].slot = static_cast<std::uint8_t>(batch.texture);
+                indices.push_back(index);
+            }
+        }
+        chunk.passes[pass] = {first, Size(indices) - first};
+    }
+    chunk.geometry.Fill(vertices, indices);
+    return chunk;
+}
+
+void BlockPainter::Cull(const View& view) {
+    seen_.clear();
+    for (const Ref<BlockWorld>& placed : BlockWorld::All()) {
+        const int layer = placed->object().layer();
+        if (!placed->world || !view.Shows(layer)) continue;
+        const World& world = worlds_.For(placed->world);
+        const Mat4& toWorld = placed->transform().matrix();
+        for (const Chunk& chunk : world.chunks) {
+            const Bounds bounds = chunk.bounds.Transformed(toWorld);
+            const float distance = view.DistanceTo(bounds);
+            if (view.Sees(bounds) && view.FogAt(distance) < 1) {
+                seen_.push_back({&world, &chunk, toWorld, bounds, layer, distance});
+            }
+        }
+    }
+    std::ranges::stable_sort(seen_, {}, &SeenChunk::distance);
+}
+
+void BlockPainter::Paint(Device& device, const View& view, const SeenChunk& seen, Pass pass) {
+    const IndexRange range = seen.chunk->passes[pass];
+    if (range.count == 0) return;
+
+    const ShaderVariant variant{pass == kWater ? Shader::Water : Shader::Blocks, pass == kCutout};
+    Program& program = view.UseLit(device, variant, seen.bounds, seen.layer);
+    program.Set("uModel", view.FromEye(seen.toWorld));
+    program.Set("uAmbient", view.surroundings().ambient);
+    if (pass == kWater) program.Set("uPhase", static_cast<float>(std::fmod(Time::Exact() / kWaterPeriod, 1.0)));
+
+    const bool blends = pass >= kGlass;
+    device.Set({.blends = blends, .writesDepth = !blends});
+    seen.world->textures.Bind();
+    device.Draw(seen.chunk->geometry, range);
+}
+
+void BlockPainter::PaintOpaque(Device& device, const View& view) {
+    for (const SeenChunk& seen : seen_) Paint(device, view, seen, kOpaque);
+}
+
+void BlockPainter::PaintCutouts(Device& device, const View& view) {
+    for (const SeenChunk& seen : seen_) Paint(device, view, seen, kCutout);
+}
+
+void BlockPainter::PaintTranslucent(Device& device, const View& view) {
+    for (auto seen = seen_.rbegin(); seen != seen_.rend(); ++seen) {
+        Paint(device, view, *seen, kWater);
+        Paint(device, view, *seen, kGlass);
+    }
+}
+
+}  // namespace tessera::detail

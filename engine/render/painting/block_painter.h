@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/blocks/world_plan.h"
+#include "engine/render/painting/view.h"
+
+namespace tessera::detail {
+
+/// Draws the scene's block worlds: one draw for each chunk and pass.
+class BlockPainter {
+public:
+    void DropOrphans() { worlds_.DropOrphans(); }
+
+    /// Finds the chunks that the view sees, for the calls below.
+    void Cull(const View& view);
+    void PaintOpaque(Device& device, const View& view);
+    void PaintCutouts(Device& device, const View& view);
+    /// Water and glass.
+    void PaintTranslucent(Device& device, const View& view);
+
+private:
+    enum Pass { kOpaque, kCutout, kGlass, kWater, kPassCount };
+
+    struct Chunk {
+        Bounds bounds;
+        Geometry geometry;
+        std::array<IndexRange, kPassCount> passes;
+    };
+
+    struct World {
+        explicit World(const WorldPlan& plan);
+
+        TextureStack textures;
+        std::vector<Chunk> chunks;
+    };
+
+    struct SeenChunk {
+        const World* world;
+        const Chunk* chunk;
+        Mat4 toWorld;
+        Bounds bounds;
+        int layer;
+        float distance;
+    };
+
+    static Chunk Upload(const ChunkMesh& mesh, const std::vector<bool>& liquidTextures);
+    static void Paint(Device& device, const View& view, const SeenChunk& seen, Pass pass);
+
+    AssetCache<WorldPlan, World> worlds_;
+    /// The nearest first, so that hidden pixels fail the depth test before they are shaded.
+    std::vector<SeenChunk> seen_;
+};
+
+}  // namespace tessera::detail

@@ -1,0 +1,94 @@
+#include "engine/render/painting/frame_painter.h"
+
+#include "engine/render/screen.h"
+
+namespace tessera::detail {
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+
+bool FillsScreen(const Ref<Camera>& camera) {
+    return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport == kWhole;
+}
+
+}  // namespace
+
+FramePainter::FramePainter() {
+    current_ = this;
+}
+
+FramePainter::~FramePainter() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void FramePainter::DropOrphans() {
+    scene_.DropOrphans();
+    solids_.DropOrphans();
+    cameraTargets_.DropOrphans();
+}
+
+void FramePainter::Clear(GLbitfield buffers, Color color) {
+    device_.Set({});
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+void FramePainter::PaintScreen() {
+    DropOrphans();
+    device_.BeginFrame();
+    if (screen_.size() != Screen::Size()) screen_ = Target(Screen::Size());
+    const Frame frame;
+    const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
+
+    screen_.Bind();
+    if (std::ranges::none_of(cameras, FillsScreen)) Clear(GL_COLOR_BUFFER_BIT);
+    for (const Ref<Camera>& camera : cameras) {
+        camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, screen_, camera->viewport);
+    }
+
+    screen_.Bind();
+    glViewport(0, 0, screen_.size().x, screen_.size().y);
+    flats_.Begin(screen_.size());
+    flats_.AddOverlay(frame.overlays.screen, Mat4(1), true);
+    flats_.Flush();
+    glFlush();
+}
+
+void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport) {
+    const Vec2 size = target.size();
+    const Int2 low(RoundToInt(viewport.min().x * size.x), RoundToInt((1 - viewport.max().y) * size.y));
+    const Int2 extent = Int2(RoundToInt(viewport.max().x * size.x), RoundToInt((1 - viewport.min().y) * size.y)) - low;
+    if (extent.x <= 0 || extent.y <= 0) return;
+
+    target.Bind();
+    glViewport(low.x, low.y, extent.x, extent.y);
+    const bool withSky = camera.backdrop == Backdrop::Sky && frame.surroundings.sky;
+    const bool withColor = camera.backdrop != Backdrop::Keep && !withSky;
+    glScissor(low.x, low.y, extent.x, extent.y);
+    if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
+    Clear(GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), camera.background.WithAlpha(1));
+    glDisable(GL_SCISSOR_TEST);
+
+    const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
+    const Transform& place = camera.transform();
+    const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings);
+    scene_.Paint(view, withSky, frame.overlays.world);
+}
+
+void FramePainter::PaintToTexture(const Camera& camera, const Frame& frame) {
+    CameraTarget& target = cameraTargets_.For(camera.target);
+    if (target.size() != camera.target->size()) target = CameraTarget(*camera.target);
+    target.Bind();
+    Clear(GL_COLOR_BUFFER_BIT, kTransparent);
+    PaintCamera(camera, frame, target, camera.viewport);
+    target.CopyToTexture(device_.CopyOf(camera.target).NameForWriting(*camera.target));
+}
+
+std::vector<std::uint8_t> FramePainter::Capture(const Camera& camera, Int2 size) {
+    const Target target(size);
+    Clear(GL_COLOR_BUFFER_BIT);
+    PaintCamera(camera, Frame(), target, kWhole);
+    return target.ReadOpaque();
+}
+
+}  // namespace tessera::detail

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/painting/scene_painter.h"
+
+namespace tessera::detail {
+
+/// Draws whole pictures: it takes the cameras in turn, each into its own target, and lays the overlay on top.
+class FramePainter {
+public:
+    FramePainter();
+    ~FramePainter();
+
+    /// The one that exists, if any.
+    static FramePainter* Current() { return current_; }
+
+    void PaintScreen();
+    /// The bytes of a camera's picture.
+    std::vector<std::uint8_t> Capture(const Camera& camera, Int2 size);
+
+    const Target& screen() const { return screen_; }
+    DrawCounts counts() const { return device_.counts(); }
+
+private:
+    struct Frame {
+        Surroundings surroundings = Surroundings::OfScene();
+        Overlays overlays = Overlays::Collect();
+    };
+
+    struct CameraTarget : Target {
+        explicit CameraTarget(const Texture& texture) : Target(texture.size()) {}
+    };
+
+    void DropOrphans();
+    void Clear(GLbitfield buffers, Color color = kBlack);
+    void PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport);
+    void PaintToTexture(const Camera& camera, const Frame& frame);
+
+    /// It belongs to the GL context, which outlasts a run.
+    static inline FramePainter* current_ = nullptr;
+
+    Device device_;
+    FlatPainter flats_{device_};
+    SolidPainter solids_;
+    ScenePainter scene_{device_, flats_, solids_};
+    Target screen_{Int2(1)};
+    AssetCache<Texture, CameraTarget> cameraTargets_;
+};
+
+}  // namespace tessera::detail

@@ -1,0 +1,160 @@
+#include "engine/render/painting/view.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/blocks/block_world.h"
+#include "engine/scene/running_list.h"
+
+namespace tessera::detail {
+namespace {
+
+constexpr float kTiny = 1e-4f;
+/// The outer share of a spot's cone, over which it fades.
+constexpr float kSpotSoftness = 0.4f;
+
+/// Fog as a cubic in the share of the way from `start` to `end`. Each exponential mode has one that follows it within
+/// a few per cent, and spares every pixel an exponential.
+struct FogShape {
+    float start;
+    float end;
+    Vec3 curve;
+};
+
+FogShape ShapeOf(const Fog& fog) {
+    const float density = std::max(fog.density, kTiny);
+    if (!fog.enabled) return {0, 1, {}};
+    if (fog.mode == FogMode::Exponential) return {0, 3.6f / density, {3, -3, 1}};
+    if (fog.mode == FogMode::ExponentialSquared) return {0, 1.75f / density, {0, 3, -2}};
+    return {fog.start, fog.end, {1, 0, 0}};
+}
+
+std::optional<Vec3> BakedSun() {
+    for (const Ref<BlockWorld>& placed : BlockWorld::All()) {
+        if (placed->world) return placed->transform().DirectionToWorld(placed->world->daylight().sunFrom);
+    }
+    return std::nullopt;
+}
+
+/// The cone is `dot(toLamp, xyz) + w`, clamped to 0..1.
+Vec4 ConeOf(const PlacedLight& lamp) {
+    if (lamp.kind != LightKind::Spot) return {0, 0, 0, 1};
+    const float half = Radians(lamp.spotAngle) / 2;
+    const float sharpness = 1 / std::max(std::cos(half * (1 - kSpotSoftness)) - std::cos(half), kTiny);
+    return Vec4(-lamp.direction, -std::cos(half)) * sharpness;
+}
+
+}  // namespace
+
+Surroundings Surroundings::OfScene() {
+    Surroundings found;
+    found.toSun = BakedSun().value_or(found.toSun);
+    if (const Ref<Atmosphere> atmosphere = Atmosphere::Active()) {
+        found.ambient = atmosphere->ambient.rgb();
+        found.fog = atmosphere->fog;
+        found.sky = atmosphere->sky;
+        found.toSun = atmosphere->sky.toSun.value_or(found.toSun);
+    }
+    found.toSun = Normalized(found.toSun);
+
+    for (const Ref<Light>& light : RunningList<Light>::All()) {
+        if (light->intensity <= 0) continue;
+        found.lights.push_back({light->kind, light->transform().position(), light->transform().forward(),
+                                light->color.rgb() * light->intensity, light->range, light->spotAngle,
+                                light->cullingMask});
+    }
+    return found;
+}
+
+View::View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings)
+    : eye_(eye),
+      rotation_(rotation),
+      projection_(projection),
+      viewProjection_(projection * glm::mat4_cast(Inverse(rotation))),
+      layers_(layers),
+      surroundings_(surroundings) {
+    for (int axis = 0; axis < 3; ++axis) {
+        planes_[axis * 2] = glm::row(viewProjection_, 3) + glm::row(viewProjection_, axis);
+        planes_[axis * 2 + 1] = glm::row(viewProjection_, 3) - glm::row(viewProjection_, axis);
+    }
+    const FogShape fog = ShapeOf(surroundings.fog);
+    fogRange_ = Vec2(1, -fog.start) / std::max(fog.end - fog.start, kTiny);
+    fogCurve_ = fog.curve;
+}
+
+bool View::Sees(const Bounds& box) const {
+    if (box.empty()) return false;
+    const Vec3 center = box.center() - eye_;
+    const Vec3 half = box.size() / 2.0f;
+    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+        return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+    });
+}
+
+float View::FogAt(float distance) const {
+    const float x = Clamp01(distance * fogRange_.x + fogRange_.y);
+    return Dot(fogCurve_, {x, x * x, x * x * x});
+}
+
+Mat4 View::FromEye(Mat4 toWorld) const {
+    toWorld[3] -= Vec4(eye_, 0);
+    return toWorld;
+}
+
+Program& View::Use(Device& device, ShaderVariant variant) const {
+    Program& program = device.Use(variant);
+    program.Set("uViewProjection", viewProjection_);
+    program.Set("uFogColor", surroundings_.fog.color.rgb());
+    program.Set("uFogRange", fogRange_);
+    program.Set("uFogCurve", fogCurve_);
+    return program;
+}
+
+Program& View::UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const {
+    const std::vector<const PlacedLight*> lamps = LampsReaching(box, layer);
+    variant.lamps = lamps.size() > 1 ? kMaxLamps : Size(lamps);
+    Program& program = Use(device, variant);
+    SetBeams(program, layer);
+    if (!lamps.empty()) SetLamps(program, lamps, variant.lamps);
+    return program;
+}
+
+std::vector<const PlacedLight*> View::LampsReaching(const Bounds& box, int layer) const {
+    const auto gap = [&](const PlacedLight* lamp) {
+        return Distance(glm::clamp(lamp->position, box.min, box.max), lamp->position);
+    };
+    std::vector<const PlacedLight*> lamps;
+    for (const PlacedLight& light : surroundings_.lights) {
+        if (light.kind != LightKind::Directional && light.layers.Has(layer) && gap(&light) < light.range) {
+            lamps.push_back(&light);
+        }
+    }
+    if (lamps.size() > kMaxLamps) {
+        std::ranges::stable_sort(lamps, {}, gap);
+        lamps.resize(kMaxLamps);
+    }
+    return lamps;
+}
+
+void View::SetBeams(Program& program, int layer) const {
+    std::array<Vec4, kMaxBeams * 2> values{};
+    size_t next = 0;
+    for (const PlacedLight& light : surroundings_.lights) {
+        if (light.kind != LightKind::Directional || !light.layers.Has(layer) || next == values.size()) continue;
+        values[next++] = Vec4(-light.direction, 0);
+        values[next++] = Vec4(light.color, 0);
+    }
+    program.Set("uBeams", values);
+}
+
+void View::SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps, int room) const {
+    std::vector<Vec4> values;
+    for (const PlacedLight* lamp : lamps) {
+        values.emplace_back(lamp->position - eye_, 1 / (lamp->range * lamp->range));
+        values.emplace_back(lamp->color, 0);
+        values.push_back(ConeOf(*lamp));
+    }
+    values.resize(room * 3);
+    program.Set("uLamps", values);
+}
+
+}  // namespace tessera::detail

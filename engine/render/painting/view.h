@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/light.h"
+
+namespace tessera::detail {
+
+/// A light as it shines in this picture.
+struct PlacedLight {
+    LightKind kind = LightKind::Point;
+    Vec3 position;
+    Vec3 direction;
+    Vec3 color;
+    float range = 0;
+    float spotAngle = 0;
+    LayerMask layers;
+};
+
+/// The light and air of a picture.
+struct Surroundings {
+    Vec3 ambient{1};
+    Fog fog{.enabled = false};
+    std::optional<Sky> sky;
+    Vec3 toSun = Normalized(Vec3(-0.4f, 0.7f, -0.6f));
+    std::vector<PlacedLight> lights;
+
+    static Surroundings OfScene();
+};
+
+/// One camera's look at the scene.
+class View {
+public:
+    View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings);
+
+    Vec3 eye() const { return eye_; }
+    Quat rotation() const { return rotation_; }
+    const Mat4& projection() const { return projection_; }
+    const Surroundings& surroundings() const { return surroundings_; }
+
+    bool Shows(int layer) const { return layers_.Has(layer); }
+    bool Sees(const Bounds& box) const;
+    /// To the nearest point of the box.
+    float DistanceTo(const Bounds& box) const { return Distance(glm::clamp(eye_, box.min, box.max), eye_); }
+    /// From 0 to 1.
+    float FogAt(float distance) const;
+
+    /// Shaders work relative to the eye, which keeps a weapon in hand steady far from the origin.
+    Mat4 FromEye(Mat4 toWorld) const;
+
+    /// Makes a shader current, with this view's matrix and fog.
+    Program& Use(Device& device, ShaderVariant variant) const;
+    /// The same, with the lights that reach a box on a layer.
+    Program& UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const;
+
+private:
+    std::vector<const PlacedLight*> LampsReaching(const Bounds& box, int layer) const;
+    void SetBeams(Program& program, int layer) const;
+    void SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps, int room) const;
+
+    Vec3 eye_;
+    Quat rotation_;
+    Mat4 projection_;
+    Mat4 viewProjection_;
+    LayerMask layers_;
+    const Surroundings& surroundings_;
+    std::array<Vec4, 6> planes_;
+    Vec2 fogRange_;
+    Vec3 fogCurve_;
+};
+
+}  // namespace tessera::detail
