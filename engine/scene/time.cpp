@@ -10,17 +10,21 @@ namespace {
 
 constexpr double kStep = Time::kPhysicsStep;
 constexpr float kFastestScale = 100;
+constexpr double kNewestFrameWeight = 0.2;
 
 }  // namespace
 
 void Clock::BeginFrame(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, Time::kLongestFrame) * scale;
+    const double clamped = std::min(realSeconds, Time::kLongestFrame);
+    const double gameSeconds = clamped * scale;
+    usualFrame += (clamped - usualFrame) * (frame == 0 ? 1 : kNewestFrameWeight);
     ++frame;
     real += realSeconds;
     game += gameSeconds;
     unstepped += gameSeconds;
     realDelta = static_cast<float>(realSeconds);
     delta = static_cast<float>(gameSeconds);
+    smoothDelta = static_cast<float>(usualFrame * scale);
 }
 
 bool Clock::TakePhysicsStep() {
@@ -31,6 +35,10 @@ bool Clock::TakePhysicsStep() {
 
 float Time::Delta() {
     return InPhysicsStep() ? kPhysicsStep : PerRun<Clock>().delta;
+}
+
+float Time::SmoothDelta() {
+    return PerRun<Clock>().smoothDelta;
 }
 
 float Time::RealDelta() {

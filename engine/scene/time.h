@@ -11,6 +11,8 @@ public:
 
     /// Game time that this frame covers; inside a physics step, that step.
     static float Delta();
+    /// `Delta` with the jitter of the last few frames evened out.
+    static float SmoothDelta();
     static float RealDelta();
     static float Now() { return static_cast<float>(Exact()); }
     static float Real() { return static_cast<float>(ExactReal()); }

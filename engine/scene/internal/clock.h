@@ -9,7 +9,10 @@ struct Clock {
     double sceneLoadedAt = 0;
     /// Game time that physics has not yet stepped through.
     double unstepped = 0;
+    /// The running average of a frame, before the time scale.
+    double usualFrame = 0;
     float delta = 0;
+    float smoothDelta = 0;
     float realDelta = 0;
     float scale = 1;
     int frame = 0;
