@@ -114,7 +114,8 @@ bool LightField::SunReaches(Vec3 point) const {
 
 Vec3 LightField::Shade(const LightSample& sample, Side side) const {
     const float brightness = kSideBrightness[static_cast<size_t>(side)];
-    const float slant = std::max(glm::dot(Vec3(NormalOf(side)), toSun_), 0.0f);
+    // The root keeps walls that the sun only grazes from looking as dull as those in the shade.
+    const float slant = std::sqrt(std::max(Dot(Vec3(NormalOf(side)), toSun_), 0.0f));
     const Vec3 ambient = glm::mix(daylight_.indoors.rgb(), daylight_.ambient.rgb(), sample.sky * sample.sky);
     const Vec3 day = ambient * brightness + daylight_.sun.rgb() * (slant * sample.sun);
     return glm::max(day, sample.lamp * brightness + day * kDayUnderLamp);

@@ -43,17 +43,32 @@ struct LandStep : BuildStep {
     }
 };
 
-/// Calls `visit(column, distance)` round a centre. The distance is 1 on the outline: an ellipse with a wandering rim.
-template <class Visit>
-void ForEachAround(const BuildingSite& site, Coord centre, Vec2 radius, float rough, float margin, Visit visit) {
-    if (!(radius.x > 0 && radius.y > 0)) throw Error("radius: expected a number above 0");
-    const Coord reach = CellAt(Vec3(radius.x, 0, radius.y) * (margin + rough)) + 1;
-    const float bumpSize = std::max(std::min(radius.x, radius.y) * 0.8f, 3.0f);
-    CellBox{centre - reach, centre + reach}.Within(site.box()).ForEachColumn([&](int x, int z) {
-        const float distance = Length(Vec2(x - centre.x, z - centre.z) / radius);
-        visit(Int2(x, z), distance + rough * std::min(distance, 1.0f) * site.Noise(Int2(x, z), bumpSize));
-    });
+/// The middle of the square, `coarse` wide, that a column lies in. Land made of such squares needs few triangles.
+Int2 Coarsened(Int2 column, int coarse) {
+    if (coarse < 1) throw Error("coarse: expected at least 1");
+    return Int2(glm::floor(Vec2(column) / static_cast<float>(coarse))) * coarse + coarse / 2;
 }
+
+/// An ellipse on the land whose rim wanders by the share `rough` of its radius.
+struct Outline {
+    Coord centre;
+    Vec2 radius;
+    float rough;
+
+    /// 0 in the centre and 1 on the rim.
+    float DistanceOf(const BuildingSite& site, Int2 column) const {
+        const float bumpSize = std::max(std::min(radius.x, radius.y) * 0.8f, 3.0f);
+        const float distance = Length(Vec2(column - Int2(centre.x, centre.z)) / radius);
+        return distance + rough * std::min(distance, 1.0f) * site.Noise(column, bumpSize);
+    }
+
+    /// The world's columns up to `margin` blocks beyond it.
+    CellBox Extent(const BuildingSite& site, int margin) const {
+        if (!(radius.x > 0 && radius.y > 0)) throw Error("radius: expected a number above 0");
+        const Coord reach = CellAt(Vec3(radius.x, 0, radius.y) * (1 + rough)) + margin + 1;
+        return CellBox{centre - reach, centre + reach}.Within(site.box());
+    }
+};
 
 /// Land that rolls between the lowest and the highest layer of a box, and may rise toward its rim.
 struct TerrainStep : LandStep {
@@ -61,11 +76,12 @@ struct TerrainStep : LandStep {
     float scale = 24;  ///< About the distance from one rise to the next.
     float rim = 0;     ///< The width of the rising border.
     float rimHeight = 10;
+    int coarse = 1;
 
     static void Describe(Type<TerrainStep>& type) {
         DescribeLand(type, "terrain").Field("from", &TerrainStep::from).Field("to", &TerrainStep::to);
         type.Field("scale", &TerrainStep::scale).Field("rim", &TerrainStep::rim);
-        type.Field("rimHeight", &TerrainStep::rimHeight);
+        type.Field("rimHeight", &TerrainStep::rimHeight).Field("coarse", &TerrainStep::coarse);
     }
 
     void Build(BuildingSite& site) const override {
@@ -73,8 +89,9 @@ struct TerrainStep : LandStep {
         const CellBox box = CellBox::Between(from, to);
         Strata strata(site, subject, soil, rock);
         box.Within(site.box()).ForEachColumn([&](int x, int z) {
-            const float roll = 0.5f + 0.5f * site.Noise(Int2(x, z), scale);
-            const int toEdge = std::min({x - box.low.x, box.high.x - x, z - box.low.z, box.high.z - z});
+            const Int2 at = Coarsened({x, z}, coarse);
+            const float roll = 0.5f + 0.5f * site.Noise(at, scale);
+            const int toEdge = std::min({at.x - box.low.x, box.high.x - at.x, at.y - box.low.z, box.high.z - at.y});
             const float border = rim > 0 ? SmoothStep(1, 0, static_cast<float>(toEdge) / rim) : 0;
             const float rise =
                 roll * static_cast<float>(box.high.y - box.low.y) + border * rimHeight * (0.7f + 0.6f * roll);
@@ -90,18 +107,22 @@ struct HillStep : LandStep {
     float height = 4;
     float rough = 0.2f;
     float plateau = 0;  ///< The share of the radius that is flat; much of it gives cliffs.
+    int coarse = 1;
 
     static void Describe(Type<HillStep>& type) {
         DescribeLand(type, "hill").Field("at", &HillStep::at).Field("radius", &HillStep::radius);
         type.Field("height", &HillStep::height).Field("rough", &HillStep::rough).Field("plateau", &HillStep::plateau);
+        type.Field("coarse", &HillStep::coarse);
     }
 
     void Build(BuildingSite& site) const override {
         Strata strata(site, subject, soil, rock);
-        const Coord foot = site.CellOf(at);
-        ForEachAround(site, foot, radius, rough, 1, [&](Int2 column, float distance) {
+        const Outline foot{site.CellOf(at), radius, rough};
+        foot.Extent(site, coarse).ForEachColumn([&](int x, int z) {
+            const Int2 column(x, z);
+            const float distance = foot.DistanceOf(site, Coarsened(column, coarse));
             const int rise = RoundToInt(SmoothStep(height, 0, InverseLerp(plateau, 1, distance)));
-            const int top = foot.y - 1 + rise;
+            const int top = foot.centre.y - 1 + rise;
             if (rise > 0 && top >= site.GroundAt(column)) strata.SetTop(column, top);
         });
     }
@@ -151,7 +172,10 @@ struct PondStep : BuildStep {
         Strata strata(site, bed, bed, bed);
         const BlockMix liquid = site.Mix(subject);
         const float shore = 1 + kShoreWidth / std::min(radius.x, radius.y);
-        ForEachAround(site, at, radius, rough, shore, [&](Int2 column, float distance) {
+        const Outline rim{at, radius, rough};
+        rim.Extent(site, CeilToInt((shore - 1) * std::max(radius.x, radius.y))).ForEachColumn([&](int x, int z) {
+            const Int2 column(x, z);
+            const float distance = rim.DistanceOf(site, column);
             if (distance < 1) {
                 const int floor = at.y - CeilToInt(depth * (1 - distance * distance));
                 strata.SetTop(column, floor);

@@ -71,7 +71,7 @@ TEST_F(BakingTest, NeighboursHideOnlyTheFacesThatTheyCover) {
 TEST_F(BakingTest, ShadowsFallAwayFromTheSunAndCornersDarken) {
     const auto plan =
         OnFloor(R"({"fill": "stone", "from": [12, 2, 4], "to": [12, 7, 19]})",
-                R"("light": {"sunFrom": [1, 1, 0], "sun": [0.6, 0.6, 0.6], "ambient": [0.5, 0.5, 0.5]},)");
+                R"("light": {"sunFrom": [1, 1, 0], "sun": [0.5, 0.5, 0.5], "ambient": [0.5, 0.5, 0.5]},)");
     const float sunlit = FloorBrightness(*plan, 16.3f, 12.4f), shaded = FloorBrightness(*plan, 9.3f, 12.4f);
     EXPECT_NEAR(sunlit, 0.92f, 0.01f);
     EXPECT_NEAR(shaded, 0.5f, 0.01f);
