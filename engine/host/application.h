@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/local_time.h"
+#include "engine/reflect/value.h"
+
+namespace tessera {
+
+enum class SystemLanguage { English, Portuguese, Spanish, Russian, Other };
+
+/// From a locale's name or its first two letters: "pt_BR.UTF-8", "ru".
+SystemLanguage LanguageOfLocale(std::string_view locale);
+
+struct AnalyticsEvent {
+    std::string name;
+    Value::Members values;
+};
+
+/// What the game has sent to the world outside, in order.
+struct Outbox {
+    std::vector<AnalyticsEvent> events;
+    std::vector<std::string> links;
+};
+
+/// The program as a whole, and what it knows of the device that it runs on.
+class Application {
+public:
+    /// What the host tells the game.
+    struct Surroundings {
+        LocalTime now;
+        SystemLanguage language = SystemLanguage::English;
+        std::string webHost;
+    };
+
+    static std::string Identifier();
+    static std::string Version();
+
+    static SystemLanguage Language();
+    /// It stands still within a frame.
+    static LocalTime Now();
+    /// The base URL, with no slash at its end, that replaces the host of every web service; usually empty.
+    static const std::string& WebHost();
+
+    /// Hands a web or mail link to the desktop. Any other kind is refused with a warning.
+    static void OpenLink(std::string_view url);
+    static void SendEvent(std::string_view name, Value::Members values = {});
+
+    /// Ends the game after this frame.
+    static void Quit();
+    static bool Quitting();
+
+    /// For the host.
+    static void SetSurroundings(Surroundings surroundings);
+    static Outbox TakeOutbox();
+};
+
+}  // namespace tessera

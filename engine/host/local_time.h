@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tessera {
+
+/// `EnumName` gives the English name.
+enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
+/// What the player's calendar and clock show. Months, days and days of the year count from 1.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    /// From "2026-03-02T10:00:00"; empty for any other text or a date that does not exist.
+    static std::optional<LocalTime> Parse(std::string_view text);
+
+    Weekday weekday() const;
+    int dayOfYear() const;
+    LocalTime After(std::int64_t seconds) const;
+
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+}  // namespace tessera
