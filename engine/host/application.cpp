@@ -16,7 +16,9 @@ struct ApplicationState {
     bool quitting = false;
 };
 
-ApplicationState& State() { return PerRun<ApplicationState>(); }
+ApplicationState& State() {
+    return PerRun<ApplicationState>();
+}
 
 }  // namespace
 
@@ -29,15 +31,25 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     return SystemLanguage::Other;
 }
 
-std::string Application::Identifier() { return std::string(kIdentifier); }
+std::string Application::Identifier() {
+    return std::string(kIdentifier);
+}
 
-std::string Application::Version() { return TESSERA_VERSION; }
+std::string Application::Version() {
+    return TESSERA_VERSION;
+}
 
-SystemLanguage Application::Language() { return State().surroundings.language; }
+SystemLanguage Application::Language() {
+    return State().surroundings.language;
+}
 
-LocalTime Application::Now() { return State().surroundings.now; }
+LocalTime Application::Now() {
+    return State().surroundings.now;
+}
 
-const std::string& Application::WebHost() { return State().surroundings.webHost; }
+const std::string& Application::WebHost() {
+    return State().surroundings.webHost;
+}
 
 void Application::OpenLink(std::string_view url) {
     if (std::ranges::none_of(kLinkSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
@@ -50,15 +62,21 @@ void Application::SendEvent(std::string_view name, Value::Members values) {
     State().outbox.events.push_back({std::string(name), std::move(values)});
 }
 
-void Application::Quit() { State().quitting = true; }
+void Application::Quit() {
+    State().quitting = true;
+}
 
-bool Application::Quitting() { return State().quitting; }
+bool Application::Quitting() {
+    return State().quitting;
+}
 
 void Application::SetSurroundings(Surroundings surroundings) {
     while (surroundings.webHost.ends_with('/')) surroundings.webHost.pop_back();
     State().surroundings = std::move(surroundings);
 }
 
-Outbox Application::TakeOutbox() { return std::exchange(State().outbox, {}); }
+Outbox Application::TakeOutbox() {
+    return std::exchange(State().outbox, {});
+}
 
 }  // namespace tessera

@@ -12,29 +12,21 @@ std::vector<InputEvent> Desktop::TakeEvents() {
 
 void Desktop::Read(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            return;
+        case SDL_QUIT: closed_ = true; return;
         case SDL_WINDOWEVENT:
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
             events_.push_back(FocusLost{});
             return fingers_.clear();
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return ReadKey(event);
+        case SDL_KEYUP: return ReadKey(event);
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL:
-            return ReadMouse(event);
-        case SDL_FINGERDOWN:
-            return ReadFinger(event, PointerPhase::Down);
-        case SDL_FINGERMOTION:
-            return ReadFinger(event, PointerPhase::Move);
-        case SDL_FINGERUP:
-            return ReadFinger(event, PointerPhase::Up);
-        default:
-            return ReadGamepad(event);
+        case SDL_MOUSEWHEEL: return ReadMouse(event);
+        case SDL_FINGERDOWN: return ReadFinger(event, PointerPhase::Down);
+        case SDL_FINGERMOTION: return ReadFinger(event, PointerPhase::Move);
+        case SDL_FINGERUP: return ReadFinger(event, PointerPhase::Up);
+        default: return ReadGamepad(event);
     }
 }
 
@@ -51,7 +43,8 @@ void Desktop::ReadKey(const SDL_Event& event) {
 void Desktop::ReadMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         const SDL_MouseMotionEvent& motion = event.motion;
-        events_.push_back(MouseMoved{Vec2(motion.x, motion.y) * window_.pixelDensity(), Vec2(motion.xrel, motion.yrel)});
+        events_.push_back(
+            MouseMoved{Vec2(motion.x, motion.y) * window_.pixelDensity(), Vec2(motion.xrel, motion.yrel)});
     } else if (event.type == SDL_MOUSEWHEEL) {
         Report(event.wheel.y > 0 ? Control::WheelUp() : Control::WheelDown(), std::abs(event.wheel.y));
     } else if (event.button.button >= SDL_BUTTON_LEFT && event.button.button <= SDL_BUTTON_X2) {

@@ -25,12 +25,17 @@ std::optional<LocalTime> LocalTime::Parse(std::string_view text) {
     return time.After(0) == time ? std::optional(time) : std::nullopt;
 }
 
-Weekday LocalTime::weekday() const { return static_cast<Weekday>(chrono::weekday(DateOf(*this)).c_encoding()); }
+Weekday LocalTime::weekday() const {
+    return static_cast<Weekday>(chrono::weekday(DateOf(*this)).c_encoding());
+}
 
-int LocalTime::dayOfYear() const { return static_cast<int>((DateOf(*this) - DateOf({.year = year})).count()) + 1; }
+int LocalTime::dayOfYear() const {
+    return static_cast<int>((DateOf(*this) - DateOf({.year = year})).count()) + 1;
+}
 
 LocalTime LocalTime::After(std::int64_t seconds) const {
-    const auto moment = DateOf(*this) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second + seconds);
+    const auto moment =
+        DateOf(*this) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second + seconds);
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss clock(moment - midnight);

@@ -10,7 +10,9 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-double WallClock() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double WallClock() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 

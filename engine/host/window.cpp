@@ -24,19 +24,25 @@ void ChooseDesktopDriver() {
     const bool x11 = IsSet("DISPLAY");
     const bool wayland = IsSet("WAYLAND_DISPLAY");
     if (!x11 && !wayland) throw Error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            !wayland ? "x11"
+                            : x11    ? "x11,wayland"
+                                     : "wayland",
+                            SDL_HINT_OVERRIDE);
 }
 
 SDL_Window* Open(Window::Kind kind, Int2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == Window::Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) throw Error("cannot open a window with OpenGL ES 3: {}", SDL_GetError());
     return window;
 }
@@ -54,7 +60,9 @@ Window::Video::Video(Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open the display: {}", SDL_GetError());
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+Window::Video::~Video() {
+    SDL_Quit();
+}
 
 Window::Window(Kind kind, Int2 size)
     : video_(kind),
@@ -78,7 +86,9 @@ Vec2 Window::pixelDensity() const {
     return Vec2(pixelSize()) / Vec2(glm::max(units, Int2(1)));
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_.get()); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_.get());
+}
 
 void Window::ToggleFullscreen() {
     const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;

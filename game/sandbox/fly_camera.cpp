@@ -26,7 +26,9 @@ void FlyCamera::OnFrame() {
     Fly();
 }
 
-void FlyCamera::OnDisable() { Input::SetMouseCaptured(false); }
+void FlyCamera::OnDisable() {
+    Input::SetMouseCaptured(false);
+}
 
 void FlyCamera::Look() {
     Vec2 turn = Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) * kDegreesPerMouseUnit;

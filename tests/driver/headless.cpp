@@ -9,6 +9,8 @@ void Headless::StartGraphics() {
     if (!window_) window_.emplace(Window::Kind::Offscreen, Int2(1));
 }
 
-void Headless::Show(Renderer& renderer) { renderer.Finish(); }
+void Headless::Show(Renderer& renderer) {
+    renderer.Finish();
+}
 
 }  // namespace tessera

@@ -50,7 +50,9 @@ Reply DoStore(Driver&, const Arguments& arguments) {
 Reply DoLog(Driver& driver, const Arguments&) {
     Value::List lines;
     for (const LogLine& line : driver.TakeLog()) {
-        const char* level = line.level == LogLevel::Info ? "info" : line.level == LogLevel::Warning ? "warning" : "error";
+        const char* level = line.level == LogLevel::Info      ? "info"
+                            : line.level == LogLevel::Warning ? "warning"
+                                                              : "error";
         lines.push_back(Reply{{"level", level}, {"text", line.text}});
     }
     return {{"lines", lines}};
@@ -59,7 +61,8 @@ Reply DoLog(Driver& driver, const Arguments&) {
 Reply DoOutbox(Driver&, const Arguments&) {
     const Outbox outbox = Application::TakeOutbox();
     Value::List events;
-    for (const AnalyticsEvent& event : outbox.events) events.push_back(Reply{{"name", event.name}, {"values", event.values}});
+    for (const AnalyticsEvent& event : outbox.events)
+        events.push_back(Reply{{"name", event.name}, {"values", event.values}});
     return {{"events", events}, {"links", ToValue(outbox.links)}};
 }
 

@@ -41,6 +41,20 @@ Value ForScripts(const Value& value) {
     return value;
 }
 
+/// The reverse: where a component is wanted, an object's id stands for the first one on it that fits.
+class ScriptReader final : public Reader {
+public:
+    Ref<Entity> Resolve(const Value& source, const Wanted& wanted) override {
+        const Ref<Object> object = source.isInteger() ? Entity::WithId(source.AsInt()).As<Object>() : nullptr;
+        if (object && !wanted.accepts(*object)) {
+            for (const Ref<Component>& component : object->components()) {
+                if (wanted.accepts(*component)) return component;
+            }
+        }
+        return Reader::Resolve(source, wanted);
+    }
+};
+
 Value Summary(const Object& object) {
     Value::List components;
     for (const Ref<Component>& component : object.components()) components.push_back(component->type().name());
@@ -97,7 +111,8 @@ Reply DoSet(Driver&, const Arguments& arguments) {
     const auto value = arguments.Get<Value>("value");
     const Value before = instance.Get(field);
     try {
-        instance.Set(field, value);
+        ScriptReader reader;
+        instance.Set(field, value, reader);
     } catch (const Error&) {
         // A record is read member by member, and may have taken some before the bad one.
         if (instance.Get(field).ToJson() != before.ToJson()) instance.Set(field, before);
@@ -110,7 +125,8 @@ Reply DoCall(Driver&, const Arguments& arguments) {
     const Ref<Entity> target = Target(arguments);
     const auto method = arguments.Get<std::string>("method");
     const Value::List args = arguments.Optional<Value::List>("args").value_or(Value::List());
-    return {{"value", ForScripts(Instance(*target).Call(method, args))}};
+    ScriptReader reader;
+    return {{"value", ForScripts(Instance(*target).Call(method, args, reader))}};
 }
 
 Reply DoPlace(Driver&, const Arguments& arguments) {
