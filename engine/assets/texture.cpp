@@ -27,7 +27,7 @@ std::size_t ByteCount(Int2 size) {
 void Texture::Describe(Type<Texture>& type) {
     type.Field("size", &Texture::writtenSize_).Field("palette", &Texture::palette_).Field("seed", &Texture::seed_);
     type.Field("rows", &Texture::rows_).Field("paint", &Texture::paint_);
-    type.Field("smooth", &Texture::smooth_).Field("border", &Texture::border_);
+    type.Field("smooth", &Texture::smooth_).Field("border", &Texture::border_).Field("portrait", &Texture::portrait_);
     type.AfterRead(&Texture::KeepCoat);
 }
 

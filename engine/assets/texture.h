@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/portrait.h"
 
 namespace tessera {
 
@@ -34,6 +35,7 @@ public:
     bool smooth() const { return smooth_; }
     void SetSmooth(bool smooth);
     Border border() const { return {border_[0], border_[1], border_[2], border_[3]}; }
+    const Portrait& portrait() const { return portrait_; }
 
     /// A place outside the picture reads as the nearest pixel.
     Color Pixel(int x, int y) const;
@@ -66,6 +68,7 @@ private:
     std::uint32_t revision_ = 1;
     bool smooth_ = false;
     std::array<int, 4> border_{};
+    Portrait portrait_;
 
     std::optional<Int2> writtenSize_;
     std::map<std::string, std::string> palette_;

@@ -63,6 +63,12 @@ void Device::Bind(const Shared<Texture>& texture, Sampling sampling) {
     textures_.For(shown).Bind(*shown, sampling);
 }
 
+void Device::Clear(GLbitfield buffers, Color color) {
+    Set({});
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
 void Device::Draw(const Geometry& geometry, IndexRange range) {
     if (range.count == 0) return;
     geometry.Draw(range);

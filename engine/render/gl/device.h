@@ -39,6 +39,7 @@ public:
     void Bind(const Shared<Texture>& texture, Sampling sampling);
     GpuTexture& CopyOf(const Shared<Texture>& texture) { return textures_.For(texture); }
 
+    void Clear(GLbitfield buffers, Color color = kBlack);
     void Draw(const Geometry& geometry, IndexRange range);
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/render/painting/frame_painter.h"
 
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/running_list.h"
 
 namespace tessera::detail {
 namespace {
@@ -24,13 +26,17 @@ FramePainter::~FramePainter() {
 void FramePainter::DropOrphans() {
     scene_.DropOrphans();
     solids_.DropOrphans();
+    portraits_.DropOrphans();
     cameraTargets_.DropOrphans();
 }
 
-void FramePainter::Clear(GLbitfield buffers, Color color) {
-    device_.Set({});
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(buffers);
+void FramePainter::PreparePortraits(const Frame& frame) {
+    const auto prepare = [&](const Overlay& overlay) {
+        for (const Overlay::Batch& batch : overlay.batches()) portraits_.Prepare(batch.texture);
+    };
+    prepare(frame.overlays.screen);
+    for (const WorldOverlay& overlay : frame.overlays.world) prepare(overlay.shapes);
+    for (const Ref<SpriteRenderer>& sprite : RunningList<SpriteRenderer>::All()) portraits_.Prepare(sprite->sprite);
 }
 
 void FramePainter::PaintScreen() {
@@ -38,10 +44,11 @@ void FramePainter::PaintScreen() {
     device_.BeginFrame();
     if (screen_.size() != Screen::Size()) screen_ = Target(Screen::Size());
     const Frame frame;
+    PreparePortraits(frame);
     const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
 
     screen_.Bind();
-    if (std::ranges::none_of(cameras, FillsScreen)) Clear(GL_COLOR_BUFFER_BIT);
+    if (std::ranges::none_of(cameras, FillsScreen)) device_.Clear(GL_COLOR_BUFFER_BIT);
     for (const Ref<Camera>& camera : cameras) {
         camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, screen_, camera->viewport);
     }
@@ -66,7 +73,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
     const bool withColor = camera.backdrop != Backdrop::Keep && !withSky;
     glScissor(low.x, low.y, extent.x, extent.y);
     if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
-    Clear(GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), camera.background.WithAlpha(1));
+    device_.Clear(GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), camera.background.WithAlpha(1));
     glDisable(GL_SCISSOR_TEST);
 
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
@@ -79,15 +86,17 @@ void FramePainter::PaintToTexture(const Camera& camera, const Frame& frame) {
     CameraTarget& target = cameraTargets_.For(camera.target);
     if (target.size() != camera.target->size()) target = CameraTarget(*camera.target);
     target.Bind();
-    Clear(GL_COLOR_BUFFER_BIT, kTransparent);
+    device_.Clear(GL_COLOR_BUFFER_BIT, kTransparent);
     PaintCamera(camera, frame, target, camera.viewport);
     target.CopyToTexture(device_.CopyOf(camera.target).NameForWriting(*camera.target));
 }
 
 std::vector<std::uint8_t> FramePainter::Capture(const Camera& camera, Int2 size) {
+    const Frame frame;
+    PreparePortraits(frame);
     const Target target(size);
-    Clear(GL_COLOR_BUFFER_BIT);
-    PaintCamera(camera, Frame(), target, kWhole);
+    device_.Clear(GL_COLOR_BUFFER_BIT);
+    PaintCamera(camera, frame, target, kWhole);
     return target.ReadOpaque();
 }
 

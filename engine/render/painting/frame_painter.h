@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/target.h"
+#include "engine/render/painting/portrait_painter.h"
 #include "engine/render/painting/scene_painter.h"
 
 namespace tessera::detail {
@@ -33,7 +34,7 @@ private:
     };
 
     void DropOrphans();
-    void Clear(GLbitfield buffers, Color color = kBlack);
+    void PreparePortraits(const Frame& frame);
     void PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport);
     void PaintToTexture(const Camera& camera, const Frame& frame);
 
@@ -44,6 +45,7 @@ private:
     FlatPainter flats_{device_};
     SolidPainter solids_;
     ScenePainter scene_{device_, flats_, solids_};
+    PortraitPainter portraits_{device_, solids_};
     Target screen_{Int2(1)};
     AssetCache<Texture, CameraTarget> cameraTargets_;
 };

@@ -1,0 +1,147 @@
+#include "engine/render/debug_lines.h"
+#include "engine/render/model_renderer.h"
+#include "tests/engine/render/picture_test.h"
+
+namespace tessera {
+namespace {
+
+using RenderersTest = PictureTest;
+
+constexpr std::string_view kDarkFigure =
+    R"({"position": [0, 0, 8], "children": [{"name": "Arm", "position": [4, 0, 0]}],
+    "components": {"ModelRenderer": {"model": {"pixelsPerUnit": 1, "grain": 0, "edges": 0,
+        "boxes": [{"box": [-1, -1, 0, 2, 2, 1], "color": "#103010"}],
+        "parts": {"Arm": [{"box": [-1, -1, 0, 2, 2, 1], "color": "#00ff00", "glow": true}]}}}}})";
+
+TEST_F(RenderersTest, MaterialsBlendAsTheySay) {
+    const std::pair<std::string_view, Color> cases[] = {
+        {R"({"unlit": true, "color": "#ff000080"})", kRed},
+        {R"({"unlit": true, "color": "#ff000080", "blend": "Transparent"})", {0.5f, 0, 0.5f}},
+        {R"({"colors": {"_TintColor": "#ff000080"}, "blend": "Additive"})", {0.5f, 0, 1}},
+        {R"({"unlit": true, "texture": {"paint": [{"fill": "#00ff00@0.2"}]}, "blend": "Cutout"})", kBlue},
+        {R"({"unlit": true, "texture": {"paint": [{"fill": "#00ff00@0.8"}]}, "blend": "Cutout"})", kGreen},
+    };
+    for (const auto& [material, expected] : cases) {
+        const Ref<Object> quad = AddQuad({0, 0, 8}, material);
+        EXPECT_THAT(DrawnAt(), Looks(expected)) << material;
+        DestroyNow(quad);
+    }
+}
+
+TEST_F(RenderersTest, WhatBlendsIsDrawnFromBackToFrontAndHiddenByWalls) {
+    Build(R"({"position": [0, 0, 4], "components": {"SpriteRenderer":
+        {"sprite": {"paint": [{"fill": "#ff0000@0.5"}]}}}})");
+    AddQuad({0, 0, 8}, R"({"unlit": true, "color": "#00ff00", "blend": "Transparent"})");
+    EXPECT_THAT(DrawnAt(), Looks(Color{0.5f, 0.5f, 0}));
+    AddQuad({0, 0, 2}, R"({"unlit": true})");
+    EXPECT_THAT(DrawnAt(), Looks(kWhite));
+}
+
+TEST_F(RenderersTest, OnlyFrontsShowEvenWhenMirrored) {
+    const Ref<Object> quad = AddQuad({0, 0, 8}, R"({"unlit": true})");
+    quad->transform().SetLocalScale({-4, 4, 4});
+    EXPECT_THAT(DrawnAt(), Looks(kWhite));
+    quad->transform().SetEuler({0, 180, 0});
+    EXPECT_THAT(DrawnAt(), Looks(kBlue));
+}
+
+TEST_F(RenderersTest, AnOwnMaterialChangesOneRendererAndOutlivesIt) {
+    WriteResource("materials/paint.json", R"({"unlit": true})");
+    const Ref<Drawable> left = AddQuad({-4, 0, 8}, R"("paint")")->Get<Drawable>();
+    AddQuad({4, 0, 8}, R"("paint")");
+    left->OwnMaterial()->SetNamedColor("_Color", kGreen);
+    EXPECT_THAT(DrawnAt({16, 32}), Looks(kGreen));
+    EXPECT_THAT(DrawnAt({48, 32}), Looks(kWhite));
+
+    DestroyNow(left->object());
+    EXPECT_EQ(left->OwnMaterial()->color, kGreen);
+    EXPECT_EQ(left->OwnMaterial()->name, "paint");
+    EXPECT_THAT(DrawnAt({16, 32}), Looks(kBlue));
+}
+
+TEST_F(RenderersTest, AChangedTextureIsShownAnew) {
+    const Shared<Material> material = AddQuad({0, 0, 8}, R"({"unlit": true})")->Get<Drawable>()->OwnMaterial();
+    // Each new texture is likely to get the address of the one before.
+    for (const Color color : {kRed, kGreen, kGrey}) {
+        material->texture = nullptr;
+        material->texture = Texture::Create(1, 1, color);
+        EXPECT_THAT(DrawnAt(), Looks(color));
+    }
+    material->texture->SetPixel(0, 0, kBlack);
+    EXPECT_THAT(DrawnAt(), Looks(kBlack));
+}
+
+TEST_F(RenderersTest, AModelsPartsFollowTheirObjectsInOneDraw) {
+    const Ref<Object> figure = Build(kDarkFigure);
+    EXPECT_THAT(DrawnAt({48, 32}), Looks(kGreen));
+    EXPECT_EQ(renderer->counts().draws, 1);
+
+    // Only the arm is left in view.
+    figure->transform().SetPosition({-40, 0, 8});
+    figure->Child(0)->transform().SetPosition({0, 4, 8});
+    EXPECT_THAT(DrawnAt({32, 16}), Looks(kGreen));
+
+    figure->transform().SetPosition({0, 0, 8});
+    figure->Child(0)->transform().SetPosition({0, 4, 8});
+    figure->Child(0)->SetActive(false);
+    EXPECT_THAT(DrawnAt({32, 16}), Looks(kBlue));
+    EXPECT_LT(DrawnAt().b, 0.1f);
+}
+
+TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {
+    Build(R"({"components": {"Atmosphere": {"ambient": "#101010"}}})");
+    const Ref<ModelRenderer> body = Build(kDarkFigure)->Get<ModelRenderer>();
+    EXPECT_EQ(body->material()->texture, body->model->skin());
+    EXPECT_EQ(body->OwnMaterial()->texture, body->model->skin());
+    body->OwnMaterial()->color = kRed;
+    EXPECT_GT(DrawnAt().r, 0.45f);
+    body->OwnMaterial()->color = kWhite;
+    EXPECT_THAT(DrawnAt(), Looks(kBlack));
+}
+
+TEST_F(RenderersTest, SpritesLinesAndParticlesTurnToTheCamera) {
+    const std::string_view cases[] = {
+        R"("SpriteRenderer": {"sprite": {"paint": [{"fill": "#00ff00"}]}, "billboard": "FaceCamera"})",
+        R"("LineRenderer": {"points": [[0, 0, -2], [0, 0, 2]], "startWidth": 1, "endWidth": 1,
+            "startColor": "#00ff00", "endColor": "#00ff00"})",
+        R"("ParticleEmitter": {"burst": 1, "speed": 0, "size": 1, "tints": ["#00ff00"]})",
+        R"("ParticleEmitter": {"burst": 1, "speed": 9, "size": 1, "tints": ["#00ff00"], "look": "Streak",
+            "direction": [0, 0, 1], "stretch": 1})",
+    };
+    for (const std::string_view component : cases) {
+        const Ref<Object> thing =
+            Build(fmt::format(R"({{"position": [0, 0, 8], "euler": [0, 90, 0], "components": {{{}}}}})", component));
+        Step(10);
+        EXPECT_THAT(DrawnAt({33, 32}), Looks(kGreen)) << component;
+        thing->SetLayer(3);
+        camera->cullingMask = {0};
+        EXPECT_THAT(DrawnAt({33, 32}), Looks(kBlue)) << component;
+        DestroyNow(thing);
+    }
+}
+
+TEST_F(RenderersTest, DebugLinesShowOnlyWhenAskedForAndExpire) {
+    const auto triangles = [&] { return Picture(), renderer->counts().triangles; };
+    DebugLines::Add({-1, 0, 8}, {1, 0, 8});
+    EXPECT_EQ(triangles(), 0);
+    DebugLines::SetShown(true);
+    DebugLines::Add({-1, 0, 8}, {1, 0, 8});
+    DebugLines::Add({-1, 0, 8}, {1, 0, 8}, kRed, 1);
+    EXPECT_EQ(triangles(), 4);
+    Step();
+    EXPECT_EQ(triangles(), 2);
+}
+
+TEST_F(RenderersTest, APortraitFitsItsModelIntoTheTexture) {
+    Build(R"({"position": [0, 0, 8], "components": {"SpriteRenderer": {"height": 16, "sprite": {"size": [32, 32],
+        "portrait": {"turn": [0, 90, 0], "margin": 2, "model": {"boxes": [
+            {"box": [50, 0, 0, 1, 4, 4], "color": "#ff0000", "glow": true},
+            {"box": [50, 2, 4, 1, 2, 12], "color": "#00ff00", "glow": true}], "grain": 0, "edges": 0}}}}}})");
+    EXPECT_THAT(DrawnAt({6, 36}), Looks(kRed));
+    EXPECT_THAT(DrawnAt({57, 28}), Looks(kGreen));
+    EXPECT_THAT(DrawnAt({57, 36}), Looks(kBlue));
+    EXPECT_THAT(DrawnAt({62, 28}), Looks(kBlue));
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,0 +1,110 @@
+#include "engine/render/atmosphere.h"
+#include "engine/render/light.h"
+#include "tests/engine/render/picture_test.h"
+
+namespace tessera {
+namespace {
+
+/// Looks straight down from 8 units at a white floor whose top is y = 1, baked to half brightness. It ends at x = 20,
+/// four units right of the middle, and has a pool of red water up and to the left.
+class WorldPictureTest : public PictureTest {
+protected:
+    WorldPictureTest() {
+        Build(R"({"components": {"BlockWorld": {"world": {"size": [32, 4, 32],
+            "light": {"sun": "#000000", "ambient": "#808080"},
+            "blocks": {"snow": {"texture": {"paint": [{"fill": "#ffffff"}]}},
+                       "water": {"texture": {"paint": [{"fill": "#ff0000@0.5"}]}, "shape": "Liquid"}},
+            "steps": [{"fill": "snow", "from": [0, 0, 0], "to": [19, 0, 31]},
+                      {"fill": "water", "from": [9, 1, 19], "to": [13, 1, 23]}]}}}})");
+        camera->transform().SetPosition({16, 9, 16});
+        camera->transform().SetEuler({90, 0, 0});
+        camera->backdrop = Backdrop::Color;
+    }
+};
+
+TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
+    EXPECT_THAT(DrawnAt(), Looks(kGrey));
+    EXPECT_THAT(DrawnAt({56, 32}), Looks(kBlue));
+    const Color pool = DrawnAt({14, 14});
+    EXPECT_GT(pool.r, pool.g + 0.1f);
+    EXPECT_GT(pool.g, 0.15f);
+
+    camera->transform().SetEuler({-90, 0, 0});
+    Picture();
+    EXPECT_EQ(renderer->counts().triangles, 0);
+}
+
+TEST_F(WorldPictureTest, AmbientAndLightsReachBlocksAndModelsAlike) {
+    AddQuad({16, 1.5f, 12}, "{}", 2)->transform().SetEuler({90, 0, 0});
+    const auto expectBoth = [&](Color color) {
+        EXPECT_THAT(DrawnAt(), Looks(color));
+        EXPECT_THAT(DrawnAt({32, 49}), Looks(color));
+    };
+    expectBoth(kGrey);
+    Atmosphere::Current().ambient = kGreen;
+    expectBoth({0, 0.5f, 0});
+
+    const Ref<Light> light =
+        Build(R"({"euler": [90, 0, 0], "components": {"Light": {"kind": "Directional", "color": "#400000"}}})")
+            ->Get<Light>();
+    expectBoth({0.25f, 0.5f, 0});
+    light->cullingMask = {5};
+    expectBoth({0, 0.5f, 0});
+}
+
+TEST_F(WorldPictureTest, LampsLightTheirRangeAndCone) {
+    const Ref<Light> lamp =
+        Build(R"({"position": [16, 3, 16], "euler": [90, 0, 0], "components": {"Light": {"range": 6}}})")->Get<Light>();
+    EXPECT_GT(DrawnAt({24, 32}).r, 0.75f);
+    EXPECT_THAT(DrawnAt({6, 32}), Looks(kGrey));
+    lamp->kind = LightKind::Spot;
+    EXPECT_GT(DrawnAt().r, 0.9f);
+    EXPECT_THAT(DrawnAt({24, 32}), Looks(kGrey));
+    lamp->SetEnabled(false);
+    EXPECT_THAT(DrawnAt(), Looks(kGrey));
+}
+
+TEST_F(WorldPictureTest, FogThickensByItsMode) {
+    const std::pair<Fog, float> cases[] = {
+        {{.start = 6, .end = 14}, 0.25f},
+        {{.enabled = false, .start = 0, .end = 1}, 0},
+        {{.mode = FogMode::Exponential, .density = 0.15f}, 1 - std::exp(-1.2f)},
+        {{.mode = FogMode::ExponentialSquared, .density = 0.15f}, 1 - std::exp(-1.44f)},
+    };
+    for (const auto& [fog, share] : cases) {
+        Atmosphere::Current().fog = fog;
+        Atmosphere::Current().fog.color = kRed;
+        EXPECT_THAT(DrawnAt(), Looks(Lerp(kGrey, kRed, share))) << EnumName(fog.mode);
+    }
+}
+
+TEST_F(WorldPictureTest, AShadowLiesOnTheGroundAndStopsAtItsEdge) {
+    const Ref<Object> thing = Build(R"({"position": [20, 1, 16], "components": {"BlobShadow": {"radius": 3}}})");
+    EXPECT_LT(DrawnAt({46, 32}).r, 0.3f);
+    EXPECT_THAT(DrawnAt({50, 32}), Looks(kBlue));
+    thing->transform().Move(kUp * 3.0f);
+    EXPECT_NEAR(DrawnAt({46, 32}).r, 0.38f, 0.03f);
+}
+
+TEST_F(WorldPictureTest, TheSkyFillsTheRestAndItsCloudsDriftWithGameTime) {
+    Build(R"({"components": {"Atmosphere": {"fog": {"color": "#ff0000"},
+        "sky": {"color": "#00ff00", "clouds": 0, "toSun": [1, 1, 0], "sunColor": "#ffffff", "wind": [30, 0]}}}})");
+    camera->backdrop = Backdrop::Sky;
+    EXPECT_THAT(DrawnAt(), Looks(kGrey));
+    for (const auto& [direction, color] : {std::pair(kForward, kRed), {kUp, kGreen}, {Vec3(1, 1, 0), kWhite}}) {
+        camera->transform().Face(direction);
+        EXPECT_THAT(DrawnAt(), Looks(color));
+    }
+
+    Atmosphere::Current().sky.clouds = 0.5f;
+    const auto before = Picture()->EncodePng();
+    EXPECT_TRUE(Picture()->EncodePng() == before);
+    StepSeconds(1);
+    EXPECT_FALSE(Picture()->EncodePng() == before);
+
+    Atmosphere::Current().fog = {.color = kBlue, .start = 0, .end = 15};
+    EXPECT_THAT(DrawnAt(), Looks(kBlue));
+}
+
+}  // namespace
+}  // namespace tessera
