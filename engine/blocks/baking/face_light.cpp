@@ -7,6 +7,8 @@ namespace {
 
 /// A corner's brightness by the number of cubes that crowd it.
 constexpr std::array kOcclusion = {1.0f, 0.78f, 0.66f, 0.54f};
+/// A corner with no more than this share of sun is in full shadow, and the reverse: crisper edges, and more merging.
+constexpr float kShadowEdge = 0.25f;
 /// Sun rays start just off the middle of their face.
 constexpr float kRayStart = 0.48f;
 
@@ -50,6 +52,7 @@ Vec3 FaceLight::Corner(Coord front, Side side, Coord alongU, Coord alongV) {
     }
     LightSample mean;
     mean.Add(sum, 1.0f / static_cast<float>(samples));
+    mean.sun = InverseLerp(kShadowEdge, 1 - kShadowEdge, mean.sun);
     return field_.Shade(mean, side) * kOcclusion[cubes];
 }
 

@@ -12,13 +12,17 @@ constexpr uint8_t kOpenSky = 14;
 constexpr float kFullSkyLevel = 11;
 
 constexpr float kLampUnit = 100;  ///< The stored value of a light of strength 1.
-constexpr int kLampKeptPercent = 84;
+constexpr int kLampKeptPercent = 87;
 constexpr int kLampLossPerCell = 2;
-/// How much of the daylight shows through lamp light. By day a lamp brightens only what is close to it.
-constexpr float kDayUnderLamp = 0.45f;
+/// Lamp light below this share of the daylight is lost, so by day a lamp brightens only what is close to it.
+constexpr float kDrownedByDay = 0.6f;
 
 /// Sides differ even in the shade, so that edges read. In the order of `Side`.
 constexpr std::array kSideBrightness = {0.88f, 0.78f, 0.88f, 0.78f, 1.0f, 0.66f};
+
+float Brightest(Vec3 light) {
+    return std::max({light.r, light.g, light.b, 0.0f});
+}
 
 glm::u8vec3 Dimmed(glm::u8vec3 light) {
     return glm::u8vec3(glm::max(Int3(light) * kLampKeptPercent / 100 - kLampLossPerCell, 0));
@@ -118,7 +122,9 @@ Vec3 LightField::Shade(const LightSample& sample, Side side) const {
     const float slant = std::sqrt(std::max(Dot(Vec3(NormalOf(side)), toSun_), 0.0f));
     const Vec3 ambient = glm::mix(daylight_.indoors.rgb(), daylight_.ambient.rgb(), sample.sky * sample.sky);
     const Vec3 day = ambient * brightness + daylight_.sun.rgb() * (slant * sample.sun);
-    return glm::max(day, sample.lamp * brightness + day * kDayUnderLamp);
+    const float lamp = Brightest(sample.lamp) * brightness;
+    const float excess = lamp - Brightest(day) * kDrownedByDay;
+    return excess > 0 ? day + sample.lamp * (brightness * excess / lamp) : day;
 }
 
 LightSample LightField::Around(Vec3 point) const {
