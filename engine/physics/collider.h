@@ -10,7 +10,6 @@ class Rigidbody;
 
 namespace detail {
 class Shape;
-class Space;
 struct Solid;
 }  // namespace detail
 
@@ -44,7 +43,6 @@ protected:
     }
 
 private:
-    friend class detail::Space;
     friend struct detail::Solid;
 
     /// The form in its object's space, with that object's `scale` applied.

@@ -7,7 +7,6 @@
 namespace tessera {
 
 namespace detail {
-class Space;
 struct Mover;
 }  // namespace detail
 
@@ -66,8 +65,7 @@ public:
     bool asleep() const;
 
 private:
-    friend class detail::Space;
-    friend class SpringJoint;
+    friend struct detail::Mover;
 
     void OnEnable() override;
     void OnDisable() override;

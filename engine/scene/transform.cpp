@@ -97,6 +97,7 @@ void Transform::Recompute() const {
 
 void Transform::Invalidate() {
     if (std::exchange(stale_, true)) return;
+    for (TransformWatcher* watcher : watchers_) watcher->OnMoved();
     for (const Ref<Object>& child : object().children()) child->transform().Invalidate();
 }
 

@@ -7,6 +7,16 @@
 
 namespace tessera {
 
+/// Hears that a transform has moved, so that a system need not keep asking. It hears once, and again only after someone
+/// has read the transform's world placement. It must do no more than take note.
+class TransformWatcher {
+public:
+    virtual void OnMoved() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 /// An object's placement. Plain names are in world space; "local" ones are relative to the parent. Angles are degrees.
 class Transform final : public Component {
 public:
@@ -55,6 +65,9 @@ public:
     const Mat4& matrix() const { return Fresh().matrix_; }
     /// Differs from its last reading when this or an ancestor has been moved since.
     std::uint32_t revision() const { return Fresh().revision_; }
+    /// A watcher must remove itself before it ends.
+    void AddWatcher(TransformWatcher& watcher) { watchers_.push_back(&watcher); }
+    void RemoveWatcher(TransformWatcher& watcher) { std::erase(watchers_, &watcher); }
 
 private:
     friend class Object;
@@ -71,6 +84,7 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
+    std::vector<TransformWatcher*> watchers_;
 
     // While one is stale, so are all below it. A destroyed one is stale for good.
     mutable bool stale_ = true;

@@ -59,6 +59,14 @@ Piece CapsulePiece(const btVector3& from, const btVector3& to, btScalar radius) 
     return piece;
 }
 
+Piece ScaledCapsulePiece(const btVector3& center, btScalar radius, btScalar height, int axis, const btVector3& scale) {
+    const btVector3 growth = scale.absolute();
+    radius *= btMax(growth[(axis + 1) % 3], growth[(axis + 2) % 3]);
+    btVector3 spine(0, 0, 0);
+    spine[axis] = btMax(height * growth[axis] / 2 - radius, btScalar(0));
+    return CapsulePiece(center * scale - spine, center * scale + spine, radius);
+}
+
 Piece TrianglePiece(const btVector3& a, const btVector3& b, const btVector3& c) {
     auto triangle = std::make_unique<btTriangleShape>(a, b, c);
     triangle->setMargin(kEdgeRounding);

@@ -23,6 +23,8 @@ Piece BoxPiece(const btVector3& center, const btVector3& half, btScalar rounding
 Piece SpherePiece(const btVector3& center, btScalar radius);
 /// `from` and `to` are the centres of the two ends.
 Piece CapsulePiece(const btVector3& from, const btVector3& to, btScalar radius);
+/// `height` runs from tip to tip along `axis`. The radius grows with the greater of the other two scales.
+Piece ScaledCapsulePiece(const btVector3& center, btScalar radius, btScalar height, int axis, const btVector3& scale);
 Piece TrianglePiece(const btVector3& a, const btVector3& b, const btVector3& c);
 Piece HullPiece(const std::vector<btVector3>& points);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/contact.h"
+
+namespace tessera::detail {
+
+/// The contact listeners of one object. They are remembered, as searching for them would cost more than the contact.
+class Audience {
+public:
+    bool IsEmpty(const Object& object) {
+        Update(object);
+        return listeners_.empty();
+    }
+
+    /// Calls `call(listener)` under the safety net for each that is running. It may disable and destroy anything.
+    template <class Call>
+    void Tell(const Object& object, Call&& call) {
+        if (IsEmpty(object)) return;
+        const auto& components = object.components();
+        std::vector<std::pair<Ref<Component>, ContactListener*>> present;
+        for (const auto& [index, listener] : listeners_) present.emplace_back(components[index], listener);
+        for (const auto& entry : present) {
+            const Ref<Component>& component = entry.first;
+            if (component && component->running()) component->EnsureFirstFrame();
+            if (component && component->running()) Guarded(component, [&] { call(*entry.second); });
+        }
+    }
+
+private:
+    void Update(const Object& object) {
+        const auto& components = object.components();
+        // Components are only ever appended, so any change shows in their number or in the last one.
+        const std::pair roll(components.size(), components.empty() ? 0 : components.back()->id());
+        if (std::exchange(roll_, roll) == roll) return;
+        listeners_.clear();
+        for (std::size_t index = 0; index < components.size(); ++index) {
+            if (auto* listener = dynamic_cast<ContactListener*>(components[index].get()))
+                listeners_.emplace_back(index, listener);
+        }
+    }
+
+    std::pair<std::size_t, int> roll_;
+    std::vector<std::pair<std::size_t, ContactListener*>> listeners_;
+};
+
+}  // namespace tessera::detail
