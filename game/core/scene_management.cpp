@@ -1,0 +1,55 @@
+#include "game/core/scene_management.h"
+
+#include "engine/base/lists.h"
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kMenuScene = "Menu";
+constexpr std::string_view kTutorialScene = "Tutorial";
+/// Right after "Level".
+constexpr int kLevelDigitPlace = 5;
+
+char LevelDigit() {
+    return AtOrEmpty(Scenes::Active().name, kLevelDigitPlace);
+}
+
+}  // namespace
+
+int SceneManagement::Count() {
+    return Size(Scenes::Listed());
+}
+
+int SceneManagement::MenuIndex() {
+    return Scenes::FindOpen(kMenuScene).index;
+}
+
+bool SceneManagement::IsTutorial() {
+    return Name() == kTutorialScene;
+}
+
+bool SceneManagement::IsLevel() {
+    return LevelDigit() >= '0' && LevelDigit() <= '9';
+}
+
+int SceneManagement::LevelIndex() {
+    return IsLevel() ? LevelDigit() - '0' : -1;
+}
+
+void SceneManagement::Load(std::string_view sceneName, LoadMode mode) {
+    Scenes::Load(sceneName, mode);
+}
+
+void SceneManagement::Load(int sceneBuildIndex, LoadMode mode) {
+    Scenes::Load(sceneBuildIndex, mode);
+}
+
+Shared<SceneLoad> SceneManagement::LoadAsync(std::string_view sceneName, LoadMode mode) {
+    return Scenes::LoadAsync(sceneName, mode);
+}
+
+Shared<SceneLoad> SceneManagement::LoadAsync(int sceneBuildIndex, LoadMode mode) {
+    return Scenes::LoadAsync(sceneBuildIndex, mode);
+}
+
+}  // namespace tessera

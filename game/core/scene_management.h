@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scenes.h"
+
+namespace tessera {
+
+/// Which scene is running, what its name means, and the way to another. An additive load changes none of the answers.
+class SceneManagement {
+public:
+    static SceneInfo Active() { return Scenes::Active(); }
+    static std::string Name() { return Scenes::Active().name; }
+    /// The active scene's place among the shipped scenes.
+    static int Index() { return Scenes::Active().index; }
+    /// The number of shipped scenes.
+    static int Count();
+    static int SceneCountInBuildSettings() { return Count(); }
+    /// The menu's place among the shipped scenes, but -1 while it is not open.
+    static int MenuIndex();
+
+    static bool IsTutorial();
+    /// A level has a digit as the sixth character of its name: "Level3" and "Level1Linear", but not "LevelSelect".
+    static bool IsLevel();
+    /// That digit, which numbers the level in saved keys and tables; -1 in any other scene.
+    static int LevelIndex();
+
+    static void Load(std::string_view sceneName, LoadMode mode = LoadMode::Single);
+    static void Load(int sceneBuildIndex, LoadMode mode = LoadMode::Single);
+    static Shared<SceneLoad> LoadAsync(std::string_view sceneName, LoadMode mode = LoadMode::Single);
+    static Shared<SceneLoad> LoadAsync(int sceneBuildIndex, LoadMode mode = LoadMode::Single);
+};
+
+}  // namespace tessera
