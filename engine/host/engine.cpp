@@ -22,6 +22,7 @@ bool detail::SetSceneStarter(SceneStarter starter) {
 Engine::Engine(const Options& options, Platform& platform)
     : platform_(platform), webHost_(options.webHost), logFile_(options.run.dataFolder), runtime_(options.run) {
     Scenes::Loaded().Add(nullptr, [this](const SceneInfo&, LoadMode) { saveDue_ = true; });
+    Renderer::StartOnDemand([this] { renderer(); });
     ReadSurroundings();
     if (platform.SoundOutput() != Speakers::Output::None && !Speakers::Open(platform.SoundOutput())) {
         Log::Info("there is no sound device, so the game plays silently");

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/painting/frame_painter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
 
@@ -107,6 +108,7 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 Shared<Texture> Camera::Capture(Int2 size) const {
     size = glm::clamp(size, 1, Texture::kLargestSide);
     const Shared<Texture> picture = Texture::Create(size.x, size.y, kBlack);
+    Renderer::Demand();
     if (auto* painter = detail::FramePainter::Current()) picture->SetBytes(size, painter->Capture(*this, size));
     return picture;
 }

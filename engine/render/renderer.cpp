@@ -1,12 +1,26 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/per_run.h"
 #include "engine/render/painting/frame_painter.h"
 
 namespace tessera {
+namespace {
+
+struct LateStart {
+    std::function<void()> start;
+};
+
+}  // namespace
 
 Renderer::Renderer() : painter_(std::make_unique<detail::FramePainter>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::StartOnDemand(std::function<void()> start) { PerRun<LateStart>().start = std::move(start); }
+
+void Renderer::Demand() {
+    if (const auto& start = PerRun<LateStart>().start) start();
+}
 
 void Renderer::Draw() {
     painter_->PaintScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// For a host that starts graphics late: `start` is to make the renderer, if the game takes a picture before then.
+    static void StartOnDemand(std::function<void()> start);
+    static void Demand();
 
     /// Draws every camera and then the screen's overlay, at `Screen::Size()`. It changes nothing in the scene.
     void Draw();
