@@ -61,8 +61,8 @@ public:
 
     bool ReportContext(const Context& context) override {
         const Int2 size = Driver::Options().size;
-        fmt::print("Milliseconds a frame at {}x{} on {} cores: median / 99th percentile of {} frames.\n\n", size.x, size.y,
-                   context.cpu_info.num_cpus, kMeasuredFrames);
+        fmt::print("Milliseconds a frame at {}x{} on {} cores: median / 99th percentile of {} frames.\n\n", size.x,
+                   size.y, context.cpu_info.num_cpus, kMeasuredFrames);
         PrintRow("Scene", "Simulation", "Drawing", "Whole frame");
         PrintRow("---", "---", "---", "---");
         return true;

@@ -16,7 +16,9 @@ Renderer::Renderer() : painter_(std::make_unique<detail::FramePainter>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::StartOnDemand(std::function<void()> start) { PerRun<LateStart>().start = std::move(start); }
+void Renderer::StartOnDemand(std::function<void()> start) {
+    PerRun<LateStart>().start = std::move(start);
+}
 
 void Renderer::Demand() {
     if (const auto& start = PerRun<LateStart>().start) start();

@@ -19,8 +19,9 @@ struct Outcome {
 /// Runs a shell command in `folder`, with the built programs on the path and no display.
 Outcome RunIn(const TempFolder& folder, std::string_view command) {
     const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string script = fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; cd '{}' && {}",
-                                           programs.string(), folder.path().string(), command);
+    const std::string script =
+        fmt::format("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; PATH='{}':$PATH; cd '{}' && {}", programs.string(),
+                    folder.path().string(), command);
     std::FILE* pipe = popen(script.c_str(), "r");
     std::string output;
     for (int next = std::fgetc(pipe); next != EOF; next = std::fgetc(pipe)) output += static_cast<char>(next);

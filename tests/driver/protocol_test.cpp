@@ -99,7 +99,12 @@ TEST_F(ProtocolTest, ABadLineChangesNothing) {
     const std::string before = state();
 
     for (const char* line : {
-             "", "step", "[1]", "{}", "\xff", R"({"do":"dance"})",
+             "",
+             "step",
+             "[1]",
+             "{}",
+             "\xff",
+             R"({"do":"dance"})",
              R"({"do":"step","frame":5})",
              R"({"do":"step","frames":-1})",
              R"({"do":"key","key":"Hyper","down":true})",

@@ -15,8 +15,8 @@ TEST_F(HostTest, FramesKeepTheirRateButNeverRaceToCatchUp) {
 
 TEST_F(HostTest, OnlyRealDatesParse) {
     EXPECT_EQ(LocalTime::Parse("2028-02-29T23:59:59"), (LocalTime{2028, 2, 29, 23, 59, 59}));
-    for (const char* text : {"2026-02-29T10:00:00", "2026-13-01T10:00:00", "2026-03-02T24:00:00", "2026-03-02",
-                             "2026-03-02T10:00:00Z"}) {
+    for (const char* text :
+         {"2026-02-29T10:00:00", "2026-13-01T10:00:00", "2026-03-02T24:00:00", "2026-03-02", "2026-03-02T10:00:00Z"}) {
         EXPECT_FALSE(LocalTime::Parse(text)) << text;
     }
 }

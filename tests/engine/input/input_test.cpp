@@ -14,7 +14,9 @@ using testing::IsEmpty;
 /// Against the shipped bindings.
 class InputTest : public SceneTest {
 protected:
-    static void Set(std::string_view control, float value) { Input::Post(ControlMoved{Control::Named(control), value}); }
+    static void Set(std::string_view control, float value) {
+        Input::Post(ControlMoved{Control::Named(control), value});
+    }
     static Vec2 Stick() { return {VirtualInput::Axis("Horizontal"), VirtualInput::Axis("Vertical")}; }
 
     /// Plays a frame, and spells the button's state in it: pressed, held, released.
