@@ -1,0 +1,158 @@
+#include "engine/widgets/shown_widgets.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/controls/widget_control.h"
+#include "engine/widgets/layout/widget.h"
+#include "engine/widgets/layout/widget_group.h"
+
+namespace tessera {
+namespace {
+
+using Corners = std::array<Vec2, 4>;
+
+Corners CornersOf(const Rect& area, const Mat4& matrix = Mat4(1)) {
+    Corners corners{area.min(), Vec2(area.max().x, area.y), area.max(), Vec2(area.x, area.max().y)};
+    for (Vec2& corner : corners) corner = matrix * Vec4(corner, 0, 1);
+    return corners;
+}
+
+Rect Around(const Corners& c) {
+    return Rect::Between(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])),
+                         glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+}
+
+/// Where the corners of something on a canvas's sheet are seen, if they are.
+std::optional<Corners> OnScreen(const Canvas& canvas, Corners corners) {
+    if (canvas.space != CanvasSpace::World) return corners;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    for (Vec2& corner : corners) {
+        const Vec3 seen = camera->ToScreen(canvas.transform().PointToWorld(Vec3(corner, 0)));
+        if (seen.z <= 0) return std::nullopt;
+        corner = seen;
+    }
+    return corners;
+}
+
+bool Encloses(const Corners& corners, Vec2 point) {
+    bool toLeft = false, toRight = false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const float side = edge.x * (point.y - corners[i].y) - edge.y * (point.x - corners[i].x);
+        toLeft |= side > 0;
+        toRight |= side < 0;
+    }
+    return toLeft != toRight;
+}
+
+Mat4 LocalMatrix(const Transform& transform) {
+    return glm::scale(glm::translate(Mat4(1), transform.localPosition()) * glm::mat4_cast(transform.localRotation()),
+                      transform.localScale());
+}
+
+/// A listener with nothing to draw catches pointers all over its rectangle.
+bool StopsPointers(const Object& object) {
+    if (const Ref<Graphic> graphic = object.Get<Graphic>()) return graphic->enabled() && graphic->catchesPointers;
+    return ListensToPointers(object);
+}
+
+void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {
+    widget.tint.a *= Clamp01(group.alpha);
+    widget.catchesPointers &= group.catchesPointers;
+    widget.hud = group.hud.value_or(widget.hud);
+    if (group.onTop) {
+        widget.onTop = true;
+        widget.clip.reset();
+    }
+    if (group.clip) {
+        const Rect own = Around(CornersOf(widget.rect, widget.toSheet));
+        widget.clip = widget.clip ? widget.clip->Intersection(own) : own;
+    }
+}
+
+}  // namespace
+
+Rect ShownWidget::PixelsOf(const Rect& area) const {
+    Rect onSheet = Around(CornersOf(area, toSheet));
+    if (clip) onSheet = onSheet.Intersection(*clip);
+    const std::optional<Corners> seen = OnScreen(*canvas, CornersOf(onSheet));
+    return seen ? Around(*seen).Intersection(Screen::Area()) : Rect();
+}
+
+bool ShownWidget::Covers(Vec2 pixel) const {
+    if (!pixels().Contains(pixel)) return false;
+    const std::optional<Corners> seen = OnScreen(*canvas, CornersOf(rect, toSheet));
+    return seen && Encloses(*seen, pixel);
+}
+
+ShownWidgets::ShownWidgets() {
+    for (const Ref<Canvas>& canvas : Canvas::InDrawingOrder()) AddCanvas(canvas);
+    for (int i = 0; i < Size(all_); ++i) {
+        if (all_[i].catchesPointers && StopsPointers(*all_[i].object)) catchers_.push_back(i);
+    }
+}
+
+void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
+    ShownWidget top{.object = canvas->object(), .canvas = canvas, .rect = canvas->rect()};
+    top.catchesPointers = canvas->catchesPointers;
+    if (canvas->space != CanvasSpace::World) {
+        const Vec2 scale = Vec2(Screen::Size()) / top.rect.size();
+        top.toSheet = glm::scale(glm::translate(Mat4(1), Vec3(Screen::Area().center(), 0)), Vec3(scale.x, -scale.y, 1));
+    }
+    const int first = Size(all_);
+    Add(std::move(top));
+    std::stable_partition(all_.begin() + first, all_.end(), std::not_fn(&ShownWidget::onTop));
+}
+
+void ShownWidgets::Add(ShownWidget widget) {
+    const Object& object = *widget.object;
+    if (const Ref<WidgetGroup> group = object.Get<WidgetGroup>(); group && group->enabled()) ApplyGroup(*group, widget);
+    if (const Ref<WidgetControl> control = object.Get<WidgetControl>(); control && control->enabled()) {
+        widget.tint = widget.tint * control->FeedbackTint();
+        widget.nudge += Vec2(widget.toSheet[1]) * control->FeedbackLift();
+    }
+    all_.push_back(widget);
+
+    for (const Ref<Object>& child : object.children()) {
+        if (!child->activeInScene() || child->Get<Canvas>()) continue;
+        ShownWidget below = widget;
+        below.object = child;
+        below.toSheet = widget.toSheet * LocalMatrix(child->transform());
+        if (const Ref<Widget> own = child->Get<Widget>()) below.rect = own->rect();
+        Add(std::move(below));
+    }
+}
+
+const ShownWidget* ShownWidgets::Find(const Ref<Object>& object) const {
+    const auto found = std::ranges::find(all_, object, &ShownWidget::object);
+    return object && found != all_.end() ? &*found : nullptr;
+}
+
+const ShownWidget* ShownWidgets::At(Vec2 pixel) const {
+    for (auto index = catchers_.rbegin(); index != catchers_.rend(); ++index) {
+        const ShownWidget& widget = all_[*index];
+        if (widget.canvas && widget.object && widget.Covers(pixel)) return &widget;
+    }
+    return nullptr;
+}
+
+Ref<Object> ShownWidgets::ReceiverAt(Vec2 pixel) const {
+    const ShownWidget* struck = At(pixel);
+    if (!struck) return {};
+    for (Ref<Object> object = struck->object; object; object = object->parent()) {
+        if (ListensToPointers(*object)) return object;
+        if (object->Get<Canvas>()) break;
+    }
+    return {};
+}
+
+bool ShownWidgets::Reaches(const ShownWidget& widget) const {
+    if (!ListensToPointers(*widget.object)) return false;
+    const Rect pixels = widget.pixels();
+    return !pixels.empty() && ReceiverAt(pixels.center()) == widget.object;
+}
+
+}  // namespace tessera

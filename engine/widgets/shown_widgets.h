@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/widgets/layout/canvas.h"
+
+namespace tessera {
+
+/// An active object on a running canvas, with all that it inherits from those above it.
+struct ShownWidget {
+    Ref<Object> object;
+    Ref<Canvas> canvas;
+    /// In its own space.
+    Rect rect;
+    /// From its own space to the sheet that it is drawn on: the screen's pixels, or a world canvas's own space.
+    Mat4 toSheet{1};
+    /// On the sheet.
+    std::optional<Rect> clip;
+    Color tint;
+    /// How far a control's feedback moves its picture on the sheet. Pointers do not follow.
+    Vec2 nudge;
+    bool catchesPointers = true;
+    bool hud = false;
+    /// Whether it or an ancestor is in front of the rest of the canvas.
+    bool onTop = false;
+
+    /// The pixels round what can be seen of an area of its own space; empty when that is nothing.
+    Rect PixelsOf(const Rect& area) const;
+    Rect pixels() const { return PixelsOf(rect); }
+    bool Covers(Vec2 pixel) const;
+};
+
+/// The widgets on show at one moment, back to front. Taking it changes nothing.
+class ShownWidgets {
+public:
+    ShownWidgets();
+
+    const std::vector<ShownWidget>& all() const { return all_; }
+    const ShownWidget* Find(const Ref<Object>& object) const;
+
+    /// The foremost widget that stops a pointer at that pixel.
+    const ShownWidget* At(Vec2 pixel) const;
+    /// Who would get a press there: the nearest object with a `PointerListener` from that widget upward.
+    Ref<Object> ReceiverAt(Vec2 pixel) const;
+    /// Whether it has a `PointerListener` that a press at its centre would reach.
+    bool Reaches(const ShownWidget& widget) const;
+
+private:
+    void AddCanvas(const Ref<Canvas>& canvas);
+    void Add(ShownWidget widget);
+
+    std::vector<ShownWidget> all_;
+    /// The places in `all_` of those that stop pointers.
+    std::vector<int> catchers_;
+};
+
+}  // namespace tessera
