@@ -1,0 +1,103 @@
+#include "engine/render/overlay.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/glyph_atlas.h"
+#include "engine/widgets/text/text.h"
+#include "tests/engine/widgets/widget_test.h"
+
+namespace tessera {
+namespace {
+
+using GraphicsTest = WidgetTest;
+
+/// The area of all that is drawn on the screen, and its centre of mass.
+std::pair<float, Vec2> Drawn() {
+    const std::vector<OverlayVertex> corners = Overlays::Collect().screen.triangles();
+    float total = 0;
+    Vec2 moment;
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        const Vec2 a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
+        const float area = std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+        total += area;
+        moment += area * (a + b + c) / 3.0f;
+    }
+    return {total, moment / total};
+}
+
+TEST_F(GraphicsTest, FillsShowTheirShareOfAPanel) {
+    Show(R"({"name": "Bar", "components": {"Widget": {"anchor": "TopLeft"}, "Image": "ui/panel"}})");
+    const Ref<Image> image = Named("Bar")->Get<Image>();
+    const std::tuple<FillToward, float, Vec2> cases[] = {
+        {FillToward::Right, 1, {50, 50}},         {FillToward::Right, 0.2f, {10, 50}},
+        {FillToward::Left, 0.2f, {90, 50}},       {FillToward::Top, 0.5f, {50, 75}},
+        {FillToward::Clockwise, 0.25f, {75, 25}}, {FillToward::CounterClockwise, 0.75f, {41.67f, 58.33f}},
+    };
+    for (const auto& [toward, fill, center] : cases) {
+        image->fillToward = toward;
+        image->fill = fill;
+        EXPECT_NEAR(Drawn().first, 10000 * fill, 1) << EnumName(toward);
+        EXPECT_THAT(Drawn().second, IsNear(center, 0.1f)) << EnumName(toward);
+    }
+}
+
+TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {
+    const StyledText styled = ReadMarkup("<b>Я<color=#ff0000><size=40>x</size></b></color>y", {});
+    ASSERT_EQ(styled.plain, "Яxy");
+    EXPECT_EQ(styled.letters[0].code, U'Я');
+    EXPECT_TRUE(styled.letters[1].bold && styled.letters[1].color == kRed && styled.letters[1].size == 40);
+    EXPECT_TRUE(!styled.letters[2].bold && !styled.letters[2].color && styled.letters[2].size == 24);
+
+    for (const char* text : {"1 < 2 > 0", "</b>", "<color=nope>", "<size=-3>", "<size=>", "<"}) {
+        EXPECT_EQ(ReadMarkup(text, {}).plain, text);
+    }
+    EXPECT_EQ(ReadMarkup("<b>Bob", {.markup = false}).plain, "<b>Bob");
+    EXPECT_EQ(ReadMarkup("a\xd0z\xe2\x82", {}).plain, "a?z??");
+}
+
+TEST_F(GraphicsTest, TextWrapsBetweenWordsAndShrinksToFit) {
+    const float word = TextLayout("Настройки", {}, {1000, 100}).bounds().width;
+    const TextLayout wrapped("Настройки Настройки\r\n\nок", {}, {word + 20, 1000});
+    EXPECT_EQ(wrapped.lineCount(), 4);
+    EXPECT_FLOAT_EQ(wrapped.bounds().width, word);
+
+    const TextLayout shrunk("Настройки", {}, {word * 0.7f, 1000});
+    EXPECT_EQ(shrunk.lineCount(), 1) << "it shrinks before it splits a word";
+    EXPECT_NEAR(shrunk.bounds().width, word * 0.67f, word * 0.03f);
+    EXPECT_EQ(TextLayout("Настройки", {}, {0, 0}).lineCount(), 9);
+}
+
+TEST_F(GraphicsTest, TheReportFollowsTheVisibleTexts) {
+    Show(R"({"name": "Note", "components": {"Widget": {"anchor": "TopLeft", "fit": true}, "Text": {"text": "a", "wrap": false}}},
+            {"components": {"Text": "faded", "WidgetGroup": {"alpha": 0}}},
+            {"components": {"Widget": {"offset": 5000}, "Text": "far away"}})");
+    Named("Note")->Get<Text>()->text = "<i>Two</i>\nlines";
+    Step();
+    const ScreenReport report = ScreenReport::Take();
+    ASSERT_EQ(Size(report.texts), 1);
+    EXPECT_EQ(report.texts[0].text, "Two\nlines");
+    EXPECT_THAT(report.texts[0].rect, IsRect(0, 0, PixelsOf("Note").width, 57.6f));
+}
+
+TEST_F(GraphicsTest, AWorldCanvasIsSeenThroughTheCamera) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "Sign", "position": [2, 1, 10], "scale": 0.01, "components": {"Canvas": {"space": "World"}, "Text": "25"}}])");
+    Step();
+    EXPECT_THAT(ScreenReport::Take().texts.at(0).rect.center(), IsNear(Vec2(764.7f, 297.6f), 0.2f));
+    EXPECT_FALSE(Overlays::Collect().world.at(0).shapes.triangles().empty());
+    EXPECT_TRUE(Overlays::Collect().screen.triangles().empty());
+
+    Named("Sign")->transform().SetPosition({0, 0, -10});
+    EXPECT_TRUE(ScreenReport::Take().texts.empty());
+}
+
+TEST_F(GraphicsTest, TheAtlasLetsOldPagesGo) {
+    GlyphAtlas atlas;
+    const std::weak_ptr<Texture> first = atlas.Find({U'A', false, 20}).page;
+    for (int size = 120; size <= GlyphAtlas::kLargestSize; ++size) {
+        for (char32_t letter = U'Ж'; letter <= U'О'; ++letter) atlas.Find({letter, true, size});
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(atlas.Find({U'A', false, 20}).page);
+}
+
+}  // namespace
+}  // namespace tessera
