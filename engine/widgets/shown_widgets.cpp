@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/controls/widget_control.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/layout/widget.h"
 #include "engine/widgets/layout/widget_group.h"
 
@@ -53,10 +54,11 @@ Mat4 LocalMatrix(const Transform& transform) {
                       transform.localScale());
 }
 
-/// A listener with nothing to draw catches pointers all over its rectangle.
+/// A listener catches pointers all over its rectangle, unless it has an image to say otherwise.
 bool StopsPointers(const Object& object) {
-    if (const Ref<Graphic> graphic = object.Get<Graphic>()) return graphic->enabled() && graphic->catchesPointers;
-    return ListensToPointers(object);
+    const Ref<Graphic> graphic = object.Get<Graphic>();
+    if (graphic && graphic->enabled() && graphic->catchesPointers) return true;
+    return !graphic.As<Image>() && ListensToPointers(object);
 }
 
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {

@@ -73,7 +73,7 @@ Value Summary(const Object& object) {
 }  // namespace
 
 Reply DoScreen(Driver&, const Arguments&) {
-    const ScreenReport report;
+    const ScreenReport report = ScreenReport::Take();
     Value::List texts;
     for (const auto& text : report.texts) texts.push_back(Reply{{"text", text.text}, {"rect", ToValue(text.rect)}});
     Value::List controls;
