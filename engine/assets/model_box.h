@@ -49,7 +49,7 @@ struct ModelStyle {
 };
 
 /// A box to be painted, in model pixels.
-struct Solid {
+struct BoxVolume {
     Bounds bounds;
     /// What a point in or near the box is made of; 0 is air. Edges are shaded where it changes.
     std::function<char(Vec3 point)> materialAt;
@@ -60,7 +60,7 @@ struct Solid {
 };
 
 /// Paints one face, with `picture` (which may be absent) stretched over it.
-Shared<Texture> PaintFace(const Solid& solid, const BoxFace& face, const Shared<Texture>& picture,
+Shared<Texture> PaintFace(const BoxVolume& solid, const BoxFace& face, const Shared<Texture>& picture,
                           const ModelStyle& style, std::uint64_t seed);
 
 /// Each gives its surface in model pixels, before it is turned, mirrored and repeated.

@@ -11,7 +11,7 @@ constexpr float kSkinDepth = 0.001f;
 /// Upright edges are shaded less than the ones that catch or lose the light from above.
 constexpr float kSideEdgeShare = 0.5f;
 
-Int2 PatchSize(const Solid& solid, const BoxFace& face, const Shared<Texture>& picture, float detail) {
+Int2 PatchSize(const BoxVolume& solid, const BoxFace& face, const Shared<Texture>& picture, float detail) {
     const auto pixelsAlong = [&](Vec3 direction) {
         return std::max(1, RoundToInt(std::abs(Dot(solid.bounds.size(), direction)) * detail));
     };
@@ -21,7 +21,7 @@ Int2 PatchSize(const Solid& solid, const BoxFace& face, const Shared<Texture>& p
 }
 
 /// From -1 on an edge in shadow to 1 on one that catches the light. `right` and `down` lead to the next skin pixels.
-float EdgeLight(const Solid& solid, const BoxFace& face, Vec3 point, Vec3 right, Vec3 down) {
+float EdgeLight(const BoxVolume& solid, const BoxFace& face, Vec3 point, Vec3 right, Vec3 down) {
     const auto ends = [&](Vec3 step) -> float {
         if (solid.length && Dot(step, *solid.length) == 0) return 0;
         return solid.materialAt(point + step) != solid.materialAt(point);
@@ -34,7 +34,7 @@ float EdgeLight(const Solid& solid, const BoxFace& face, Vec3 point, Vec3 right,
 
 }  // namespace
 
-Shared<Texture> PaintFace(const Solid& solid, const BoxFace& face, const Shared<Texture>& picture,
+Shared<Texture> PaintFace(const BoxVolume& solid, const BoxFace& face, const Shared<Texture>& picture,
                           const ModelStyle& style, std::uint64_t seed) {
     const Int2 size = PatchSize(solid, face, picture, style.detail);
     const Shared<Texture> patch = Texture::Create(size.x, size.y);

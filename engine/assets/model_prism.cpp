@@ -68,10 +68,10 @@ Shared<Texture> PictureOn(const ModelBox& box, int face, const Palette& palette)
     return kBoxFaces[face].upright() && !box.sides.isNull() ? read("sides", box.sides) : read("all", box.all);
 }
 
-Solid SolidOf(const ModelBox& box, const Palette& palette) {
+BoxVolume SolidOf(const ModelBox& box, const Palette& palette) {
     const auto [x, y, z, width, height, depth] = *box.box;
     const Bounds bounds{{x, y, z}, {x + width, y + height, z + depth}};
-    Solid solid{bounds, [bounds](Vec3 point) -> char { return bounds.Contains(point) ? kStuff : 0; }};
+    BoxVolume solid{bounds, [bounds](Vec3 point) -> char { return bounds.Contains(point) ? kStuff : 0; }};
     solid.colors[kStuff] = AtPlace("color", [&] { return palette.FindAll(box.color); });
     solid.flatShaded = box.glow;
     if (box.round) solid.length = Mat3(1)[static_cast<int>(box.axis)];
@@ -88,7 +88,7 @@ Vec3 Tapered(Vec3 point, Vec2 taper, int axis) {
 }  // namespace
 
 std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
-    const Solid solid = SolidOf(box, style.palette);
+    const BoxVolume solid = SolidOf(box, style.palette);
     std::vector<Shared<Texture>> patches;
     for (int face = 0; face < Size(kBoxFaces); ++face) {
         patches.push_back(PaintFace(solid, kBoxFaces[face], PictureOn(box, face, style.palette), style, seed + face));

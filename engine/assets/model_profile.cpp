@@ -81,9 +81,9 @@ std::map<char, std::vector<Color>> ColorsOf(const std::vector<std::string>& rows
 
 std::vector<Facet> ProfileFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
     const Profile profile(box);
-    Solid solid{.materialAt = [&](Vec3 point) { return profile.MaterialAt(point); },
-                .colors = ColorsOf(box.profile, style.palette),
-                .flatShaded = box.glow};
+    BoxVolume solid{.materialAt = [&](Vec3 point) { return profile.MaterialAt(point); },
+                    .colors = ColorsOf(box.profile, style.palette),
+                    .flatShaded = box.glow};
     std::vector<Facet> facets;
     for (const Bounds& slab : profile.Slabs()) {
         solid.bounds = slab;

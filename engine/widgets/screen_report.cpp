@@ -10,7 +10,9 @@
 namespace tessera {
 namespace {
 
-Rect Moved(const Rect& rect, Vec2 offset) { return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height}; }
+Rect Moved(const Rect& rect, Vec2 offset) {
+    return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+}
 
 std::optional<ScreenReport::ShownText> TextOf(const ShownWidget& widget) {
     const Ref<Text> text = widget.object->Get<Text>();

@@ -38,6 +38,8 @@ void FinishScreen() {
 TESSERA_STAGE(Stage::Pointers, AnswerPlayer);
 TESSERA_STAGE(Stage::Gui, FinishScreen);
 
-bool MenuIsUp() { return PerRun<MenuState>().up; }
+bool MenuIsUp() {
+    return PerRun<MenuState>().up;
+}
 
 }  // namespace tessera

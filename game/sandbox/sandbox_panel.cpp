@@ -47,7 +47,9 @@ void SandboxPanel::SetFieldOfView(float degrees) {
     fieldOfViewText->text = fmt::format("{}°", RoundToInt(degrees));
 }
 
-void SandboxPanel::SetSlowMotion(bool on) { Time::SetScale(on ? kSlowMotion : 1); }
+void SandboxPanel::SetSlowMotion(bool on) {
+    Time::SetScale(on ? kSlowMotion : 1);
+}
 
 void SandboxPanel::SetDaylight(int index) {
     const Daylight& daylight = index == 0 ? ownDaylight_ : At(laterDaylights, index - 1);

@@ -68,7 +68,8 @@ void PortraitPainter::Prepare(const Shared<Texture>& texture) {
 
 std::vector<std::uint8_t> PortraitPainter::PaintEnlarged(const Portrait& portrait, Int2 size) {
     const Quat turn = FromEuler(portrait.turn);
-    Solid solid{portrait.model->mesh(), std::make_shared<Material>(), portrait.model->skin(), {glm::mat4_cast(turn)}};
+    DrawnSolid solid{
+        portrait.model->mesh(), std::make_shared<Material>(), portrait.model->skin(), {glm::mat4_cast(turn)}};
     for (const MeshVertex& vertex : solid.mesh->vertices()) solid.bounds.Include(turn * vertex.position);
 
     const Vec3 extent = glm::max(solid.bounds.size(), 1e-3f);

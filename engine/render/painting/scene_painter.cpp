@@ -7,10 +7,10 @@ namespace tessera::detail {
 
 void ScenePainter::Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays) {
     glDepthRangef(0, SkyPainter::kSceneDepth);
-    const std::vector<Solid> solids = SolidPainter::Cull(view);
+    const std::vector<DrawnSolid> solids = SolidPainter::Cull(view);
     blocks_.Cull(view);
 
-    for (const Solid& solid : solids) {
+    for (const DrawnSolid& solid : solids) {
         if (!solid.blends()) solids_.Paint(device_, view, solid);
     }
     blocks_.PaintOpaque(device_, view);
@@ -32,8 +32,8 @@ void ScenePainter::Paint(const View& view, bool withSky, const std::vector<World
     flats_.Flush();
 }
 
-void ScenePainter::QueueSolids(const View& view, const std::vector<Solid>& solids, std::vector<Blended>& queue) {
-    for (const Solid& solid : solids) {
+void ScenePainter::QueueSolids(const View& view, const std::vector<DrawnSolid>& solids, std::vector<Blended>& queue) {
+    for (const DrawnSolid& solid : solids) {
         const auto paint = [&] {
             flats_.Flush();
             solids_.Paint(device_, view, solid);

@@ -29,7 +29,7 @@ private:
     void QueueRenderers(const View& view, std::vector<Blended>& queue);
     void QueueParticles(const View& view, std::vector<Blended>& queue);
     void QueueOverlays(const View& view, const std::vector<WorldOverlay>& overlays, std::vector<Blended>& queue);
-    void QueueSolids(const View& view, const std::vector<Solid>& solids, std::vector<Blended>& queue);
+    void QueueSolids(const View& view, const std::vector<DrawnSolid>& solids, std::vector<Blended>& queue);
 
     Device& device_;
     FlatPainter& flats_;

@@ -23,7 +23,8 @@ Vec3 BakedLight(const View& view, const Bounds& bounds) {
     return BlockWorld::LightAt(Lerp(view.eye(), center, away)).rgb();
 }
 
-Solid SolidOf(const View& view, const Drawable& drawable, Shared<Mesh> mesh, std::vector<Mat4> parts, Bounds bounds) {
+DrawnSolid SolidOf(const View& view, const Drawable& drawable, Shared<Mesh> mesh, std::vector<Mat4> parts,
+                   Bounds bounds) {
     return {
         std::move(mesh), drawable.material(),       drawable.Skin(),          std::move(parts),
         bounds,          drawable.object().layer(), BakedLight(view, bounds), Distance(bounds.center(), view.eye())};
@@ -69,8 +70,8 @@ SolidPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
     geometry.Fill(vertices, mesh.indices());
 }
 
-std::vector<Solid> SolidPainter::Cull(const View& view) {
-    std::vector<Solid> solids;
+std::vector<DrawnSolid> SolidPainter::Cull(const View& view) {
+    std::vector<DrawnSolid> solids;
     for (const Ref<MeshRenderer>& renderer : RunningList<MeshRenderer>::All()) {
         if (!view.Shows(renderer->object().layer())) continue;
         const Bounds bounds = renderer->bounds();
@@ -85,11 +86,11 @@ std::vector<Solid> SolidPainter::Cull(const View& view) {
         if (!view.Sees(pose.bounds)) continue;
         solids.push_back(SolidOf(view, *renderer, renderer->model->mesh(), std::move(pose.parts), pose.bounds));
     }
-    std::ranges::stable_sort(solids, {}, &Solid::distance);
+    std::ranges::stable_sort(solids, {}, &DrawnSolid::distance);
     return solids;
 }
 
-void SolidPainter::Paint(Device& device, const View& view, const Solid& solid) {
+void SolidPainter::Paint(Device& device, const View& view, const DrawnSolid& solid) {
     const Material& material = *solid.material;
     const GpuMesh& mesh = meshes_.For(solid.mesh);
 

@@ -7,7 +7,7 @@
 namespace tessera::detail {
 
 /// A mesh or a model, ready to be drawn.
-struct Solid {
+struct DrawnSolid {
     Shared<Mesh> mesh;
     Shared<Material> material;
     Shared<Texture> skin;
@@ -28,8 +28,8 @@ public:
     void DropOrphans() { meshes_.DropOrphans(); }
 
     /// Those of the scene that the view sees, the nearest first.
-    static std::vector<Solid> Cull(const View& view);
-    void Paint(Device& device, const View& view, const Solid& solid);
+    static std::vector<DrawnSolid> Cull(const View& view);
+    void Paint(Device& device, const View& view, const DrawnSolid& solid);
 
 private:
     struct GpuMesh {

@@ -33,7 +33,9 @@ Vec2 HeldArrow() {
 
 }  // namespace
 
-Ref<WidgetControl> Focus::Current() { return PerRun<Focus>().showing_ ? PerRun<Focus>().current_ : nullptr; }
+Ref<WidgetControl> Focus::Current() {
+    return PerRun<Focus>().showing_ ? PerRun<Focus>().current_ : nullptr;
+}
 
 void Focus::Update() {
     const Vec2 arrow = TakeArrow();

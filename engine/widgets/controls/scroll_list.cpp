@@ -82,7 +82,9 @@ void ScrollList::OnLateFrame() {
     ShowThumb();
 }
 
-Rect ScrollList::Window() const { return RectOf(*content->object().parent()); }
+Rect ScrollList::Window() const {
+    return RectOf(*content->object().parent());
+}
 
 float ScrollList::Overflow() const {
     return content ? std::max(0.0f, (content->SizeWithin(Window().size()) - Window().size())[axis()]) : 0;

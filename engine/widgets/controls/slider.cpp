@@ -50,7 +50,9 @@ void Slider::OnRelease(const Pointer& pointer) {
     if (Adjustable()) PlaySound();
 }
 
-float Slider::Allowed(float value) const { return Clamp(wholeNumbers ? Round(value) : value, minValue, maxValue); }
+float Slider::Allowed(float value) const {
+    return Clamp(wholeNumbers ? Round(value) : value, minValue, maxValue);
+}
 
 void Slider::Show() const {
     if (bar) bar->fill = fraction();

@@ -44,6 +44,8 @@ void WidgetControl::PlaySound() const {
     if (sound) Sounds::Play(sound);
 }
 
-bool WidgetControl::LooksPressed() const { return (pressed() && hovered()) || Time::ExactReal() < looksPressedUntil_; }
+bool WidgetControl::LooksPressed() const {
+    return (pressed() && hovered()) || Time::ExactReal() < looksPressedUntil_;
+}
 
 }  // namespace tessera

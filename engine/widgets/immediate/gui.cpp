@@ -36,8 +36,12 @@ void GuiStyle::Describe(Type<GuiStyle>& type) {
     DescribeStyle(type);
 }
 
-GuiListener::GuiListener() { PerRun<GuiListeners>().all.push_back(this); }
-GuiListener::~GuiListener() { std::erase(PerRun<GuiListeners>().all, this); }
+GuiListener::GuiListener() {
+    PerRun<GuiListeners>().all.push_back(this);
+}
+GuiListener::~GuiListener() {
+    std::erase(PerRun<GuiListeners>().all, this);
+}
 
 Rect Gui::Item::TextArea() const {
     const Rect& bounds = text.bounds();
@@ -56,7 +60,9 @@ void Gui::Write(const Rect& area, std::string_view text, const GuiStyle& style) 
     item.ink = {.color = style.color, .shadow = style.shadow};
 }
 
-void Gui::Picture(const Rect& area, const Shared<Texture>& texture) { Add(area).picture = texture; }
+void Gui::Picture(const Rect& area, const Shared<Texture>& texture) {
+    Add(area).picture = texture;
+}
 
 bool Gui::TextButton(const Rect& area, std::string_view text, const GuiStyle& style) {
     Write(area, text, style);
@@ -96,11 +102,14 @@ void Gui::Run() {
     PerRun<Gui>() = std::move(gui);
 }
 
-const Gui& Gui::Last() { return PerRun<Gui>(); }
+const Gui& Gui::Last() {
+    return PerRun<Gui>();
+}
 
 void Gui::NoteTap(Vec2 pressedAt, Vec2 releasedAt) {
     const Item* button = Last().ButtonAt(pressedAt);
-    if (button && button == Last().ButtonAt(releasedAt)) PerRun<Gui>().tapped_.emplace_back(button->owner, button->area);
+    if (button && button == Last().ButtonAt(releasedAt))
+        PerRun<Gui>().tapped_.emplace_back(button->owner, button->area);
 }
 
 const Gui::Item* Gui::ButtonAt(Vec2 pixel) const {
@@ -118,13 +127,16 @@ void Gui::Paint(Overlay& overlay) const {
         const Rect box = Rect::Between({}, item.area.size());
         if (item.background) painter.Panel(item.background, box, item.backgroundTint, kBackgroundTexel);
         if (item.picture) {
-            painter.Picture(item.picture, item.keepsAspect ? LargestInside(box.size(), item.picture->size()) : box, kWhite);
+            painter.Picture(item.picture, item.keepsAspect ? LargestInside(box.size(), item.picture->size()) : box,
+                            kWhite);
         }
         item.text.Paint(painter, {}, item.ink);
     }
 }
 
-Gui::Item& Gui::Add(const Rect& area) { return items_.emplace_back(Item{owner_, area, turn_, depth, tint, backgroundTint}); }
+Gui::Item& Gui::Add(const Rect& area) {
+    return items_.emplace_back(Item{owner_, area, turn_, depth, tint, backgroundTint});
+}
 
 bool Gui::MakeButton(Item& item) {
     item.isButton = true;

@@ -12,16 +12,23 @@ constexpr Color kTextShadow{0, 0, 0, 0.7f};
 
 }  // namespace
 
-void ScreenElement::Describe(Type<ScreenElement>& type) { type.Field("color", &ScreenElement::color); }
+void ScreenElement::Describe(Type<ScreenElement>& type) {
+    type.Field("color", &ScreenElement::color);
+}
 
 std::vector<Ref<ScreenElement>> ScreenElement::InDrawingOrder() {
     std::vector<Ref<ScreenElement>> elements = RunningList<ScreenElement>::All();
-    std::ranges::stable_sort(elements, {}, [](const Ref<ScreenElement>& each) { return each->transform().position().z; });
+    std::ranges::stable_sort(elements, {},
+                             [](const Ref<ScreenElement>& each) { return each->transform().position().z; });
     return elements;
 }
 
-void ScreenElement::OnEnable() { RunningList<ScreenElement>::Add(*this); }
-void ScreenElement::OnDisable() { RunningList<ScreenElement>::Remove(*this); }
+void ScreenElement::OnEnable() {
+    RunningList<ScreenElement>::Add(*this);
+}
+void ScreenElement::OnDisable() {
+    RunningList<ScreenElement>::Remove(*this);
+}
 
 void ScreenText::Describe(Type<ScreenText>& type) {
     type.Extends<ScreenElement>().Field("text", &ScreenText::text).Field("fontSize", &ScreenText::fontSize);

@@ -6,12 +6,8 @@ namespace tessera {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> kStretchingAnchors[] = {
-    {"Fill", {{0, 0}, {1, 1}}},
-    {"TopEdge", {{0, 1}, {1, 1}}},
-    {"BottomEdge", {{0, 0}, {1, 0}}},
-    {"LeftEdge", {{0, 0}, {0, 1}}},
-    {"RightEdge", {{1, 0}, {1, 1}}},
-    {"Wide", {{0, 0.5f}, {1, 0.5f}}},
+    {"Fill", {{0, 0}, {1, 1}}},       {"TopEdge", {{0, 1}, {1, 1}}},   {"BottomEdge", {{0, 0}, {1, 0}}},
+    {"LeftEdge", {{0, 0}, {0, 1}}},   {"RightEdge", {{1, 0}, {1, 1}}}, {"Wide", {{0, 0.5f}, {1, 0.5f}}},
     {"Tall", {{0.5f, 0}, {0.5f, 1}}},
 };
 
@@ -23,11 +19,15 @@ Anchor AnchorNamed(const Value& name) {
     name.Reject("an anchor such as \"TopLeft\", \"Center\", \"BottomEdge\" or \"Fill\"");
 }
 
-bool HasFour(const Value& source) { return source.isList() && source.AsList().size() == 4; }
+bool HasFour(const Value& source) {
+    return source.isList() && source.AsList().size() == 4;
+}
 
 }  // namespace
 
-Value Codec<Anchor>::Write(const Anchor& anchor) { return ToValue(Vec4(anchor.min, anchor.max)); }
+Value Codec<Anchor>::Write(const Anchor& anchor) {
+    return ToValue(Vec4(anchor.min, anchor.max));
+}
 
 void Codec<Anchor>::Read(const Value& source, Anchor& target, Reader&) {
     if (source.isString()) {

@@ -14,8 +14,8 @@ inline Vec2 PointOf(Align align) {
     return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(index / 3)};
 }
 
-/// The part of its parent that a widget is tied to, as fractions from the bottom left corner. Along an axis on which the
-/// two differ, the widget stretches. Written as a name, a point [x, y] or [left, bottom, right, top].
+/// The part of its parent that a widget is tied to, as fractions from the bottom left corner. Along an axis on which
+/// the two differ, the widget stretches. Written as a name, a point [x, y] or [left, bottom, right, top].
 struct Anchor {
     Vec2 min{0.5f};
     Vec2 max{0.5f};

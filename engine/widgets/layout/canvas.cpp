@@ -36,7 +36,9 @@ std::vector<Ref<Canvas>> Canvas::InDrawingOrder() {
     return canvases;
 }
 
-void Canvas::ArrangeAll() { RunningList<Canvas>::ForEach(&Canvas::Arrange); }
+void Canvas::ArrangeAll() {
+    RunningList<Canvas>::ForEach(&Canvas::Arrange);
+}
 
 Rect Canvas::rect() const {
     const Vec2 size = space == CanvasSpace::World ? reference : Vec2(Screen::Size()) / PixelsPerUnit();
@@ -48,7 +50,9 @@ void Canvas::OnEnable() {
     Arrange();
 }
 
-void Canvas::OnDisable() { RunningList<Canvas>::Remove(*this); }
+void Canvas::OnDisable() {
+    RunningList<Canvas>::Remove(*this);
+}
 
 float Canvas::PixelsPerUnit() const {
     if (space != CanvasSpace::Scaled) return 1;
@@ -70,7 +74,11 @@ void Canvas::Arrange() {
     ArrangeChildren(object(), rect());
 }
 
-Vec2 PixelToCanvas(Vec2 pixel) { return {pixel.x, static_cast<float>(Screen::Height()) - pixel.y}; }
-Vec2 CanvasToPixel(Vec2 position) { return PixelToCanvas(position); }
+Vec2 PixelToCanvas(Vec2 pixel) {
+    return {pixel.x, static_cast<float>(Screen::Height()) - pixel.y};
+}
+Vec2 CanvasToPixel(Vec2 position) {
+    return PixelToCanvas(position);
+}
 
 }  // namespace tessera

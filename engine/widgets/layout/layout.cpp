@@ -61,7 +61,9 @@ Int2 Layout::GridShape(int count, float width) const {
     return {across, (count + across - 1) / across};
 }
 
-Vec2 Layout::GridSize(Int2 shape) const { return glm::max(Vec2(0), Vec2(shape) * (cell + spacing) - spacing); }
+Vec2 Layout::GridSize(Int2 shape) const {
+    return glm::max(Vec2(0), Vec2(shape) * (cell + spacing) - spacing);
+}
 
 void Layout::PlaceInLine(const Rect& room) const {
     const std::vector<Ref<Widget>> members = Members();

@@ -14,9 +14,13 @@ constexpr float kDragThreshold = 0.015f;
 
 using Call = void (PointerListener::*)(const Pointer&);
 
-PointerListener* AsListener(const Ref<Component>& component) { return dynamic_cast<PointerListener*>(component.get()); }
+PointerListener* AsListener(const Ref<Component>& component) {
+    return dynamic_cast<PointerListener*>(component.get());
+}
 
-bool Listens(const Ref<Component>& component) { return AsListener(component) && component->running(); }
+bool Listens(const Ref<Component>& component) {
+    return AsListener(component) && component->running();
+}
 
 std::vector<Ref<Component>> ListenersOf(const Ref<Object>& object) {
     std::vector<Ref<Component>> listeners;
@@ -53,7 +57,9 @@ Ref<Object> ColliderUnder(const Pointer& pointer) {
 
 }  // namespace
 
-bool ListensToPointers(const Object& object) { return std::ranges::any_of(object.components(), Listens); }
+bool ListensToPointers(const Object& object) {
+    return std::ranges::any_of(object.components(), Listens);
+}
 
 void TapWidget(const Ref<Object>& object) {
     if (!object) return;
@@ -103,8 +109,8 @@ void PointerRouter::Apply(const PointerChange& change) {
 void PointerRouter::ReleaseHidden() {
     for (auto& [id, track] : tracks_) {
         if (track.holders.empty()) continue;
-        const bool there = track.onCollider ? track.pressed && track.pressed->activeInScene()
-                                            : shown().Find(track.pressed) != nullptr;
+        const bool there =
+            track.onCollider ? track.pressed && track.pressed->activeInScene() : shown().Find(track.pressed) != nullptr;
         if (!there) Release(track, false);
     }
 }

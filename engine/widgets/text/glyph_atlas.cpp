@@ -28,7 +28,8 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
     }
     const Vec2 low(bitmap.bearing.x - kRim, bitmap.bearing.y + kRim - size.y);
     const Vec2 side(kPageSide);
-    return {page_, Rect::Between(Vec2(corner) / side, Vec2(corner + size) / side), Rect::Between(low, low + Vec2(size))};
+    return {page_, Rect::Between(Vec2(corner) / side, Vec2(corner + size) / side),
+            Rect::Between(low, low + Vec2(size))};
 }
 
 Int2 GlyphAtlas::Reserve(Int2 size) {

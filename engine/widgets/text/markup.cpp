@@ -11,9 +11,9 @@ namespace {
 constexpr size_t kLongestTag = 24;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"white", "#ffffff"}, {"black", "#000000"},  {"grey", "#9aa7bd"},   {"red", "#f0554a"},  {"green", "#7ed957"},
-    {"blue", "#5aa9f0"},  {"yellow", "#ffe14d"}, {"orange", "#ff8a30"}, {"cyan", "#5fe3e8"}, {"magenta", "#e668e0"},
-    {"amber", "#ffb52e"},
+    {"white", "#ffffff"}, {"black", "#000000"},   {"grey", "#9aa7bd"},   {"red", "#f0554a"},
+    {"green", "#7ed957"}, {"blue", "#5aa9f0"},    {"yellow", "#ffe14d"}, {"orange", "#ff8a30"},
+    {"cyan", "#5fe3e8"},  {"magenta", "#e668e0"}, {"amber", "#ffb52e"},
 };
 
 std::optional<Color> ColorFrom(std::string_view text) {

@@ -81,7 +81,9 @@ void TextLayout::AddLine(int begin, int end) {
     bounds_.height += HeightOf(line);
 }
 
-float TextLayout::HeightOf(const Line& line) const { return line.size * kLineHeight * style_.lineSpacing; }
+float TextLayout::HeightOf(const Line& line) const {
+    return line.size * kLineHeight * style_.lineSpacing;
+}
 
 void TextLayout::AlignLines() {
     const Vec2 align = PointOf(style_.align);

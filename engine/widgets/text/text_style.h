@@ -24,7 +24,9 @@ struct TextStyle {
     /// Declares these as fields of an heir.
     template <class Heir>
     static void DescribeStyle(Type<Heir>& type) {
-        type.Field("fontSize", &TextStyle::fontSize).Field("bold", &TextStyle::bold).Field("italic", &TextStyle::italic);
+        type.Field("fontSize", &TextStyle::fontSize)
+            .Field("bold", &TextStyle::bold)
+            .Field("italic", &TextStyle::italic);
         type.Field("align", &TextStyle::align).Field("wrap", &TextStyle::wrap).Field("shrink", &TextStyle::shrink);
         type.Field("markup", &TextStyle::markup).Field("lineSpacing", &TextStyle::lineSpacing);
     }

@@ -76,7 +76,8 @@ GlyphBitmap Typeface::Render(const GlyphRequest& request) {
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph)) return {};
     if (request.spread > 0) {
-        FT_Stroker_Set(faces_->stroker, request.spread * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(faces_->stroker, request.spread * kSubpixels, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, faces_->stroker, false, true);
     }
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;

@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(ControlsTest, ValuesClampAndTellOfRealChangesEvenWhileHidden) {
-    Show(R"({"extends": "ui/slider", "active": false, "components": {"Slider": {"value": 10, "maxValue": 19, "wholeNumbers": true}}},
+    Show(
+        R"({"extends": "ui/slider", "active": false, "components": {"Slider": {"value": 10, "maxValue": 19, "wholeNumbers": true}}},
             {"extends": "ui/toggle", "active": false},
             {"extends": "ui/drop_down", "active": false, "components": {"DropDown": {"options": ["a", "b", "c"]}}})");
     const auto slider = Find::ByType<Slider>(Search::All);

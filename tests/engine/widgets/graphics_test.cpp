@@ -66,7 +66,8 @@ TEST_F(GraphicsTest, TextWrapsBetweenWordsAndShrinksToFit) {
 }
 
 TEST_F(GraphicsTest, TheReportFollowsTheVisibleTexts) {
-    Show(R"({"name": "Note", "components": {"Widget": {"anchor": "TopLeft", "fit": true}, "Text": {"text": "a", "wrap": false}}},
+    Show(
+        R"({"name": "Note", "components": {"Widget": {"anchor": "TopLeft", "fit": true}, "Text": {"text": "a", "wrap": false}}},
             {"components": {"Text": "faded", "WidgetGroup": {"alpha": 0}}},
             {"components": {"Widget": {"offset": 5000}, "Text": "far away"}})");
     Named("Note")->Get<Text>()->text = "<i>Two</i>\nlines";

@@ -25,12 +25,14 @@ TEST_F(LayoutTest, AnchorsHoldAtEveryShapeOfScreen) {
     Step();
     EXPECT_THAT(PixelsOf("Strip"), IsRect(20, 1350, 3280, 80));
 
-    EXPECT_THAT(ErrorOf([&] { Show(R"({"components": {"Widget": {"anchor": "Topp"}}})"); }), testing::HasSubstr("anchor"));
+    EXPECT_THAT(ErrorOf([&] { Show(R"({"components": {"Widget": {"anchor": "Topp"}}})"); }),
+                testing::HasSubstr("anchor"));
 }
 
 TEST_F(LayoutTest, RulesMoveAndTurnWidgetsThroughTheirTransforms) {
     Screen::SetSize({2560, 1440});
-    const Ref<Object> canvas = Show(R"({"name": "Stick", "components": {"Widget": {"anchor": "BottomLeft", "margin": 50, "pivot": 0.5}},
+    const Ref<Object> canvas =
+        Show(R"({"name": "Stick", "components": {"Widget": {"anchor": "BottomLeft", "margin": 50, "pivot": 0.5}},
         "children": [{"name": "Dot", "components": {"Widget": {"size": 10}}}]})");
     Transform& stick = Named("Stick")->transform();
     EXPECT_THAT(stick.position(), IsNear(Vec3(100, 100, 0), 0.01f));
