@@ -1,0 +1,165 @@
+#include <recastnavigation/DetourObstacleAvoidance.h>
+#include <recastnavigation/DetourProximityGrid.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/lists.h"
+#include "engine/base/per_run.h"
+#include "engine/math/random.h"
+#include "engine/navigation/agents/walker.h"
+#include "engine/scene/running_list.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
+
+namespace tessera::detail {
+namespace {
+
+/// Agents take turns at the costly thinking: short cuts, neighbours and swerving.
+constexpr int kFramesPerThought = 6;
+constexpr int kMaxNeighbours = 6;
+/// From body to body.
+constexpr float kNoticeDistance = 2.5f;
+
+constexpr float kGridCellSize = 4;
+constexpr int kGridEntries = 16384;
+constexpr int kMaxCandidates = 48;
+
+/// The share of an overlap that is undone in a second, and the most speed that this may give.
+constexpr float kShoveRate = 15;
+constexpr float kMaxShoveSpeed = 4;
+constexpr float kTouchTolerance = 0.01f;
+
+dtObstacleAvoidanceParams SamplingFor(AvoidanceQuality quality) {
+    return {.velBias = 0.4f,
+            .weightDesVel = 2,
+            .weightCurVel = 0.75f,
+            .weightSide = 0.75f,
+            .weightToi = 2.5f,
+            .horizTime = 1.5f,
+            .adaptiveDivs = 7,
+            .adaptiveRings = 2,
+            .adaptiveDepth = static_cast<unsigned char>(Clamp(static_cast<int>(quality), 1, 3))};
+}
+
+}  // namespace
+
+/// Moves all agents, once a frame, and keeps them out of each other's way. It uses the parts of Detour's crowd but not
+/// the whole, which plans over several frames and never quite arrives.
+class NavCrowd {
+public:
+    NavCrowd() {
+        grid_.init(kGridEntries, kGridCellSize);
+        avoidance_.init(kMaxNeighbours, 1);
+    }
+
+    void Update() {
+        Gather();
+        for (Member& member : members_) member.walker->Steer(*member.agent, member.thinks);
+        for (Member& member : members_) React(member);
+        for (Member& member : members_) {
+            Guarded(member.agent, [&] { member.agent->Advance(Time::Delta()); });
+        }
+    }
+
+private:
+    /// No rule runs during an update, so the pointers hold.
+    struct Member {
+        NavMeshAgent* agent;
+        NavWalker* walker;
+        /// The underside of its body, which for a flyer is high above the mesh.
+        Vec3 base;
+        bool thinks;
+    };
+
+    struct Neighbour {
+        const Member* member;
+        /// From body to body; negative when they overlap.
+        float gap;
+    };
+
+    void Gather() {
+        members_.clear();
+        grid_.clear();
+        RunningList<NavMeshAgent>::ForEach([&](NavMeshAgent& agent) {
+            if (!agent.Settle()) return;
+            const Vec3 base = agent.walker_->feet() + kUp * std::max(0.0f, agent.baseOffset - agent.height);
+            const int index = Size(members_);
+            members_.push_back({&agent, agent.walker_.get(), base, (index + Time::Frame()) % kFramesPerThought == 0});
+            const float r = agent.radius;
+            grid_.addItem(static_cast<unsigned short>(index), base.x - r, base.z - r, base.x + r, base.z + r);
+        });
+    }
+
+    /// Fills `neighbours_` with the nearest others that are within `range` of its body.
+    void FindNeighbours(const Member& self, float range) {
+        std::array<unsigned short, kMaxCandidates> candidates;
+        const Vec3 at = self.base;
+        const float r = self.agent->radius + range;
+        const int count = grid_.queryItems(at.x - r, at.z - r, at.x + r, at.z + r, candidates.data(), kMaxCandidates);
+        neighbours_.clear();
+        for (int i = 0; i < count; ++i) {
+            const Member& other = members_[candidates[i]];
+            const Vec3 offset = other.base - at;
+            if (&other == &self || offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
+            const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
+            if (gap < range) neighbours_.push_back({&other, gap});
+        }
+        std::ranges::sort(neighbours_, {}, [](const Neighbour& n) { return std::pair(n.gap, n.member); });
+        if (Size(neighbours_) > kMaxNeighbours) neighbours_.resize(kMaxNeighbours);
+    }
+
+    void React(const Member& self) {
+        NavWalker& walker = *self.walker;
+        const bool minds = self.agent->obstacleAvoidanceType != AvoidanceQuality::None;
+        if (!minds || self.agent->stopped() || walker.isBarging()) {
+            walker.swerve = walker.shove = {};
+            return;
+        }
+        const bool swerves = self.thinks && walker.wanted != Vec3();
+        FindNeighbours(self, swerves ? kNoticeDistance : 0);
+        walker.shove = Shove(self);
+        if (swerves) walker.swerve = Swerve(self);
+    }
+
+    Vec3 Shove(const Member& self) const {
+        Vec3 shove;
+        for (const auto& [other, gap] : neighbours_) {
+            if (gap > -kTouchTolerance || self.agent->avoidancePriority < other->agent->avoidancePriority) continue;
+            Vec3 away = Normalized(Flat(self.base - other->base));
+            // Two that were spawned on one spot.
+            if (away == Vec3()) away = Rng(static_cast<std::uint64_t>(self.agent->id())).Direction();
+            shove -= Flat(away) * gap * kShoveRate;
+        }
+        return ClampLength(shove, kMaxShoveSpeed);
+    }
+
+    Vec3 Swerve(const Member& self) {
+        const NavWalker& walker = *self.walker;
+        // Whoever stands at the end of the path, or beyond it, is not in the way.
+        const float toEnd = Length(Flat(walker.end() - self.base));
+        avoidance_.reset();
+        for (const auto& [other, gap] : neighbours_) {
+            if (gap + self.agent->radius + 2 * other->agent->radius > toEnd) continue;
+            if (self.agent->avoidancePriority < other->agent->avoidancePriority) continue;
+            avoidance_.addCircle(&other->base.x, other->agent->radius, &other->walker->velocity.x,
+                                 &other->walker->wanted.x);
+        }
+        if (avoidance_.getObstacleCircleCount() == 0) return {};
+
+        const dtObstacleAvoidanceParams sampling = SamplingFor(self.agent->obstacleAvoidanceType);
+        Vec3 best;
+        avoidance_.sampleVelocityAdaptive(&self.base.x, self.agent->radius, Length(walker.wanted), &walker.velocity.x,
+                                          &walker.wanted.x, &best.x, &sampling);
+        return IsFinite(best) ? best - walker.wanted : Vec3();
+    }
+
+    std::vector<Member> members_;
+    std::vector<Neighbour> neighbours_;
+    dtProximityGrid grid_;
+    dtObstacleAvoidanceQuery avoidance_;
+};
+
+TESSERA_STAGE(Stage::Navigation, [] { PerRun<NavCrowd>().Update(); });
+
+}  // namespace tessera::detail

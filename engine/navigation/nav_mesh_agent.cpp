@@ -1,0 +1,143 @@
+#include "engine/navigation/nav_mesh_agent.h"
+
+#include "engine/navigation/agents/walker.h"
+#include "engine/navigation/navigation_mesh.h"
+#include "engine/scene/running_list.h"
+
+namespace tessera {
+namespace {
+
+/// The share of the angle that is turned in a second, where the angular speed allows it: turns ease out.
+constexpr float kTurnEagerness = 12;
+/// Slower than this, the direction of the motion is noise.
+constexpr float kMinTurningSpeed = 0.1f;
+
+}  // namespace
+
+void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
+    using Agent = NavMeshAgent;
+    type.Field("radius", &Agent::radius).Field("height", &Agent::height).Field("baseOffset", &Agent::baseOffset);
+    type.Field("speed", &Agent::speed).Field("angularSpeed", &Agent::angularSpeed);
+    type.Field("acceleration", &Agent::acceleration).Field("stoppingDistance", &Agent::stoppingDistance);
+    type.Field("autoBraking", &Agent::autoBraking).Field("obstacleAvoidanceType", &Agent::obstacleAvoidanceType);
+    type.Field("avoidancePriority", &Agent::avoidancePriority);
+    type.Field("autoTraverseOffMeshLink", &Agent::autoTraverseOffMeshLink).Field("autoRepath", &Agent::autoRepath);
+    type.Field("areaMask", &Agent::areaMask);
+
+    type.State("destination", &Agent::destination, &Agent::SetDestination);
+    type.State("velocity", &Agent::velocity, &Agent::SetVelocity).State("remainingDistance", &Agent::remainingDistance);
+    type.State("hasPath", &Agent::hasPath).State("pathStatus", &Agent::pathStatus);
+    type.State("stopped", &Agent::stopped).State("onMesh", &Agent::IsOnMesh);
+    type.Method("SetDestination", &Agent::SetDestination).Method("Warp", &Agent::Warp);
+    type.Method("Stop", &Agent::Stop).Method("Resume", &Agent::Resume);
+}
+TESSERA_CLASS(NavMeshAgent);
+
+NavMeshAgent::NavMeshAgent() = default;
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::OnEnable() {
+    RunningList<NavMeshAgent>::Add(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+    RunningList<NavMeshAgent>::Remove(*this);
+    walker_.reset();
+}
+
+bool NavMeshAgent::SetDestination(Vec3 point) {
+    return Settle() && walker_->Plan(point);
+}
+
+void NavMeshAgent::Stop() {
+    stopped_ = true;
+    SetVelocity({});
+}
+
+bool NavMeshAgent::Warp(Vec3 point) {
+    if (!running()) return false;
+    transform().SetPosition(point);
+    if (!Settle()) return false;
+    walker_->Halt();
+    PlaceObject();
+    return true;
+}
+
+bool NavMeshAgent::hasPath() const {
+    return walker_ && walker_->hasPath();
+}
+
+PathStatus NavMeshAgent::pathStatus() const {
+    return walker_ ? walker_->status() : PathStatus::Invalid;
+}
+
+Vec3 NavMeshAgent::destination() const {
+    if (!walker_) return transform().position();
+    return walker_->hasPath() ? walker_->end() : walker_->feet();
+}
+
+float NavMeshAgent::remainingDistance() const {
+    return walker_ ? walker_->RemainingDistance() : 0;
+}
+
+Vec3 NavMeshAgent::velocity() const {
+    return walker_ ? walker_->velocity : Vec3();
+}
+
+void NavMeshAgent::SetVelocity(Vec3 velocity) {
+    if (walker_ && IsFinite(velocity)) walker_->velocity = Flat(velocity);
+}
+
+bool NavMeshAgent::Settle() {
+    if (!running()) return false;
+    if (!mesh_ || !mesh_->running()) {
+        walker_.reset();
+        mesh_ = NavigationMesh::For(radius);
+    }
+    if (!mesh_ || !mesh_->graph()) return false;
+
+    const Vec3 position = transform().position();
+    if (walker_ && position == placedAt_ && walker_->isCurrent()) return true;
+
+    const Vec3 feet = position - kUp * (walker_ ? placedOffset_ : baseOffset);
+    auto spot = mesh_->graph()->Footing(feet);
+    // Something with a tall base offset may have been put down on the ground, to rise from there.
+    if (!spot) spot = mesh_->graph()->Footing(position);
+    if (!spot) {
+        walker_.reset();
+        return false;
+    }
+    if (!walker_) walker_ = std::make_unique<detail::NavWalker>(mesh_->graph(), *spot);
+    if (!autoRepath && !walker_->isCurrent()) walker_->Halt();
+    walker_->Relocate(*spot);
+    PlaceObject();
+    return true;
+}
+
+void NavMeshAgent::Advance(float seconds) {
+    if (seconds > 0) {
+        walker_->Walk(*this, seconds);
+        TurnToMotion(seconds);
+    }
+    PlaceObject();
+}
+
+void NavMeshAgent::TurnToMotion(float seconds) {
+    const Vec3 motion = walker_->velocity;
+    if (angularSpeed <= 0 || Length(motion) < kMinTurningSpeed) return;
+    const Vec3 forward = transform().forward();
+    const float angle =
+        AngleBetween(Degrees(std::atan2(forward.x, forward.z)), Degrees(std::atan2(motion.x, motion.z)));
+    const float limit = angularSpeed * seconds;
+    // About the world's axis, so that a tilt given by the rules is kept.
+    transform().Turn({0, Clamp(angle * Clamp01(kTurnEagerness * seconds), -limit, limit), 0});
+}
+
+void NavMeshAgent::PlaceObject() {
+    const Vec3 position = walker_->feet() + kUp * baseOffset;
+    if (!NearlyEqual(position, transform().position())) transform().SetPosition(position);
+    placedAt_ = transform().position();
+    placedOffset_ = baseOffset;
+}
+
+}  // namespace tessera

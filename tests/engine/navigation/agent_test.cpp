@@ -1,0 +1,170 @@
+#include "engine/scene/time.h"
+#include "tests/engine/navigation/navigation_test.h"
+
+namespace tessera {
+namespace {
+
+class AgentTest : public NavigationTest {
+protected:
+    /// Steps until the agent has arrived, calling `watch` after each frame.
+    void WalkToEnd(
+        const Ref<NavMeshAgent>& agent, float seconds, const std::function<void()>& watch = [] {}) {
+        for (int frame = 0; agent->remainingDistance() != 0; ++frame) {
+            ASSERT_LT(frame, seconds * 60) << "still at " << ToValue(agent->transform().position()).ToJson();
+            Step();
+            watch();
+        }
+    }
+};
+
+TEST_F(AgentTest, WalksSmoothlyThroughADoorAndArrivesExactly) {
+    BuildGround(kWallWithDoor);
+    for (const char* fields : {R"({"speed": 6})", R"({"speed": 6, "autoBraking": false})"}) {
+        const auto agent = AddAgent({4, 1, 17}, fields);
+        ASSERT_TRUE(agent->SetDestination({4, 25, 24}));
+        EXPECT_NEAR(agent->remainingDistance(), 15.41f, 0.05f);
+
+        Vec3 position = agent->transform().position();
+        Quat rotation = agent->transform().rotation();
+        WalkToEnd(agent, 4.5f, [&] {
+            EXPECT_LE(Distance(std::exchange(position, agent->transform().position()), position), 6.01f / 60);
+            EXPECT_LE(Angle(std::exchange(rotation, agent->transform().rotation()), rotation), 2.1f);
+        });
+        EXPECT_THAT(position, IsNear(Vec3(4, 1, 24), 0.001f));
+        EXPECT_LT(Angle(agent->transform().forward(), {-6.33f, 0, 2.67f}), 10);
+        EXPECT_EQ(agent->velocity(), Vec3(0));
+        DestroyNow(agent->object());
+    }
+}
+
+TEST_F(AgentTest, FeetRiseInTimeForAStepAndRestOnTheFloorElsewhere) {
+    BuildGround(R"(, {"fill": "stone", "from": [0, 1, 10], "to": [39, 1, 19]},
+                     {"fill": "stone", "from": [0, 2, 13], "to": [39, 2, 16]})");
+    const auto floorAt = [](float z) { return 1.0f + (z >= 10 && z < 20) + (z >= 13 && z < 17); };
+    const auto agent = AddAgent({5, 1, 5});
+    agent->SetDestination({5, 1, 25});
+    float height = 1;
+    WalkToEnd(agent, 8, [&] {
+        const Vec3 feet = agent->transform().position();
+        EXPECT_LT(std::abs(feet.y - std::exchange(height, feet.y)), 0.12f) << feet.z;
+        EXPECT_GT(feet.y, floorAt(feet.z) - 0.1f) << feet.z;
+        EXPECT_LT(feet.y, std::max({floorAt(feet.z - 1), floorAt(feet.z), floorAt(feet.z + 0.7f)}) + 0.02f) << feet.z;
+    });
+
+    agent->SetDestination({5, 1, 20.1f});
+    StepSeconds(4);
+    EXPECT_THAT(agent->transform().position(), IsNear(Vec3(5, 1, 20.1f), 0.001f));
+}
+
+TEST_F(AgentTest, StopKeepsThePathAndWarpDropsIt) {
+    BuildGround();
+    const auto agent = AddAgent({5, 1, 5}, R"({"stoppingDistance": 4})");
+    agent->SetDestination({5, 1, 30});
+    StepSeconds(1);
+    agent->Stop();
+    const Vec3 halt = agent->transform().position();
+    agent->SetDestination({5, 1, 15});
+    agent->baseOffset = 24;
+    StepSeconds(1);
+    EXPECT_EQ(agent->velocity(), Vec3(0));
+    EXPECT_THAT(agent->transform().position(), IsNear(halt + kUp * 24.0f, 0.001f));
+
+    agent->Resume();
+    StepSeconds(4);
+    EXPECT_EQ(agent->velocity(), Vec3(0));
+    EXPECT_NEAR(agent->remainingDistance(), 4, 0.05f);
+
+    agent->SetDestination({30, 1, 30});
+    StepSeconds(1);
+    EXPECT_TRUE(agent->Warp(agent->transform().position()));
+    const Vec3 warped = agent->transform().position();
+    StepSeconds(1);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->transform().position(), warped);
+    EXPECT_EQ(warped.y, 25);
+}
+
+TEST_F(AgentTest, CarriesOnAfterRulesTurnOrMoveItsObjectAndAfterSlowMotion) {
+    BuildGround();
+    const auto agent = AddAgent({5, 1, 5});
+    agent->SetDestination({30, 1, 5});
+    agent->transform().SetEuler({20, 0, 0});
+    StepSeconds(1);
+    Time::SetScale(0.00001f);
+    StepSeconds(1);
+    EXPECT_NEAR(Length(agent->velocity()), 3.5f, 0.01f);
+
+    Time::SetScale(1);
+    agent->transform().SetPosition({25, 2, 5});
+    WalkToEnd(agent, 2);
+    EXPECT_THAT(agent->transform().position(), IsNear(Vec3(30, 1, 5), 0.001f));
+    EXPECT_THAT(agent->transform().euler(), IsNear(Vec3(20, 90, 0), 0.1f));
+}
+
+TEST_F(AgentTest, OffTheMeshOrDisabledItLeavesItsObjectAlone) {
+    BuildGround();
+    const auto lost = AddAgent({-30, 1, 5});
+    const auto disabled = AddAgent({5, 2, 5}, R"({"enabled": false})");
+    for (const auto& agent : {lost, disabled}) {
+        const Vec3 position = agent->transform().position();
+        EXPECT_FALSE(agent->SetDestination({20, 1, 20}));
+        EXPECT_FALSE(agent->Warp(position));
+        agent->SetVelocity(kForward);
+        Step(5);
+        EXPECT_EQ(agent->transform().position(), position);
+        EXPECT_EQ(agent->remainingDistance(), 0);
+    }
+    EXPECT_TRUE(lost->Warp({20, 3, 20}));
+    EXPECT_EQ(lost->transform().position(), Vec3(20, 1, 20));
+}
+
+TEST_F(AgentTest, AgentsPassEachOtherWithRoomAndSqueezeThroughADoor) {
+    BuildGround(kWallWithDoor);
+    const auto east = AddAgent({20, 1, 10});
+    const auto west = AddAgent({30, 1, 10});
+    east->SetDestination({32, 1, 10});
+    west->SetDestination({18, 1, 10});
+    WalkToEnd(east, 5, [&] { EXPECT_GT(Distance(east->transform().position(), west->transform().position()), 0.9f); });
+
+    std::vector<Ref<NavMeshAgent>> crowd;
+    for (int i = 0; i < 8; ++i) {
+        const float side = i % 2 ? 1 : -1;
+        crowd.push_back(AddAgent({10.5f, 1, 20.5f + 4 * side}));
+        crowd.back()->SetDestination({4 + 2 * i, 1, 20.5f - 8 * side});
+    }
+    StepSeconds(15);
+    for (const auto& agent : crowd) EXPECT_EQ(agent->remainingDistance(), 0);
+}
+
+TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
+    const auto gate = Build(R"({"position": [10.5, 2, 20.5], "components": {
+        "BoxCollider": {"size": [1, 2, 0.2]}, "NavigationBarrier": {"size": [1, 2, 0.2]}}})");
+    BuildGround(kWallWithDoor);
+    const auto agent = AddAgent({10.5f, 1, 10});
+    agent->SetDestination({10.5f, 1, 30});
+    EXPECT_EQ(agent->pathStatus(), PathStatus::Partial);
+    Step();
+    gate->transform().Move({0, 2, 0});
+    WalkToEnd(agent, 8);
+    EXPECT_THAT(agent->transform().position(), IsNear(Vec3(10.5f, 1, 30), 0.001f));
+
+    agent->SetDestination({10.5f, 1, 10});
+    Step();
+    gate->transform().Move({0, -2, 0});
+    WalkToEnd(agent, 8);
+    EXPECT_GT(agent->transform().position().z, 20.8f);
+}
+
+TEST_F(AgentTest, AWideAgentTakesTheWideMesh) {
+    BuildGround(kWallWithDoor);
+    Build(R"({"components": {"NavigationMesh": {"clearance": 1.7}}})");
+    const auto soldier = AddAgent({10, 1, 10});
+    const auto tank = AddAgent({20, 1, 10}, R"({"radius": 2})");
+    soldier->SetDestination({10, 1, 30});
+    tank->SetDestination({10, 1, 30});
+    EXPECT_EQ(soldier->pathStatus(), PathStatus::Complete);
+    EXPECT_EQ(tank->pathStatus(), PathStatus::Partial);
+}
+
+}  // namespace
+}  // namespace tessera
