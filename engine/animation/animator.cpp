@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/animation/pose.h"
+#include "engine/animation/pose_blender.h"
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"
 
@@ -68,7 +68,7 @@ void Animator::Play(const std::string& state) {
 
 void Animator::Animate() {
     if (!clips_) return;
-    if (!pose_) pose_ = std::make_shared<detail::Pose>(clips_, *this);
+    if (!pose_) pose_ = std::make_shared<detail::PoseBlender>(clips_, *this);
     if ((!entered_ || requested_) && !Enter(std::exchange(requested_, {}).value_or(0), 0)) return;
 
     const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * speed;
@@ -140,7 +140,7 @@ bool Animator::Advance(float seconds) {
 
     // Rules run from here on, and may take the clips away.
     const int restarts = restarts_;
-    const Shared<detail::Pose> pose = pose_;
+    const Shared<detail::PoseBlender> pose = pose_;
     pose->Apply(blendLeft_ > 0 ? Ease(Easing::Smooth, 1 - blendLeft_ / blendSeconds_) : 1);
     for (const ClipEvent* event : events) {
         if (alive()) Guarded(this, [&] { event->Fire(object()); });

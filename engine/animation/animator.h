@@ -7,7 +7,7 @@
 namespace tessera {
 
 namespace detail {
-class Pose;
+class PoseBlender;
 }
 
 /// Plays a clip set through its machine, taking at most one transition a frame. Switched off, it leaves the pose as it
@@ -55,7 +55,7 @@ private:
     bool CallBehaviours(void (StateBehaviour::*call)(Animator&));
 
     Shared<ClipSet> clips_;
-    Shared<detail::Pose> pose_;
+    Shared<detail::PoseBlender> pose_;
     std::vector<int> parameters_;
     /// By state; made when it is first entered.
     std::vector<std::vector<Shared<StateBehaviour>>> behaviours_;

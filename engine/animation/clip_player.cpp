@@ -1,6 +1,6 @@
 #include "engine/animation/clip_player.h"
 
-#include "engine/animation/pose.h"
+#include "engine/animation/pose_blender.h"
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"
 
@@ -113,7 +113,7 @@ std::string ClipPlayer::playingClip() const {
 
 void ClipPlayer::Animate() {
     if (!clips_) return;
-    if (!pose_) pose_ = std::make_shared<detail::Pose>(clips_, *this);
+    if (!pose_) pose_ = std::make_shared<detail::PoseBlender>(clips_, *this);
 
     std::vector<const ClipEvent*> events;
     shown_.clear();
@@ -126,7 +126,7 @@ void ClipPlayer::Animate() {
     if (std::ranges::none_of(states_, &ClipState::playing_)) Stop();
 
     // Rules run from here on, and may take the clips away.
-    const Shared<detail::Pose> pose = pose_;
+    const Shared<detail::PoseBlender> pose = pose_;
     if (!shown_.empty()) pose->Apply();
     for (const ClipEvent* event : events) {
         if (alive()) Guarded(this, [&] { event->Fire(object()); });

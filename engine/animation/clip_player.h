@@ -6,7 +6,7 @@
 namespace tessera {
 
 namespace detail {
-class Pose;
+class PoseBlender;
 }
 
 /// How one clip stands in one player. Rules may change it whether or not it is playing.
@@ -101,7 +101,7 @@ private:
     Shared<ClipSet> clips_;
     std::vector<ClipState> states_;
     ClipState missing_;
-    Shared<detail::Pose> pose_;
+    Shared<detail::PoseBlender> pose_;
     /// This frame's clips that have weight; a member only to keep its memory.
     std::vector<const ClipState*> shown_;
 };

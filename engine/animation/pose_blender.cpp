@@ -1,4 +1,4 @@
-#include "engine/animation/pose.h"
+#include "engine/animation/pose_blender.h"
 
 namespace tessera::detail {
 namespace {
@@ -31,7 +31,7 @@ Vec3 WithLanes(Vec3 current, Vec4 numbers, Vec4 lanes) {
 
 }  // namespace
 
-Pose::Pose(Shared<ClipSet> set, Component& owner) : set_(std::move(set)) {
+PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner) : set_(std::move(set)) {
     for (const TrackTarget& target : set_->targets()) {
         Slot& slot = slots_.emplace_back(Slot{&target, target.path.Follow(owner.object())});
         if (slot.object && target.field) slot.component = slot.object->Get(target.className);
@@ -43,7 +43,7 @@ Pose::Pose(Shared<ClipSet> set, Component& owner) : set_(std::move(set)) {
     }
 }
 
-void Pose::ReadRest(Slot& slot) {
+void PoseBlender::ReadRest(Slot& slot) {
     const Transform& transform = slot.object->transform();
     switch (slot.target->kind) {
         case Kind::Position: slot.rest = Vec4(transform.localPosition(), 0); break;
@@ -61,7 +61,7 @@ void Pose::ReadRest(Slot& slot) {
     slot.hasRest = true;
 }
 
-void Pose::Mix(const Clip& clip, float moment, float weight) {
+void PoseBlender::Mix(const Clip& clip, float moment, float weight) {
     if (weight <= 0) return;
     for (const Track& track : clip.tracks) {
         Slot& slot = slots_[track.slot];
@@ -81,7 +81,7 @@ void Pose::Mix(const Clip& clip, float moment, float weight) {
     }
 }
 
-void Pose::EndLayer() {
+void PoseBlender::EndLayer() {
     for (Slot& slot : slots_) {
         slot.mixed = slot.mixed * (1.0f - slot.layerWeight) + slot.layerSum;
         slot.layerSum = slot.layerWeight = Vec4(0);
@@ -89,7 +89,7 @@ void Pose::EndLayer() {
     }
 }
 
-void Pose::Apply(float blend) {
+void PoseBlender::Apply(float blend) {
     for (Slot& slot : slots_) {
         if (!slot.hasRest || !slot.object || (slot.target->field && !slot.component)) continue;
         try {
@@ -103,7 +103,7 @@ void Pose::Apply(float blend) {
     }
 }
 
-void Pose::ApplyNumbers(Slot& slot, float blend) {
+void PoseBlender::ApplyNumbers(Slot& slot, float blend) {
     const Vec4 lanes = glm::max(slot.driven, slot.displaced);
     if (lanes == Vec4(0)) return;
     slot.applied = blend < 1 ? glm::mix(slot.snapshot, slot.mixed, blend) : slot.mixed;
@@ -114,7 +114,7 @@ void Pose::ApplyNumbers(Slot& slot, float blend) {
     WriteNumbers(slot, lanes);
 }
 
-void Pose::WriteNumbers(const Slot& slot, Vec4 lanes) {
+void PoseBlender::WriteNumbers(const Slot& slot, Vec4 lanes) {
     Transform& transform = slot.object->transform();
     switch (slot.target->kind) {
         case Kind::Position:
@@ -129,7 +129,7 @@ void Pose::WriteNumbers(const Slot& slot, Vec4 lanes) {
     }
 }
 
-void Pose::ApplyValue(Slot& slot) {
+void PoseBlender::ApplyValue(Slot& slot) {
     const Value* chosen = std::exchange(slot.chosen, nullptr);
     // Only on a change, so that an object may hide itself until the next key.
     if (std::exchange(slot.appliedValue, chosen) == chosen) return;
@@ -142,7 +142,7 @@ void Pose::ApplyValue(Slot& slot) {
     }
 }
 
-void Pose::TakeSnapshot(bool keep) {
+void PoseBlender::TakeSnapshot(bool keep) {
     for (Slot& slot : slots_) {
         slot.snapshot = slot.applied;
         if (!keep) continue;
@@ -152,7 +152,7 @@ void Pose::TakeSnapshot(bool keep) {
     }
 }
 
-void Pose::Reset() {
+void PoseBlender::Reset() {
     for (Slot& slot : slots_) {
         slot.base = slot.mixed = slot.rest;
         slot.displaced = slot.everDriven;

@@ -7,10 +7,10 @@ namespace tessera::detail {
 
 /// A clip set bound to one object's tree. Each frame clips are mixed into it, layer over layer from the lowest, and
 /// then it is applied. What no clip drives any longer returns to its rest, the value that it had before it first moved.
-class Pose {
+class PoseBlender {
 public:
     /// Logs an error for each target that `owner`'s tree lacks.
-    Pose(Shared<ClipSet> set, Component& owner);
+    PoseBlender(Shared<ClipSet> set, Component& owner);
 
     /// The weights of one layer add up to at most 1; the layers below show through the remainder.
     void Mix(const Clip& clip, float moment, float weight);
