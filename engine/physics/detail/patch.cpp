@@ -6,6 +6,8 @@
 namespace tessera::detail {
 namespace {
 
+constexpr btScalar kWidestSwing = 0.3;
+
 /// Takes the overlap with a box that was grown by `growth` and turns it into distances to the real one.
 class BoxPoints : public btDiscreteCollisionDetectorInterface::Result {
 public:
@@ -63,12 +65,16 @@ btScalar Patch::distance() const {
 Patch FindPatch(const Convex& a, const Convex& b, const btVector3& motion, btScalar reach) {
     Patch patch = PatchWithinReach(a, b, reach);
     const btScalar length = motion.length();
-    if (patch.count > 0 || length < reach) return patch;
+    if (length < reach || (patch.count > 0 && !patch.whole)) return patch;
 
-    const auto impact = Sweep(a, motion / length, length, b);
-    if (!impact) return patch;
-    const btVector3 approach = motion * (impact->travel / length);
-    patch = PatchWithinReach(a.Shifted(approach), b, reach);
+    btVector3 approach(0, 0, 0);
+    if (patch.count == 0) {
+        const auto impact = Sweep(a, motion / length, length, b);
+        if (!impact) return patch;
+        approach = motion * (impact->travel / length);
+    }
+    // A box that strikes with one corner swings the others down just as fast.
+    patch = PatchWithinReach(a.Shifted(approach), b, btMax(reach, btMin(length, kWidestSwing)));
     for (int i = 0; i < patch.count; ++i) {
         Patch::Point& point = patch.points[i];
         point.onFirst -= approach;

@@ -34,11 +34,21 @@ int IndexOf(const Solid& solid, const Piece* piece) {
 /// Inside the ground every way out may be a seam. What is buried then comes up.
 Patch RiseFrom(const Aabb& block, const Aabb& buried) {
     Patch patch;
-    if (!Intersect(block, buried.Center())) return patch;
     const btVector3 center = buried.Center();
+    const btVector3 below(center.x(), btMin(center.y(), block.Maxs().y()), center.z());
+    if (!Intersect(block, below) || buried.Mins().y() > block.Maxs().y() - kContactReach) return patch;
     patch.points[patch.count++] = {{buried.Mins().y() - block.Maxs().y(), center, {0, 1, 0}}, center};
     patch.whole = true;
     return patch;
+}
+
+/// An edge that lies flush with the surface under a body can never be reached, but its slanted normal would still trip
+/// the body. That is the seam between two colliders, or between two triangles.
+bool Shadows(const Gap& surface, const Gap& edge, const btVector3& travel) {
+    constexpr btScalar kFlush = 0.005;
+    const btScalar height = surface.normal.dot(edge.point - surface.point);
+    const bool leansBack = edge.normal.dot(surface.point - edge.point) > btMax(height, 0.0);
+    return height < kFlush && leansBack && -travel.dot(edge.normal) > std::abs(travel.dot(surface.normal));
 }
 
 btScalar FrictionOf(const Solid& a, const Solid& b, const btVector3& normal) {
@@ -99,25 +109,17 @@ void Simulation::FindContacts(Solid& a, Solid& b) {
     });
 }
 
-// An edge that lies flush with a nearer fixed surface can never be reached, but its slanted normal would still trip a
-// round body. That is the seam between two colliders, or between two triangles.
 void Simulation::DropShadowedContacts(std::size_t from) {
-    constexpr btScalar kFlush = 0.005;
-    const auto shadows = [](const Contact& near, const Contact& far) {
-        if (&near == &far || near.patch.count == 0 || near.patch.whole || near.pieceA != far.pieceA ||
-            near.b->dynamicMover())
-            return false;
-        const Gap& surface = near.patch.points[0].gap;
-        const Gap& edge = far.patch.points[0].gap;
-        const btScalar edgeHeight = surface.normal.dot(edge.point - surface.point);
-        return edgeHeight < kFlush &&
-               edge.normal.dot(surface.point - edge.point) > btMax(edgeHeight, 0.0) + SIMD_EPSILON;
+    const auto isSinglePoint = [](const Contact& contact) {
+        return contact.patch.count == 1 && !contact.patch.whole && !contact.b->dynamicMover();
     };
     const auto begin = contacts_.begin() + static_cast<std::ptrdiff_t>(from);
-    for (auto far = begin; far != contacts_.end(); ++far) {
-        if (far->patch.whole || far->b->dynamicMover()) continue;
-        if (std::any_of(begin, contacts_.end(), [&](const Contact& near) { return shadows(near, *far); }))
-            far->patch.count = 0;
+    for (auto edge = begin; edge != contacts_.end(); ++edge) {
+        const auto shadows = [&](const Contact& surface) {
+            return isSinglePoint(surface) && surface.pieceA == edge->pieceA &&
+                   Shadows(surface.patch.points[0].gap, edge->patch.points[0].gap, ToBullet(edge->a->mover->travel));
+        };
+        if (isSinglePoint(*edge) && std::any_of(begin, contacts_.end(), shadows)) edge->patch.count = 0;
     }
     contacts_.erase(std::remove_if(begin, contacts_.end(), [](const Contact& each) { return each.patch.count == 0; }),
                     contacts_.end());
