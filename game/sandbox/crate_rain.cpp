@@ -34,7 +34,8 @@ Routine CrateRain::Rain() {
 
 void CrateRain::Drop() {
     const Vec2 aside = Random::InCircle() * scatter;
-    const Ref<Object> copy = Spawn(crate, transform().position() + Vec3(aside.x, 0, aside.y), Random::Rotation(), object());
+    const Ref<Object> copy =
+        Spawn(crate, transform().position() + Vec3(aside.x, 0, aside.y), Random::Rotation(), object());
     if (const Ref<Rigidbody> body = copy->Get<Rigidbody>()) body->SetSpin(Random::Direction() * kTumble);
     dropped_.push_back(copy);
 }

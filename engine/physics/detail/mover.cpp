@@ -101,6 +101,7 @@ void Mover::BeginStep() {
 }
 
 void Mover::EndStep() {
+    const float ownRise = std::max(velocity.y, 0.0f);
     velocity = Denoised(FromBullet(rigid.getLinearVelocity()));
     spin = Denoised(FromBullet(rigid.getAngularVelocity()));
     rigid.setLinearVelocity(ToBullet(velocity));
@@ -112,6 +113,8 @@ void Mover::EndStep() {
     const Vec3 position = FromBullet(next.getOrigin() - btMatrix3x3(ToBullet(rotation)) * ToBullet(center));
     travel = position - placement.position();
     placement.Advance(position, rotation);
+    // An edge or a ramp lifts a walker but does not launch it.
+    if (isWalker()) velocity.y = std::min(velocity.y, ownRise);
 
     const bool still = Length(travel) / kStep + Length(spin) * radius < kStillSpeed;
     stillSteps = still && !isWalker() ? stillSteps + 1 : 0;

@@ -118,7 +118,10 @@ TEST_F(BodyTest, ASleepingStackWakesWhenItIsDisturbed) {
         {"floor lowered", [](Object& floor, Rigidbody&) { floor.transform().Move(kDown * 5.0f); }},
         {"bottom taken", [](Object&, Rigidbody& bottom) { bottom.transform().Move(kRight * 5.0f); }},
         {"bottom destroyed", [](Object&, Rigidbody& bottom) { Destroy(bottom.object()); }},
-        {"top shot", [&](Object&, Rigidbody&) { Crate({-3, 2.7f, 0}, R"("mass": 5)")->SetVelocity({20, 0, 0}); }},
+        {"top shot",
+         [&](Object&, Rigidbody&) {
+             Crate({-3, 2.7f, 0}, R"("mass": 5)")->SetVelocity({20, 0, 0});
+         }},
         {"top shoved", [&](Object&, Rigidbody&) {
              const Ref<Rigidbody> pusher = Crate({-3, 2.6f, 0}, R"("isKinematic": true)");
              for (int frame = 0; frame < 60; ++frame, Step()) pusher->transform().Move(kRight * 0.08f);
@@ -146,7 +149,8 @@ TEST_F(BodyTest, AHangingFruitFallsOnceItsGravityIsOn) {
 }
 
 TEST_F(BodyTest, ABlastFadesWithDistanceAndLifts) {
-    const std::array bodies{Crate({2.5f, 0, 0}, kFloating), Crate({0, 0, 6.5f}, kFloating), Crate({-9, 0, 0}, kFloating)};
+    const std::array bodies{Crate({2.5f, 0, 0}, kFloating), Crate({0, 0, 6.5f}, kFloating),
+                            Crate({-9, 0, 0}, kFloating)};
     for (const auto& body : bodies) body->AddBlast(20, {}, 8, 2);
     StepPhysics();
     EXPECT_THAT(bodies[0]->velocity(), IsNear(Normalized(Vec3(1, 1, 0)) * 7.5f, 0.01f));
@@ -157,7 +161,8 @@ TEST_F(BodyTest, ABlastFadesWithDistanceAndLifts) {
 TEST_F(BodyTest, ASpringCarriesEvenAFeatherSteadilyAndLetsGo) {
     for (const float mass : {1.0f, 0.01f}) {
         const Ref<Rigidbody> body = Crate({}, fmt::format(R"("mass": {}, "drag": 10, "angularDrag": 5)", mass));
-        const Ref<SpringJoint> joint = Put("Hand", {0, 0.5f, 0}, R"("SpringJoint": {"spring": 75, "damper": 1})")->Get<SpringJoint>();
+        const Ref<SpringJoint> joint =
+            Put("Hand", {0, 0.5f, 0}, R"("SpringJoint": {"spring": 75, "damper": 1})")->Get<SpringJoint>();
         joint->Connect(body);
         joint->transform().SetPosition({2, 0.5f, 0});
         StepSeconds(8);

@@ -10,9 +10,9 @@ TEST_F(CastTest, EveryProbeStrikesEveryColliderAtItsScaledSurface) {
     const std::pair<Probe, float> probes[] = {{Probe::Sphere({}, 0.25f), 0.25f},
                                               {Probe::Capsule({-1, 0, 0}, {1, 0, 0}, 0.5f), 0.5f},
                                               {Probe::Box({}, {1, 1, 0.75f}), 0.75f}};
-    for (const char* collider : {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {})",
-                                 R"("CharacterController": {})", R"("MeshCollider": {"mesh": "box"})",
-                                 R"("MeshCollider": {"mesh": "box", "convex": true})"}) {
+    for (const char* collider :
+         {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {})", R"("CharacterController": {})",
+          R"("MeshCollider": {"mesh": "box"})", R"("MeshCollider": {"mesh": "box", "convex": true})"}) {
         SCOPED_TRACE(collider);
         const Ref<Object> target = Put("Target", {0, 0, 10}, collider);
         target->transform().SetLocalScale(Vec3(2));
@@ -82,7 +82,8 @@ TEST_F(CastTest, SeesChangesOfTheSameFrameAndReportsTheCollidersOwnObject) {
 TEST_F(CastTest, OverlapsGoByTheTrueFormsAndNotByTheirBoxes) {
     const Ref<Object> floor = Floor();
     const Ref<Object> ball = Put("Ball", {0, 3, 0}, R"("SphereCollider": {"radius": 1})");
-    EXPECT_THAT(Physics::Overlapping(Probe::Sphere({0, 1, 0}, 1.1f)), ElementsAre(floor->Get<Collider>(), ball->Get<Collider>()));
+    EXPECT_THAT(Physics::Overlapping(Probe::Sphere({0, 1, 0}, 1.1f)),
+                ElementsAre(floor->Get<Collider>(), ball->Get<Collider>()));
     EXPECT_FALSE(Physics::IsOccupied(Probe::Sphere({0.9f, 3.9f, 0}, 0.2f)));
     EXPECT_FALSE(Physics::IsOccupied(Probe::Capsule({5, 0.5f, 0}, {5, 2, 0}, 0.5f))) << "it only stands on the floor";
     EXPECT_TRUE(Physics::IsOccupied(Probe::Box({5, 1.2f, 0}, Vec3(1), FromEuler({45, 0, 0}))));
@@ -97,11 +98,13 @@ TEST_F(CastTest, BlocksGiveTheirSurfaceAndHideTheirSeams) {
         SCOPED_TRACE(x);
         const auto ray = Physics::CastRay({x, 1, 7}, kDown).value_or(CastHit{});
         EXPECT_EQ(ray.normal, kUp);
-        const auto foot = Physics::Cast(Probe::Capsule({x, 1.1f, 7}, {x, 1.6f, 7}, 0.45f), kDown, 0.75f).value_or(CastHit{});
+        const auto foot =
+            Physics::Cast(Probe::Capsule({x, 1.1f, 7}, {x, 1.6f, 7}, 0.45f), kDown, 0.75f).value_or(CastHit{});
         EXPECT_NEAR(foot.distance, 0.65, 1e-3);
         EXPECT_THAT(foot.normal, IsNear(kUp, 1e-3f));
         // It drags through the ground, and must find nothing before the wall.
-        const auto dragged = Physics::Cast(Probe::Box({x, 0.95f, 36}, {0.5f, 1, 0.5f}), kForward, 5).value_or(CastHit{});
+        const auto dragged =
+            Physics::Cast(Probe::Box({x, 0.95f, 36}, {0.5f, 1, 0.5f}), kForward, 5).value_or(CastHit{});
         EXPECT_NEAR(dragged.distance, 2.5, 1e-3);
     }
 }
@@ -111,7 +114,9 @@ TEST_F(CastTest, StaticTrianglesAreThoseOfSolidSceneryFacingOutward) {
     Crate({0, 9, 0});
     Put("Zone", {}, R"("BoxCollider": {"isTrigger": true})");
     Put("Soldier", {}, R"("CharacterController": {})");
-    Put("Wall", {5, 0, 0}, R"("BoxCollider": {"size": [1, 2, 6], "center": [0, 1, 0]})")->transform().SetEuler({0, 90, 0});
+    Put("Wall", {5, 0, 0}, R"("BoxCollider": {"size": [1, 2, 6], "center": [0, 1, 0]})")
+        ->transform()
+        .SetEuler({0, 90, 0});
 
     const std::vector<Vec3> corners = Physics::StaticTriangles();
     ASSERT_EQ(corners.size(), 36u);

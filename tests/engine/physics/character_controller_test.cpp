@@ -9,7 +9,8 @@ class ControllerTest : public PhysicsTest {
 protected:
     /// Its pivot is at its feet.
     Ref<CharacterController> Soldier(Vec3 position, Vec3 velocity) {
-        const Ref<Object> object = Put("Soldier", position, R"("CharacterController": {"center": [0, 1, 0], "stepOffset": 1.05})");
+        const Ref<Object> object =
+            Put("Soldier", position, R"("CharacterController": {"center": [0, 1, 0], "stepOffset": 1.05})");
         const Ref<CharacterController> controller = object->Get<CharacterController>();
         object->Add<ContactDiary>()->onStep = [=] { controller->Walk(velocity); };
         return controller;
@@ -18,7 +19,8 @@ protected:
 
 TEST_F(ControllerTest, FallsCrossesSeamsAndSlidesAlongAWallThroughATrigger) {
     Patchwork();
-    const Ref<ContactDiary> zone = Put("Zone", {10, 1, 38}, R"("BoxCollider": {"isTrigger": true})")->Add<ContactDiary>();
+    const Ref<ContactDiary> zone =
+        Put("Zone", {10, 1, 38}, R"("BoxCollider": {"isTrigger": true})")->Add<ContactDiary>();
     for (const float height : {2.0f, -0.3f}) {
         const Ref<CharacterController> soldier = Soldier({3, height, 33}, {3, 0, 3});
         StepPhysics(250);
@@ -36,7 +38,8 @@ TEST_F(ControllerTest, ClimbsOnlyLowStepsAndGentleSlopes) {
     };
     Floor();
     for (const Case& each : {Case{1, 0, true}, Case{1.3f, 0, false}, Case{0, -30, true}, Case{0, -60, false}}) {
-        const Ref<Object> obstacle = Put("Obstacle", {0, each.height, 2}, R"("BoxCollider": {"size": [9, 2, 30], "center": [0, -1, 15]})");
+        const Ref<Object> obstacle =
+            Put("Obstacle", {0, each.height, 2}, R"("BoxCollider": {"size": [9, 2, 30], "center": [0, -1, 15]})");
         obstacle->transform().SetEuler({each.pitch, 0, 0});
         const Ref<CharacterController> soldier = Soldier({}, {0, 0, 3});
         StepPhysics(100);

@@ -30,7 +30,9 @@ private:
         Enter("hit ", *collision.collider);
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision& collision) override { entries.push_back("leave " + collision.object().name()); }
+    void OnCollisionExit(const Collision& collision) override {
+        entries.push_back("leave " + collision.object().name());
+    }
     void OnBump(const Bump& bump) override { bumps.push_back(bump); }
 
     void Enter(const std::string& word, Collider& other) {
@@ -65,7 +67,8 @@ protected:
                                  ToValue(position).ToJson(), components));
     }
     Ref<Rigidbody> Crate(Vec3 position, std::string_view settings = "") {
-        return Put("Crate", position, fmt::format(R"("BoxCollider": {{}}, "Rigidbody": {{{}}})", settings))->Get<Rigidbody>();
+        return Put("Crate", position, fmt::format(R"("BoxCollider": {{}}, "Rigidbody": {{{}}})", settings))
+            ->Get<Rigidbody>();
     }
 
     /// Frames that hold exactly one physics step each, give or take the first.

@@ -66,7 +66,16 @@ TEST_F(WalkingTest, GlidesFromOneColliderToTheNext) {
         Put("Plank", {plank, -0.5f, 0}, plank % 3 ? R"("BoxCollider": {})" : R"("MeshCollider": {"mesh": "box"})");
     Enter({0, kStanding, 0});
     Walk(kRight * 4.0f, 200);
-    ExpectGlide(kRight, 3.6f, 4);
+    ExpectGlide(kRight, 3.5f, 4);
+}
+
+TEST_F(WalkingTest, IsLiftedOverAKerbButNotLaunched) {
+    Floor();
+    Put("Kerb", {12, 0, 0}, R"("BoxCollider": {"size": [20, 0.4, 4]})");
+    Enter({0, kStanding, 0});
+    Walk(kRight * 9.0f, 60);
+    for (const Vec3& point : path) ASSERT_LT(point.y, kStanding + 0.23f);
+    EXPECT_GT(position().x, 8);
 }
 
 TEST_F(WalkingTest, SlidesAlongAWallAndDownIt) {
