@@ -24,6 +24,8 @@ void Renderer::Demand() {
     if (const auto& start = PerRun<LateStart>().start) start();
 }
 
+void Renderer::WarmUp() { painter_->device().WarmUp(); }
+
 void Renderer::Draw() {
     painter_->PaintScreen();
 }
@@ -45,7 +47,7 @@ std::vector<std::uint8_t> Renderer::ReadPixels() {
 }
 
 DrawCounts Renderer::counts() const {
-    return painter_->counts();
+    return painter_->device().counts();
 }
 
 }  // namespace tessera

@@ -33,6 +33,9 @@ public:
     static void StartOnDemand(std::function<void()> start);
     static void Demand();
 
+    /// Compiles the shaders of a fight ahead of time, so that the first muzzle flash does not stall.
+    void WarmUp();
+
     /// Draws every camera and then the screen's overlay, at `Screen::Size()`. It changes nothing in the scene.
     void Draw();
     /// Copies the picture to the window, ready for the swap.

@@ -4,12 +4,15 @@
 #include <malloc.h>
 #endif
 
+#include "engine/render/gl/target.h"
+
 namespace tessera::detail {
 namespace {
 
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
 /// flush. Flushing now and then lets the two overlap.
 constexpr int kTrianglesPerFlush = 12000;
+constexpr int kSampleSide = 16;
 
 /// The software driver takes and frees megabytes in every frame. If they go back to the system each time, page faults
 /// treble the cost of a triangle.
@@ -38,6 +41,31 @@ void Device::BeginFrame() {
     textures_.DropOrphans();
     counts_ = {};
     trianglesAtFlush_ = 0;
+}
+
+void Device::WarmUp() {
+    // Drivers finish a shader only at its first draw, and for that draw's states and kind of texture.
+    const Target target(Int2(1));
+    const Shared<Texture> texture = Texture::Create(kSampleSide, kSampleSide);
+    const TextureStack stack({texture});
+    Geometry triangle;
+    triangle.Fill(std::array<GpuVertex, 3>{}, std::array{0u, 1u, 2u});
+    Bind(texture, Sampling::Surface);
+    stack.Bind();
+
+    const auto draw = [&](ShaderVariant variant, bool blends) {
+        Use(variant);
+        Set({.blends = blends, .writesDepth = !blends});
+        triangle.Draw(triangle.all());
+    };
+    for (const int lamps : {0, 1, kMaxLamps}) {
+        draw({Shader::Blocks, true, lamps}, false);
+        draw({Shader::Water, false, lamps}, true);
+        for (const bool blends : {false, true}) {
+            draw({Shader::Blocks, false, lamps}, blends);
+            draw({Shader::Solid, false, lamps}, blends);
+        }
+    }
 }
 
 Program& Device::Use(ShaderVariant variant) {

@@ -33,6 +33,9 @@ public:
     void BeginFrame();
     DrawCounts counts() const { return counts_; }
 
+    /// Has the driver compile now what would otherwise stall the first shot of a fight.
+    void WarmUp();
+
     Program& Use(ShaderVariant variant);
     void Set(const DrawState& state);
     /// An empty texture is white.

@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
 uniform vec3 uFogColor;
+uniform vec3 uZenith;
 uniform vec2 uFogRange;  // The distance's factor and offset.
 uniform vec3 uFogCurve;  // The factors of x, x^2 and x^3.
 
@@ -26,8 +27,19 @@ float FogAt(float distance) {
     return x * (uFogCurve.x + x * (uFogCurve.y + x * uFogCurve.z));
 }
 
-vec4 Fogged(vec4 color, float distance) {
-    return vec4(mix(color.rgb, uFogColor * color.a, FogAt(distance)), color.a);
+// How far the sky has gone from the horizon's colour to the zenith's, in a direction with this y.
+float SkyHeight(float y) {
+    float low = clamp(1.03 - y * 1.05, 0.0, 1.0);
+    return 1.0 - low * low * low;
+}
+
+// Thick fog takes the colour of the sky behind it, so that nothing is seen to vanish where drawing ends.
+vec4 Fogged(vec4 color, vec3 offset) {
+    float squared = dot(offset, offset) + 1e-6;
+    float nearness = inversesqrt(squared);
+    float fog = FogAt(squared * nearness);
+    vec3 haze = mix(uFogColor, uZenith, SkyHeight(offset.y * nearness) * fog * fog);
+    return vec4(mix(color.rgb, haze * color.a, fog), color.a);
 }
 )";
 
@@ -93,6 +105,7 @@ constexpr std::string_view kBlocks = R"(
 PASSED vec2 vUv;
 flat PASSED float vLayer;
 PASSED vec3 vLight;
+uniform float uPhase;  // From 0 to 1, round and round.
 
 #ifdef VERTEX
 uniform mat4 uModel;
@@ -100,13 +113,16 @@ uniform mat4 uModel;
 void main() {
     vec3 normal = normalize(mat3(uModel) * aNormal);
     vUv = aUv;
+#ifdef WATER
+    // Still water drifts, and upright water falls.
+    vUv += uPhase * (abs(aNormal.y) > 0.5 ? vec2(4.0, 8.0) : vec2(0.0, -120.0));
+#endif
     vLayer = aSlot;
     vLight = aColor.rgb * uAmbient + BeamLight(normal);
     Place((uModel * vec4(aPosition, 1.0)).xyz, normal);
 }
 #else
 uniform mediump sampler2DArray uTexture;
-uniform float uPhase;  // From 0 to 1, round and round.
 
 // Negative: a little sharper than the driver would choose, which grazing ground needs.
 vec4 Texel(vec2 uv) { return texture(uTexture, vec3(uv, vLayer), -0.4); }
@@ -120,19 +136,19 @@ void main() {
     float swell = Wave(pixel.x * 0.25 + pixel.y * 0.5 + uPhase * 13.0 + 0.3 * Wave(pixel.x * 0.5 - uPhase * 7.0))
                 + Wave(pixel.y * 0.75 - pixel.x * 0.25 - uPhase * 17.0 + 0.3 * Wave(pixel.y * 0.25 + pixel.x));
     swell *= clamp(1.2 - distance * 0.02, 0.0, 1.0);
-    vec4 texel = Texel(vUv + vec2(uPhase * 4.0, uPhase * 2.0));
+    vec4 texel = Texel(vUv);
     vec3 light = WithLamps(vLight);
     vec4 color = vec4(texel.rgb * light, texel.a);
 
     // Seen at a slant it mirrors the sky, and the crests glint.
     float slant = 1.0 - abs(vOffset.y) / distance;
     float mirror = slant * slant * slant * (0.42 + 0.09 * swell) + 0.22 * step(1.45, swell);
-    oColor = Fogged(mix(color, vec4(uFogColor * light, 1.0), mirror), distance);
+    oColor = Fogged(mix(color, vec4(uFogColor * light, 1.0), mirror), vOffset);
 }
 #else
 void main() {
     vec4 texel = CutOut(Texel(vUv));
-    oColor = Fogged(vec4(texel.rgb * WithLamps(vLight), texel.a), length(vOffset));
+    oColor = Fogged(vec4(texel.rgb * WithLamps(vLight), texel.a), vOffset);
 }
 #endif
 #endif
@@ -151,7 +167,7 @@ uniform float uLeastLight;
 
 float FaceShade(vec3 normal) {
     float side = dot(normal * normal, vec3(0.8, normal.y > 0.0 ? 1.0 : 0.66, 0.9));
-    return side * (0.82 + 0.28 * max(dot(normal, uToSun), 0.0));
+    return side * (0.84 + 0.28 * max(dot(normal, uToSun), 0.0));
 }
 
 void main() {
@@ -167,13 +183,15 @@ void main() {
 #else
 uniform sampler2D uTexture;
 uniform vec4 uTint;
-uniform float uLift;    // How far the texture is lifted toward white before it is tinted.
+uniform float uPurity;   // 1 when the tint is a pure hue.
 uniform vec2 uCoverage;  // The factor and offset of alpha.
 
 void main() {
     vec4 texel = CutOut(texture(uTexture, vUv, -0.5));
-    vec3 color = mix(texel.rgb, texel.aaa, uLift) * uTint.rgb * WithLamps(vLight);
-    oColor = Fogged(vec4(color, texel.a * uTint.a * uCoverage.x + uCoverage.y), length(vOffset));
+    // Multiplying would leave little of a pure hue on a dark texture, and nothing of the texture's detail.
+    vec3 flashed = mix(texel.rgb, texel.aaa, 0.6) * uTint.rgb + texel.rgb * (texel.aaa - texel.rgb) * uTint.a;
+    vec3 color = mix(texel.rgb * uTint.rgb * WithLamps(vLight), flashed * vLight, uPurity);
+    oColor = Fogged(vec4(color, texel.a * uTint.a * uCoverage.x + uCoverage.y), vOffset);
 }
 #endif
 )";
@@ -206,37 +224,9 @@ void main() {
 #endif
 )";
 
-constexpr std::string_view kSkyColor = R"(
+constexpr std::string_view kSky = R"(
 PASSED vec3 vOffset;
 
-#ifdef FRAGMENT
-uniform vec3 uZenith;
-uniform vec4 uSunColor;
-uniform vec3 uToSun;
-uniform vec3 uSunRight;  // Scaled so that the sun's edge lies at 1.
-uniform vec3 uSunUp;
-uniform float uVeil;  // How far thick fog hides the sky.
-
-vec3 SkyColor(vec3 direction) {
-    float low = 1.0 - clamp(direction.y * 1.05 - 0.03, 0.0, 1.0);
-    float high = 1.0 - low * low * low;
-    vec3 color = mix(uFogColor, uZenith, high);
-
-    float toward = max(dot(direction, uToSun), 0.0);
-    float glow = toward * toward;
-    glow *= glow;
-    glow *= glow;
-    float aboveHorizon = clamp(direction.y * 12.0, 0.0, 1.0) * uSunColor.a;
-    float edge = max(abs(dot(direction, uSunRight)), abs(dot(direction, uSunUp))) + step(toward, 0.0) * 9.0;
-    float halo = clamp(1.0 - edge * 0.25, 0.0, 1.0);
-    float disc = clamp((1.0 - edge) * 40.0, 0.0, 1.0);
-    color = mix(color, uSunColor.rgb, min(glow * glow * 0.25 + halo * halo * 0.8 + disc, 1.0) * aboveHorizon);
-    return color + disc * aboveHorizon * 0.1;
-}
-#endif
-)";
-
-constexpr std::string_view kSky = R"(
 #ifdef VERTEX
 uniform mat4 uToDirection;
 
@@ -262,35 +252,32 @@ float Star(vec3 direction) {
 
 void main() {
     vec3 direction = normalize(vOffset);
-    vec3 color = SkyColor(direction);
+    vec3 color = mix(uFogColor, uZenith, SkyHeight(direction.y));
 #ifdef STARS
-    color = max(color, mix(color, vec3(0.9, 0.93, 1.0), Star(direction) * uStars));
+    color = mix(color, vec3(0.9, 0.93, 1.0), Star(direction) * uStars);
 #endif
-    oColor = vec4(mix(color, uFogColor, uVeil), 1.0);
+    oColor = vec4(color, 1.0);
 }
 #endif
 )";
 
 constexpr std::string_view kClouds = R"(
-flat PASSED vec3 vColor;
+PASSED vec3 vColor;
 
 #ifdef VERTEX
 uniform vec3 uOrigin;
 uniform vec3 uCloudColor;
-
-void main() {
-    vOffset = uOrigin + aPosition;
-    vColor = aColor.rgb * uCloudColor;
-    gl_Position = uViewProjection * vec4(vOffset, 1.0);
-}
-#else
 uniform vec2 uCloudFade;  // The opacity, and 1 / the squared distance at which it is gone.
 
 void main() {
-    float near = max(1.0 - dot(vOffset.xz, vOffset.xz) * uCloudFade.y, 0.0);
-    vec3 color = mix(SkyColor(normalize(vOffset)), vColor, near * uCloudFade.x);
-    oColor = vec4(mix(color, uFogColor, uVeil), 1.0);
+    vec3 offset = uOrigin + aPosition;
+    float nearness = max(1.0 - dot(offset.xz, offset.xz) * uCloudFade.y, 0.0);
+    vec3 sky = mix(uFogColor, uZenith, SkyHeight(normalize(offset).y));
+    vColor = mix(sky, aColor.rgb * uCloudColor, nearness * uCloudFade.x);
+    gl_Position = uViewProjection * vec4(offset, 1.0);
 }
+#else
+void main() { oColor = vec4(vColor, 1.0); }
 #endif
 )";
 
@@ -304,9 +291,9 @@ std::string Body(Shader shader) {
         case Shader::Solid: return join("SOLID", kLighting, kSolid);
         case Shader::Flat: return join("FLAT", kFlat);
         case Shader::Screen: return join("SCREEN", kFlat);
-        case Shader::Sky: return join("SKY", kSkyColor, kSky);
-        case Shader::StarrySky: return join("STARS", kSkyColor, kSky);
-        case Shader::Clouds: return join("CLOUDS", kSkyColor, kClouds);
+        case Shader::Sky: return join("SKY", kSky);
+        case Shader::StarrySky: return join("STARS", kSky);
+        case Shader::Clouds: return join("CLOUDS", kClouds);
     }
     return {};
 }

@@ -21,7 +21,7 @@ public:
     std::vector<std::uint8_t> Capture(const Camera& camera, Int2 size);
 
     const Target& screen() const { return screen_; }
-    DrawCounts counts() const { return device_.counts(); }
+    Device& device() { return device_; }
 
 private:
     struct Frame {

@@ -11,8 +11,11 @@ constexpr Vec3 kCloudCell{16, 6, 16};
 /// How many cells the clouds reach in each direction.
 constexpr int kCloudCells = 36;
 constexpr float kCloudOpacity = 0.9f;
-/// The sky is hidden as much as a thing at this distance.
-constexpr float kVeilDistance = 16;
+constexpr int kGlowPixels = 128;
+/// The width of the glow round the sun, in suns.
+constexpr float kGlowWidth = 8;
+constexpr float kSunDistance = 100;
+constexpr float kSkyDistance = 4000;
 
 float Noise(Int2 corner) {
     return Rng(static_cast<std::uint64_t>(corner.x) * 0x9E3779B1u +
@@ -47,19 +50,16 @@ struct CloudMesh {
     }
 };
 
-Program& UseSkyShader(Device& device, const View& view, Shader shader) {
-    const Sky& sky = *view.surroundings().sky;
-    const Quat sun = Facing(view.surroundings().toSun);
-    const float sunRadius = std::sin(Radians(Clamp(sky.sunSize, 0.1f, 90.0f)) / 2);
-
-    Program& program = view.Use(device, {shader});
-    program.Set("uZenith", sky.color.rgb());
-    program.Set("uSunColor", sky.sunColor.rgba());
-    program.Set("uToSun", sun * kForward);
-    program.Set("uSunRight", sun * kRight / sunRadius);
-    program.Set("uSunUp", sun * kUp / sunRadius);
-    program.Set("uVeil", view.FogAt(kVeilDistance));
-    return program;
+Shared<Texture> PaintGlow() {
+    const Shared<Texture> glow = Texture::Create(kGlowPixels, kGlowPixels);
+    glow->SetSmooth(true);
+    for (int y = 0; y < kGlowPixels; ++y) {
+        for (int x = 0; x < kGlowPixels; ++x) {
+            const float within = Clamp01(1 - Length((Vec2(x, y) + 0.5f) * (2.0f / kGlowPixels) - 1.0f));
+            glow->SetPixel(x, y, kWhite.WithAlpha(0.25f * within * within + 0.75f * std::pow(within, 7.0f)));
+        }
+    }
+    return glow;
 }
 
 /// Half the width and height of the view at a distance of 1. An orthographic camera gets an ordinary lens.
@@ -69,14 +69,19 @@ Vec2 LensOf(const View& view) {
     return projection[3][3] == 0 ? half : half / half.y * 0.6f;
 }
 
+Mat4 SkyProjection(const View& view) {
+    const Vec2 lens = LensOf(view);
+    return glm::frustumLH_NO(-lens.x, lens.x, -lens.y, lens.y, 1.0f, kSkyDistance);
+}
+
 }  // namespace
 
-SkyPainter::SkyPainter() {
+SkyPainter::SkyPainter() : glow_(PaintGlow()) {
     const std::array<GpuVertex, 3> corners{{{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}};
     backdrop_.Fill(corners, std::array{0u, 1u, 2u});
 }
 
-void SkyPainter::Paint(Device& device, const View& view) {
+void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
     const Sky& sky = *view.surroundings().sky;
     glDepthRangef(kSceneDepth, 1);
     if (sky.clouds > 0) PaintClouds(device, view);
@@ -84,12 +89,34 @@ void SkyPainter::Paint(Device& device, const View& view) {
     Mat4 toDirection = glm::mat4_cast(view.rotation());
     toDirection[0] *= LensOf(view).x;
     toDirection[1] *= LensOf(view).y;
-    Program& program = UseSkyShader(device, view, sky.stars > 0 ? Shader::StarrySky : Shader::Sky);
+    Program& program = view.Use(device, {sky.stars > 0 ? Shader::StarrySky : Shader::Sky});
     program.Set("uToDirection", toDirection);
-    program.Set("uStars", sky.stars);
+    program.Set("uStars", sky.stars * (1 - view.Veil()));
     device.Set({.writesDepth = false});
     device.Draw(backdrop_, backdrop_.all());
+
+    PaintSun(flats, view);
     glDepthRangef(0, kSceneDepth);
+}
+
+void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
+    const Sky& sky = *view.surroundings().sky;
+    const Surroundings clearAir;
+    const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
+    const Quat facing = Facing(view.surroundings().toSun);
+    const float radius = std::tan(Radians(Clamp(sky.sunSize, 0.0f, 90.0f)) / 2);
+    const Color color = sky.sunColor.WithAlpha(sky.sunColor.a * (1 - view.Veil()));
+
+    const auto paint = [&](const Shared<Texture>& texture, float half, float depth, Color tint) {
+        const auto corner = [&](float x, float y) { return facing * Vec3(x * half, y * half, 1) * kSunDistance; };
+        glDepthRangef(depth, depth);
+        flats.AddQuad({.texture = texture}, {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}, tint);
+        flats.Flush();
+    };
+    // The glow lies over the clouds, and the sun itself behind them.
+    flats.Begin(fromOrigin);
+    paint(glow_, radius * kGlowWidth, kSceneDepth, color);
+    paint(nullptr, radius, 1, Lerp(color, kWhite.WithAlpha(color.a), 0.5f));
 }
 
 void SkyPainter::PaintClouds(Device& device, const View& view) {
@@ -97,27 +124,26 @@ void SkyPainter::PaintClouds(Device& device, const View& view) {
     const glm::dvec2 eye = glm::dvec2(view.eye().x, view.eye().z) - glm::dvec2(sky.wind) * Time::Exact();
     const Vec2 inCells = eye / static_cast<double>(kCloudCell.x);
     const Int2 center(FloorToInt(inCells.x), FloorToInt(inCells.y));
-    if (built_ != std::pair(center, sky.clouds)) BuildClouds(center, sky.clouds);
+    const CloudPlan plan{center, sky.clouds, view.eye().y > sky.cloudHeight};
+    if (built_ != plan) BuildClouds(plan);
 
     const Vec2 origin = (Vec2(center) - inCells) * kCloudCell.x;
     const float reach = (kCloudCells - 2) * kCloudCell.x;
-    const Vec2 lens = LensOf(view);
-    const Mat4 projection = glm::frustumLH_NO(-lens.x, lens.x, -lens.y, lens.y, 1.0f, reach * 4);
 
-    Program& program = UseSkyShader(device, view, Shader::Clouds);
-    program.Set("uViewProjection", projection * glm::mat4_cast(Inverse(view.rotation())));
+    Program& program = view.Use(device, {Shader::Clouds});
+    program.Set("uViewProjection", SkyProjection(view) * glm::mat4_cast(Inverse(view.rotation())));
     program.Set("uOrigin", Vec3(origin.x, sky.cloudHeight - view.eye().y, origin.y));
     program.Set("uCloudColor", sky.cloudColor.rgb());
-    program.Set("uCloudFade", Vec2(kCloudOpacity * sky.cloudColor.a, 1 / (reach * reach)));
+    program.Set("uCloudFade", Vec2(kCloudOpacity * sky.cloudColor.a * (1 - view.Veil()), 1 / (reach * reach)));
     device.Set({});
     device.Draw(clouds_, clouds_.all());
 }
 
-void SkyPainter::BuildClouds(Int2 center, float cover) {
+void SkyPainter::BuildClouds(const CloudPlan& plan) {
     constexpr Color kBelow{0.89f, 0.92f, 0.97f};
     constexpr Color kAlongX{0.96f, 0.97f, 1};
     const auto isCloud = [&](int x, int z) {
-        return x * x + z * z < kCloudCells * kCloudCells && IsCloud(center + Int2(x, z), cover);
+        return x * x + z * z < kCloudCells * kCloudCells && IsCloud(plan.center + Int2(x, z), plan.cover);
     };
 
     CloudMesh mesh;
@@ -125,16 +151,17 @@ void SkyPainter::BuildClouds(Int2 center, float cover) {
         for (int x = -kCloudCells; x <= kCloudCells; ++x) {
             if (!isCloud(x, z)) continue;
             const Vec3 low(x, 0, z);
-            mesh.AddFace(low, kRight, kForward, kBelow);
-            mesh.AddFace(low + kUp, kForward, kRight, kWhite);
-            if (!isCloud(x - 1, z)) mesh.AddFace(low, kForward, kUp, kAlongX);
-            if (!isCloud(x + 1, z)) mesh.AddFace(low + kRight, kUp, kForward, kAlongX);
-            if (!isCloud(x, z - 1)) mesh.AddFace(low, kUp, kRight, kWhite);
-            if (!isCloud(x, z + 1)) mesh.AddFace(low + kForward, kRight, kUp, kWhite);
+            // Only the faces that look toward the middle cell can be seen.
+            if (!plan.fromAbove) mesh.AddFace(low, kRight, kForward, kBelow);
+            if (plan.fromAbove) mesh.AddFace(low + kUp, kForward, kRight, kWhite);
+            if (x > 0 && !isCloud(x - 1, z)) mesh.AddFace(low, kForward, kUp, kAlongX);
+            if (x < 0 && !isCloud(x + 1, z)) mesh.AddFace(low + kRight, kUp, kForward, kAlongX);
+            if (z > 0 && !isCloud(x, z - 1)) mesh.AddFace(low, kUp, kRight, kWhite);
+            if (z < 0 && !isCloud(x, z + 1)) mesh.AddFace(low + kForward, kRight, kUp, kWhite);
         }
     }
     clouds_.Fill(mesh.vertices, mesh.indices);
-    built_ = {center, cover};
+    built_ = plan;
 }
 
 }  // namespace tessera::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/painting/view.h"
+#include "engine/render/painting/flat_painter.h"
 
 namespace tessera::detail {
 
@@ -13,16 +13,26 @@ public:
     SkyPainter();
 
     /// The view's surroundings must have a sky.
-    void Paint(Device& device, const View& view);
+    void Paint(Device& device, FlatPainter& flats, const View& view);
 
 private:
+    struct CloudPlan {
+        /// The cell that the eye is in.
+        Int2 center;
+        float cover = 0;
+        bool fromAbove = false;
+
+        friend bool operator==(const CloudPlan&, const CloudPlan&) = default;
+    };
+
+    void PaintSun(FlatPainter& flats, const View& view) const;
     void PaintClouds(Device& device, const View& view);
-    void BuildClouds(Int2 center, float cover);
+    void BuildClouds(const CloudPlan& plan);
 
     Geometry backdrop_;
     Geometry clouds_;
-    /// The cell that `clouds_` was built around, and its cover.
-    std::optional<std::pair<Int2, float>> built_;
+    std::optional<CloudPlan> built_;
+    Shared<Texture> glow_;
 };
 
 }  // namespace tessera::detail

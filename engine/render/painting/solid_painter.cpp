@@ -13,8 +13,7 @@ namespace {
 /// What is nearer than this is held in the hand, and takes the light at the eye even while it pokes into a wall.
 constexpr float kArmsLength = 1.3f;
 constexpr float kAboveEverything = 1e4f;
-/// How far a pure hue lifts the texture toward white, and the least light that it shows in.
-constexpr float kFlashLift = 0.6f;
+/// The least light that a pure hue shows in.
 constexpr float kFlashLight = 0.9f;
 
 Vec3 BakedLight(const View& view, const Bounds& bounds) {
@@ -44,7 +43,7 @@ void SetMaterial(Program& program, const Material& material) {
     program.Set("uCoverage", blends ? Vec2(additive ? 0 : 1, 0) : Vec2(0, 1));
     program.Set("uTiling", material.tiling);
     program.Set("uUnlit", material.unlit || additive ? 1.0f : 0.0f);
-    program.Set("uLift", Purity(material.color) * kFlashLift);
+    program.Set("uPurity", Purity(material.color));
     program.Set("uLeastLight", Purity(material.color) * kFlashLight);
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr float kTiny = 1e-4f;
 /// The outer share of a spot's cone, over which it fades.
 constexpr float kSpotSoftness = 0.4f;
+/// The sky is hidden as much as a thing at this distance.
+constexpr float kVeilDistance = 16;
 
 /// Fog as a cubic in the share of the way from `start` to `end`. Each exponential mode has one that follows it within
 /// a few per cent, and spares every pixel an exponential.
@@ -95,6 +97,8 @@ float View::FogAt(float distance) const {
     return Dot(fogCurve_, {x, x * x, x * x * x});
 }
 
+float View::Veil() const { return FogAt(kVeilDistance); }
+
 Mat4 View::FromEye(Mat4 toWorld) const {
     toWorld[3] -= Vec4(eye_, 0);
     return toWorld;
@@ -103,7 +107,9 @@ Mat4 View::FromEye(Mat4 toWorld) const {
 Program& View::Use(Device& device, ShaderVariant variant) const {
     Program& program = device.Use(variant);
     program.Set("uViewProjection", viewProjection_);
-    program.Set("uFogColor", surroundings_.fog.color.rgb());
+    const Vec3 horizon = surroundings_.fog.color.rgb();
+    program.Set("uFogColor", horizon);
+    program.Set("uZenith", surroundings_.sky ? Lerp(surroundings_.sky->color.rgb(), horizon, Veil()) : horizon);
     program.Set("uFogRange", fogRange_);
     program.Set("uFogCurve", fogCurve_);
     return program;

@@ -47,6 +47,8 @@ public:
     float DistanceTo(const Bounds& box) const { return Distance(glm::clamp(eye_, box.min, box.max), eye_); }
     /// From 0 to 1.
     float FogAt(float distance) const;
+    /// How far thick fog, as under water, hides the sky.
+    float Veil() const;
 
     /// Shaders work relative to the eye, which keeps a weapon in hand steady far from the origin.
     Mat4 FromEye(Mat4 toWorld) const;

@@ -11,7 +11,7 @@ class WorldPictureTest : public PictureTest {
 protected:
     WorldPictureTest() {
         Build(R"({"components": {"BlockWorld": {"world": {"size": [32, 4, 32],
-            "light": {"sun": "#000000", "ambient": "#808080"},
+            "light": {"sun": "#000000", "ambient": "#808080", "sunFrom": [1, 1, 1]},
             "blocks": {"snow": {"texture": {"paint": [{"fill": "#ffffff"}]}},
                        "water": {"texture": {"paint": [{"fill": "#ff0000@0.5"}]}, "shape": "Liquid"}},
             "steps": [{"fill": "snow", "from": [0, 0, 0], "to": [19, 0, 31]},
