@@ -36,7 +36,9 @@ void Play(const CommandLine& line) {
 
     Engine engine(options, desktop);
     // Graphics that cannot start must end the program here, not log an error in every frame.
-    engine.renderer();
+    Renderer& renderer = engine.renderer();
+    renderer.SetSmoothEdges(renderer.hasGraphicsCard());
+    renderer.WarmUp();
     if (!line.scene.empty()) engine.StartScene(line.scene);
     PlayInRealTime(engine, desktop);
 }

@@ -24,7 +24,19 @@ void Renderer::Demand() {
     if (const auto& start = PerRun<LateStart>().start) start();
 }
 
-void Renderer::WarmUp() { painter_->device().WarmUp(); }
+void Renderer::WarmUp() {
+    painter_->device().WarmUp();
+}
+
+bool Renderer::hasGraphicsCard() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto mentions = [&](const char* word) { return std::string_view(name).find(word) != std::string_view::npos; };
+    return name && !mentions("llvmpipe") && !mentions("softpipe");
+}
+
+void Renderer::SetSmoothEdges(bool smooth) {
+    painter_->SetSmoothEdges(smooth);
+}
 
 void Renderer::Draw() {
     painter_->PaintScreen();

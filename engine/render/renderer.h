@@ -35,6 +35,9 @@ public:
 
     /// Compiles the shaders of a fight ahead of time, so that the first muzzle flash does not stall.
     void WarmUp();
+    /// Otherwise the driver draws in software, where smooth edges cost too much.
+    bool hasGraphicsCard() const;
+    void SetSmoothEdges(bool smooth);
 
     /// Draws every camera and then the screen's overlay, at `Screen::Size()`. It changes nothing in the scene.
     void Draw();

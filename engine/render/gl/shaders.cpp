@@ -155,7 +155,7 @@ void main() {
 )";
 
 constexpr std::string_view kSolid = R"(
-PASSED vec2 vUv;
+centroid PASSED vec2 vUv;  // Smooth edges must not read past their patch of the skin.
 PASSED vec3 vLight;
 
 #ifdef VERTEX

@@ -7,19 +7,19 @@
 namespace tessera::detail {
 namespace {
 
-void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, Int2 size) {
+void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, Int2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
 }  // namespace
 
-Target::Target(Int2 size) : size_(size) {
+Target::Target(Int2 size, int samples) : size_(size) {
     Bind();
-    Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     // With a stencil beside it, the software driver takes twice as long to clear the depth.
-    Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("cannot draw a picture of {} x {} pixels", size.x, size.y);
     }
@@ -29,9 +29,17 @@ void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
+void Target::ResolveInto(const Target& other) const {
+    CopyTo(other.framebuffer_);
+}
+
 void Target::CopyToWindow() const {
+    CopyTo(0);
+}
+
+void Target::CopyTo(GLuint framebuffer) const {
     Bind();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -8,6 +8,8 @@ namespace tessera::detail {
 namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
+/// Every driver offers this many.
+constexpr int kSamples = 4;
 
 bool FillsScreen(const Ref<Camera>& camera) {
     return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport == kWhole;
@@ -39,19 +41,21 @@ void FramePainter::PreparePortraits(const Frame& frame) {
     for (const Ref<SpriteRenderer>& sprite : RunningList<SpriteRenderer>::All()) portraits_.Prepare(sprite->sprite);
 }
 
+void FramePainter::SetSmoothEdges(bool smooth) {
+    sampled_.reset();
+    if (smooth) sampled_.emplace(screen_.size(), kSamples);
+}
+
 void FramePainter::PaintScreen() {
     DropOrphans();
     device_.BeginFrame();
     if (screen_.size() != Screen::Size()) screen_ = Target(Screen::Size());
+    if (sampled_ && sampled_->size() != screen_.size()) SetSmoothEdges(true);
+
     const Frame frame;
     PreparePortraits(frame);
-    const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
-
-    screen_.Bind();
-    if (std::ranges::none_of(cameras, FillsScreen)) device_.Clear(GL_COLOR_BUFFER_BIT);
-    for (const Ref<Camera>& camera : cameras) {
-        camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, screen_, camera->viewport);
-    }
+    PaintCameras(frame, sampled_ ? *sampled_ : screen_);
+    if (sampled_) sampled_->ResolveInto(screen_);
 
     screen_.Bind();
     glViewport(0, 0, screen_.size().x, screen_.size().y);
@@ -59,6 +63,15 @@ void FramePainter::PaintScreen() {
     flats_.AddOverlay(frame.overlays.screen, Mat4(1), true);
     flats_.Flush();
     glFlush();
+}
+
+void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
+    const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
+    target.Bind();
+    if (std::ranges::none_of(cameras, FillsScreen)) device_.Clear(GL_COLOR_BUFFER_BIT);
+    for (const Ref<Camera>& camera : cameras) {
+        camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, target, camera->viewport);
+    }
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport) {

@@ -16,6 +16,7 @@ public:
     /// The one that exists, if any.
     static FramePainter* Current() { return current_; }
 
+    void SetSmoothEdges(bool smooth);
     void PaintScreen();
     /// The bytes of a camera's picture.
     std::vector<std::uint8_t> Capture(const Camera& camera, Int2 size);
@@ -35,6 +36,7 @@ private:
 
     void DropOrphans();
     void PreparePortraits(const Frame& frame);
+    void PaintCameras(const Frame& frame, const Target& target);
     void PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport);
     void PaintToTexture(const Camera& camera, const Frame& frame);
 
@@ -47,6 +49,8 @@ private:
     ScenePainter scene_{device_, flats_, solids_};
     PortraitPainter portraits_{device_, solids_};
     Target screen_{Int2(1)};
+    /// With smooth edges, the cameras draw into this first.
+    std::optional<Target> sampled_;
     AssetCache<Texture, CameraTarget> cameraTargets_;
 };
 

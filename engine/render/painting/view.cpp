@@ -97,7 +97,9 @@ float View::FogAt(float distance) const {
     return Dot(fogCurve_, {x, x * x, x * x * x});
 }
 
-float View::Veil() const { return FogAt(kVeilDistance); }
+float View::Veil() const {
+    return FogAt(kVeilDistance);
+}
 
 Mat4 View::FromEye(Mat4 toWorld) const {
     toWorld[3] -= Vec4(eye_, 0);

@@ -51,6 +51,13 @@ TEST_F(CameraTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
     EXPECT_THAT(DrawnAt({12, 32}), Looks(kBlack));
 }
 
+TEST_F(CameraTest, SmoothEdgesBlendAHalfCoveredPixel) {
+    renderer->SetSmoothEdges(true);
+    AddQuad({0.125f, 0, 8}, kRedPaint);
+    EXPECT_THAT(DrawnAt(), Looks(kRed));
+    EXPECT_THAT(DrawnAt({40, 32}), Looks(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(CameraTest, DrawsIntoTexturesTheRightWayUp) {
     const Ref<Camera> spy = Build(R"({"position": [100, 0, 0], "components": {"Camera":
         {"fieldOfView": 90, "background": "#00ff00", "target": {"size": [16, 16]}}}})")
