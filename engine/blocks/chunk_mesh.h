@@ -28,7 +28,8 @@ struct BlockBatch {
 };
 
 /// The triangles of some columns of a world. For each, cross(b - a, c - a) points out of its front.
-/// Sheets and plants have triangles for both sides, so every pass may cull back faces.
+/// Sheets and plants have triangles for both sides, so every pass may cull back faces. Opaque triangles lie square
+/// to their normal.
 struct ChunkMesh {
     Bounds bounds;
     std::vector<BlockVertex> vertices;

@@ -162,7 +162,7 @@ private:
         // Off the middle by a little, so that a meadow does not grow in rows.
         const Vec3 jitter((cell.x * 7 + cell.z * 13) % 3, 0, (cell.x * 11 + cell.z * 5) % 3);
         const Vec3 foot = Vec3(cell) + Vec3(0.5f, 0, 0.5f) + (glm::abs(jitter) - Vec3(1, 0, 1)) * kPlantJitter;
-        const BatchKey batch{kind.drawPass(), textures_[grid_.At(cell).kind].side};
+        const BatchKey batch{std::max(kind.drawPass(), BlockPass::Cutout), textures_[grid_.At(cell).kind].side};
         for (float lean : {-kPlantHalfWidth, kPlantHalfWidth}) {
             const Vec3 half(kPlantHalfWidth, 0, lean);
             writer_.AddUpright(batch, foot - half, foot + half, Tinted(light * kPlantFootShade, kind.tint),

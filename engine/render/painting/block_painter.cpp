@@ -1,5 +1,7 @@
 #include "engine/render/painting/block_painter.h"
 
+#include <utility>
+
 #include "engine/blocks/block_world.h"
 
 namespace tessera::detail {
@@ -47,6 +49,10 @@ BlockPainter::Chunk BlockPainter::Upload(const ChunkMesh& mesh, const std::vecto
                 indices.push_back(index);
             }
         }
+        if (pass == kOpaque) {
+            const std::vector<std::uint32_t> unsorted = std::exchange(indices, {});
+            for (size_t i = 0; i < kSides.size(); ++i) chunk.stacks[i] = {kSides[i], vertices, unsorted, indices};
+        }
         chunk.passes[pass] = {first, Size(indices) - first};
     }
     chunk.geometry.Fill(vertices, indices);
@@ -84,7 +90,10 @@ void BlockPainter::Paint(Device& device, const View& view, const SeenChunk& seen
     const bool blends = pass >= kGlass;
     device.Set({.blends = blends, .writesDepth = !blends});
     seen.world->textures.Bind();
-    device.Draw(seen.chunk->geometry, range);
+    const bool orthographic = view.projection()[3][3] != 0;
+    if (pass != kOpaque || orthographic) return device.Draw(seen.chunk->geometry, range);
+    const Vec3 eye = glm::inverse(seen.toWorld) * Vec4(view.eye(), 1);
+    for (const FaceStack& stack : seen.chunk->stacks) device.Draw(seen.chunk->geometry, stack.FacingEye(eye));
 }
 
 void BlockPainter::PaintOpaque(Device& device, const View& view) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/blocks/world_plan.h"
+#include "engine/render/painting/face_stack.h"
 #include "engine/render/painting/view.h"
 
 namespace tessera::detail {
 
-/// Draws the scene's block worlds: one draw for each chunk and pass.
+/// Draws the scene's block worlds, chunk by chunk and pass by pass.
 class BlockPainter {
 public:
     void DropOrphans() { worlds_.DropOrphans(); }
@@ -24,6 +25,8 @@ private:
         Bounds bounds;
         Geometry geometry;
         std::array<IndexRange, kPassCount> passes;
+        /// The opaque pass, by the side that its triangles face.
+        std::array<FaceStack, kSides.size()> stacks;
     };
 
     struct World {
