@@ -57,6 +57,8 @@ struct CellBox {
     Coord high{-1};
 
     static CellBox Between(Coord a, Coord b) { return {glm::min(a, b), glm::max(a, b)}; }
+    /// From x, z to x, z, at height 0.
+    static CellBox OfColumns(const std::array<int, 4>& r) { return Between({r[0], 0, r[1]}, {r[2], 0, r[3]}); }
 
     Coord size() const { return glm::max(high - low + 1, 0); }
     CellBox Grown(Coord by) const { return {low - by, high + by}; }

@@ -9,28 +9,19 @@ namespace tessera {
 
 /// From where a world is looked at. What cannot be seen from there gets no triangles.
 struct WorldView {
-    /// The cells that cameras stay within; without them, anywhere.
-    std::optional<Coord> from, to;
-    /// Blocks farther than this from those cells get flat light, which needs far fewer triangles.
-    int detail = 16;
+    /// The columns that are seen from close by, from x, z to x, z; by default all. The others get flat light, which
+    /// needs far fewer triangles.
+    std::optional<std::array<int, 4>> near;
     /// Whether the outer sides and the underside show, as a miniature's do.
     bool rim = false;
     /// A cell in each sealed room that is to be drawn although no opening leads there.
     std::vector<Coord> inside;
 
     static void Describe(Type<WorldView>& type) {
-        type.Field("from", &WorldView::from).Field("to", &WorldView::to).Field("detail", &WorldView::detail);
-        type.Field("rim", &WorldView::rim).Field("inside", &WorldView::inside).AfterRead(&WorldView::Check);
+        type.Field("near", &WorldView::near).Field("rim", &WorldView::rim).Field("inside", &WorldView::inside);
     }
 
-    std::optional<CellBox> area() const {
-        return from && to ? std::optional(CellBox::Between(*from, *to)) : std::nullopt;
-    }
-
-private:
-    void Check() {
-        if (from.has_value() != to.has_value()) throw Error("\"from\" and \"to\" go together");
-    }
+    std::optional<CellBox> nearArea() const { return near ? std::optional(CellBox::OfColumns(*near)) : std::nullopt; }
 };
 
 }  // namespace tessera

@@ -3,7 +3,7 @@
 namespace tessera::detail {
 
 BlockSight::BlockSight(const BlockGrid& grid, const WorldView& view)
-    : view_(view), area_(view.area()), open_(grid.box()) {
+    : view_(view), area_(view.nearArea()), open_(grid.box()) {
     const CellBox& box = grid.box();
     std::vector<Coord> front;
     const auto reach = [&](Coord cell) {
@@ -29,15 +29,8 @@ BlockSight::BlockSight(const BlockGrid& grid, const WorldView& view)
     }
 }
 
-bool BlockSight::CanFace(Side side, float plane) const {
-    if (!area_) return true;
-    const int axis = AxisOf(side);
-    return IsPositive(side) ? plane < static_cast<float>(area_->high[axis] + 1)
-                            : plane > static_cast<float>(area_->low[axis]);
-}
-
 bool BlockSight::IsNear(Coord cell) const {
-    return !area_ || area_->Grown(Coord(view_.detail)).ContainsColumn(cell.x, cell.z);
+    return !area_ || area_->ContainsColumn(cell.x, cell.z);
 }
 
 }  // namespace tessera::detail

@@ -14,8 +14,6 @@ public:
 
     /// False for cubes, sealed hollows and the space beside and under a world whose rim is hidden.
     bool IsOpen(Coord cell) const { return open_.Get(cell, view_.rim || cell.y > open_.box().high.y); }
-    /// False when every place of the camera lies behind a face of that side at that coordinate.
-    bool CanFace(Side side, float plane) const;
     /// Whether the camera comes near enough to tell smooth light from flat.
     bool IsNear(Coord cell) const;
 

@@ -113,7 +113,6 @@ private:
         BlockFace face;
         face.side = side;
         face.plane = corner[axis] + (IsPositive(side) ? part.high : part.low)[axis];
-        if (!sight_.CanFace(side, static_cast<float>(face.plane) / kPixelsPerBlock)) return;
         face.low = {corner[u] + part.low[u], corner[v] + part.low[v]};
         face.high = {corner[u] + part.high[u], corner[v] + part.high[v]};
         ChooseTexture(cell, face);
@@ -128,7 +127,7 @@ private:
         // A swimmer sees the surface from below.
         if (grid_.KindAt(cell).shape == BlockShape::Liquid && side == Side::Top) {
             face.side = Side::Bottom;
-            if (sight_.CanFace(face.side, static_cast<float>(cell.y + 1))) faces_.push_back(face);
+            faces_.push_back(face);
         }
     }
 

@@ -63,9 +63,8 @@ struct StrewingStep : BuildStep {
     std::optional<Coord> FreeCellAt(const BuildingSite& site, Int2 column,
                                     const std::optional<BlockMix>& grounds) const {
         const Coord cell = site.CellOf({column});
-        const bool avoided = std::ranges::any_of(avoid, [&](const auto& area) {
-            return CellBox::Between({area[0], 0, area[1]}, {area[2], 0, area[3]}).ContainsColumn(cell.x, cell.z);
-        });
+        const bool avoided = std::ranges::any_of(
+            avoid, [&](const auto& area) { return CellBox::OfColumns(area).ContainsColumn(cell.x, cell.z); });
         const Coord below = cell - kCellAbove;
         const bool grounded = grounds ? site.Holds(below, *grounds) : site.KindAt(below).fillsCell();
         if (avoided || !grounded || site.KindAt(cell).shape != BlockShape::Empty) return std::nullopt;

@@ -49,9 +49,8 @@ TEST_F(BakingTest, OnlyWhatCanBeSeenIsDrawnAndEvenFacesMerge) {
     EXPECT_EQ(AreaFacing(*OnFloor(kSealedRoom), Side::Bottom), 0);
     EXPECT_NEAR(AreaFacing(*OnFloor(kSealedRoom, R"("view": {"inside": [[5, 3, 5]]},)"), Side::Bottom), 18 * 7, 0.5f);
 
-    const auto fromBehind = OnFloor(kSealedRoom, R"("view": {"from": [0, 2, 14], "to": [23, 4, 23]},)");
-    EXPECT_EQ(AreaFacing(*fromBehind, Side::MinusZ), 0);
-    EXPECT_NEAR(AreaFacing(*fromBehind, Side::PlusZ), 20 * 5, 0.5f);
+    const int far = OnFloor(kSealedRoom, R"("view": {"near": [0, 20, 23, 23]},)")->Triangles().TriangleCount();
+    EXPECT_LT(far * 2, OnFloor(kSealedRoom)->Triangles().TriangleCount());
 }
 
 TEST_F(BakingTest, NeighboursHideOnlyTheFacesThatTheyCover) {
