@@ -83,7 +83,7 @@ void GameTest::TapAt(Vec2 pixel) {
 
 ScreenReport::ReachableControl GameTest::ControlNamed(std::string_view name) {
     driver();
-    std::vector<ScreenReport::ReachableControl> controls = ScreenReport().controls;
+    std::vector<ScreenReport::ReachableControl> controls = ScreenReport::Take().controls;
     std::ranges::reverse(controls);
     std::vector<std::string> others;
     for (const auto& control : controls) {
@@ -98,7 +98,8 @@ ScreenReport::ReachableControl GameTest::ControlNamed(std::string_view name) {
 
 bool GameTest::Shows(std::string_view text) {
     driver();
-    return std::ranges::any_of(ScreenReport().texts, [&](const auto& shown) { return HasText(shown.text, text); });
+    return std::ranges::any_of(ScreenReport::Take().texts,
+                               [&](const auto& shown) { return HasText(shown.text, text); });
 }
 
 Ref<Object> GameTest::ObjectNamed(std::string_view name) {

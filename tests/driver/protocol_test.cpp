@@ -91,6 +91,29 @@ TEST_F(ProtocolTest, InputTakesAPersonsPath) {
     EXPECT_TRUE(Input::Pressed("Back Key"));
 }
 
+TEST_F(ProtocolTest, WhatTheScreenReportsCanBePressed) {
+    WriteResource("scenes/Panel.json", R"json({"objects": [
+        {"name": "Post", "components": {"Probe": {}}},
+        {"extends": "ui/canvas", "name": "Canvas", "children": [
+            {"extends": "ui/button", "name": "More", "overrides": {"Label": {"components": {"Text": "Wider"}}},
+             "components": {"Widget": {"anchor": "TopLeft"},
+                            "Button": {"clicked": {"target": "/Post", "method": "Probe.Widen", "argument": 5}}}}]}
+    ]})json");
+    Start("Panel");
+    const Value screen = Do(R"({"do":"screen"})");
+    EXPECT_EQ(screen["texts"][0]["text"].AsString(), "Wider");
+    const Value& control = screen["controls"][0];
+    EXPECT_EQ(control["path"].AsString(), "Canvas/More");
+    EXPECT_EQ(control["calls"][0].AsString(), "Probe.Widen(5)");
+    const Vec2 center = FromValue<Rect>(control["rect"]).center();
+    EXPECT_LT(center.y, 100);
+
+    ClickAt(center);
+    Tap("Wider");
+    Click("Probe.Widen(5)");
+    EXPECT_EQ(The<Probe>()->limits.high, 15);
+}
+
 TEST_F(ProtocolTest, ABadLineChangesNothing) {
     Step();
     const auto state = [&] {
