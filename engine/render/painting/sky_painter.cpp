@@ -105,18 +105,18 @@ void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
     const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
     const Quat facing = Facing(view.surroundings().toSun);
     const float radius = std::tan(Radians(Clamp(sky.sunSize, 0.0f, 90.0f)) / 2);
-    const Color color = sky.sunColor.WithAlpha(sky.sunColor.a * (1 - view.Veil()));
+    const Color color = Lerp(sky.sunColor, kWhite, 0.4f).WithAlpha(sky.sunColor.a * (1 - view.Veil()));
 
-    const auto paint = [&](const Shared<Texture>& texture, float half, float depth, Color tint) {
+    const auto paint = [&](const Shared<Texture>& texture, float half, float depth) {
         const auto corner = [&](float x, float y) { return facing * Vec3(x * half, y * half, 1) * kSunDistance; };
         glDepthRangef(depth, depth);
-        flats.AddQuad({.texture = texture}, {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}, tint);
+        flats.AddQuad({.texture = texture}, {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}, color);
         flats.Flush();
     };
     // The glow lies over the clouds, and the sun itself behind them.
     flats.Begin(fromOrigin);
-    paint(glow_, radius * kGlowWidth, kSceneDepth, color);
-    paint(nullptr, radius, 1, Lerp(color, kWhite.WithAlpha(color.a), 0.5f));
+    paint(glow_, radius * kGlowWidth, kSceneDepth);
+    paint(nullptr, radius, 1);
 }
 
 void SkyPainter::PaintClouds(Device& device, const View& view) {
