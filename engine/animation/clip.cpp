@@ -51,7 +51,7 @@ void Clip::Describe(Type<Clip>& type) {
 void Clip::Inherit(const Clip& original) {
     if (length == 0) length = original.length;
     if (wrap == ClipWrap::Default) wrap = original.wrap;
-    if (layer == 0) layer = original.layer;
+    if (!layer) layer = original.layer;
     if (!easing_) easing_ = original.easing_;
     if (events.empty()) events = original.events;
     for (const auto& track : original.written_) {

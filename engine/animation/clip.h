@@ -39,7 +39,7 @@ public:
     /// Seconds.
     float length = 0;
     ClipWrap wrap = ClipWrap::Default;
-    int layer = 0;
+    std::optional<int> layer;
     std::vector<Track> tracks;
     std::vector<ClipEvent> events;
 

@@ -57,7 +57,7 @@ void ClipPlayer::SetClips(Shared<ClipSet> clips) {
     for (const auto& [name, clip] : clips_->clips) {
         ClipState& state = states_.emplace_back();
         state.clip_ = &clip;
-        state.layer = clip.layer;
+        state.layer = clip.layer.value_or(0);
         state.wrap = clip.wrap;
     }
 }

@@ -12,7 +12,7 @@ constexpr float kLowestPitch = 0.02f;
 constexpr float kHighestPitch = 8;
 /// Within this distance a sound moves to the middle, or one at the camera would flit from ear to ear.
 constexpr float kHeadRadius = 2;
-/// Of a sound at a point. Distance alone decides among voices of one priority.
+/// That of a sound with no source.
 constexpr int kOrdinaryPriority = 128;
 
 float Falloff(const AudioSource& source, float distance) {

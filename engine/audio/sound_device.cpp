@@ -17,6 +17,8 @@
 namespace tessera::detail {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// More than the voices, since a voice that has ended keeps its channel while it fades.
 constexpr std::size_t kChannels = 2 * SoundDevice::kVoices;
 /// The library ramps a change of gain over one mix, whereas it would stop with a click.
@@ -47,6 +49,16 @@ private:
     int saved_;
 };
 
+/// Runs on a thread of its own. Even handing a long sound to the library takes more than a frame.
+ALuint MakeBuffer(const Sound& sound) {
+    const std::vector<std::int16_t> samples = Synthesise(sound);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, sound.stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof samples[0]), Speakers::kSampleRate);
+    return buffer;
+}
+
 class OpenAlDevice final : public SoundDevice {
 public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context, bool toMemory)
@@ -58,7 +70,10 @@ public:
 
     ~OpenAlDevice() override {
         for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
-        for (auto& [sound, samples] : samples_) alDeleteBuffers(1, &samples.buffer);
+        for (auto& [sound, samples] : samples_) {
+            samples.Collect();
+            alDeleteBuffers(1, &samples.buffer);
+        }
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -68,14 +83,14 @@ public:
         const auto [entry, isNew] = samples_.try_emplace(sound);
         if (!isNew) return;
         entry->second.pendingSound = sound;
-        entry->second.pending = std::async(std::launch::async, Synthesise, std::cref(*sound));
+        entry->second.pending = std::async(std::launch::async, MakeBuffer, std::cref(*sound));
     }
 
     void Play(std::span<const Heard> voices, std::span<const int> finished) override {
         for (Channel& channel : channels_) {
             if (channel.sound && !FindVoice(voices, channel.voice)) Retire(channel, Contains(finished, channel.voice));
         }
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const auto deadline = Clock::now() + kPatience;
         for (const Heard& heard : voices) Prepare(heard.sound);
         for (const Heard& heard : voices) {
             const auto channel = std::ranges::find(channels_, heard.voice, &Channel::voice);
@@ -105,15 +120,15 @@ private:
 
     struct Samples {
         Shared<Sound> pendingSound;  ///< Keeps the recipe alive for the thread, which `pending` joins first.
-        std::future<std::vector<std::int16_t>> pending;
+        std::future<ALuint> pending;
         ALuint buffer = 0;
 
-        void Upload() {
-            const std::vector<std::int16_t> data = pending.get();
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, pendingSound->stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
-                         static_cast<ALsizei>(data.size() * sizeof data[0]), Speakers::kSampleRate);
+        void Collect() {
+            if (pending.valid()) buffer = pending.get();
             pendingSound = nullptr;
+        }
+        void CollectBy(Clock::time_point deadline) {
+            if (pending.valid() && pending.wait_until(deadline) == std::future_status::ready) Collect();
         }
     };
 
@@ -122,23 +137,17 @@ private:
     }
 
     /// Zero while it is still being made. Memory has no clock to keep up with, so it always waits.
-    ALuint BufferOf(const Shared<Sound>& sound, std::chrono::steady_clock::time_point deadline) {
+    ALuint BufferOf(const Shared<Sound>& sound, Clock::time_point deadline) {
         Samples& samples = samples_.at(sound);
         // A loop gains nothing from starting a frame sooner, and music would cost the wait for many frames.
         if (sound->loop > 0) deadline = {};
-        if (samples.pending.valid() &&
-            (toMemory_ || samples.pending.wait_until(deadline) == std::future_status::ready)) {
-            samples.Upload();
-        }
+        toMemory_ ? samples.Collect() : samples.CollectBy(deadline);
         return samples.buffer;
     }
 
     void TidySamples() {
         for (auto& [sound, samples] : samples_) {
-            if (samples.pending.valid() &&
-                samples.pending.wait_until(std::chrono::steady_clock::time_point()) == std::future_status::ready) {
-                samples.Upload();
-            }
+            samples.CollectBy({});
             if (sound.expired()) alDeleteBuffers(1, &samples.buffer);
         }
         std::erase_if(samples_, [](const auto& entry) { return entry.first.expired(); });
