@@ -14,6 +14,12 @@ TESSERA_SCENE_STARTER([](const std::string& scene) {
     Scenes::Load(scene, LoadMode::Additive);
 });
 
+/// Never closed: that unloads the graphics driver, and the leak checker then blames us for what the driver kept.
+Desktop& SharedDesktop() {
+    static Desktop* const desktop = new Desktop(Window::Kind::Offscreen, {64, 64});
+    return *desktop;
+}
+
 class DesktopTest : public testing::Test {
 protected:
     DesktopTest() {
@@ -28,8 +34,7 @@ protected:
 
     TempFolder resources_;
     TempFolder data_;
-    Desktop desktop_{Window::Kind::Offscreen, {64, 64}};
-    Engine engine_{{.run = {resources_.path(), data_.path()}}, desktop_};
+    Engine engine_{{.run = {resources_.path(), data_.path()}}, SharedDesktop()};
 };
 
 TEST_F(DesktopTest, TheGameDecidesHowANamedSceneStarts) {
