@@ -14,7 +14,9 @@ constexpr BlockPart kFenceHighRail{{7, 11, 10}, {9, 14, 16}};
 constexpr BlockPart kFencePanel{{6, 0, 10}, {10, 16, 16}};
 constexpr BlockPart kPane{{0, 0, 8}, {16, 16, 8}};
 constexpr BlockPart kDecal{{0, 0, 15}, {16, 16, 15}};
-constexpr BlockPart kLiquidSurface{{0, 0, 0}, {16, 14, 16}};
+constexpr BlockPart kLiquid{{0, 0, 0}, {16, 14, 16}};
+/// A part of its own, because it shows above a neighbouring surface: at the foot of a waterfall.
+constexpr BlockPart kLiquidBrim{{0, 14, 0}, {16, 16, 16}};
 
 BlockPart Posed(BlockPart part, Side facing, bool upsideDown = false) {
     for (int turn = 0; turn < static_cast<int>(facing); ++turn) {
@@ -80,7 +82,8 @@ void ListDrawnParts(const BlockGrid& grid, Coord cell, std::vector<BlockPart>& p
             add(kStairBack);
             break;
         case BlockShape::Liquid:
-            parts.push_back(grid.KindAt(cell + kCellAbove).shape == BlockShape::Liquid ? BlockPart{} : kLiquidSurface);
+            parts.push_back(kLiquid);
+            if (grid.KindAt(cell + kCellAbove).shape == BlockShape::Liquid) parts.push_back(kLiquidBrim);
             break;
         case BlockShape::Boxes:
             for (const auto& box : kind.boxes) add({{box[0], box[1], box[2]}, {box[3], box[4], box[5]}});

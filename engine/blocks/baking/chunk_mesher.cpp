@@ -97,7 +97,6 @@ private:
         const Coord next = cell + NormalOf(side);
         if (!sight_.IsOpen(next)) return true;
         const bool sameKind = grid_.At(next).kind == grid_.At(cell).kind;
-        if (sameKind && grid_.KindAt(cell).shape == BlockShape::Liquid) return true;
         if (!sameKind && grid_.KindAt(next).drawPass() != BlockPass::Opaque) return false;
         ListDrawnParts(grid_, next, neighbourParts_);
         const Coord shift = NormalOf(side) * kPixelsPerBlock;
@@ -147,8 +146,8 @@ private:
         if (kind.glow > 0) return {Vec3(1), Vec3(1), Vec3(1), Vec3(1)};
         Coord front = cell;
         const Coord next = cell + NormalOf(side);
-        if (ReachesSide(part, side) || (kind.castsShadow() && !grid_.KindAt(next).isOpaqueCube())) front = next;
         const bool broad = kind.castsShadow() || kind.shape == BlockShape::Liquid;
+        if (ReachesSide(part, side) || (broad && !grid_.KindAt(next).isOpaqueCube())) front = next;
         if (broad && sight_.IsNear(cell)) return light_.Smooth(front, side);
         const Vec3 flat = light_.Flat(front, side);
         return {flat, flat, flat, flat};

@@ -65,6 +65,8 @@ TEST_F(BakingTest, NeighboursHideOnlyTheFacesThatTheyCover) {
             Plan(fmt::format(R"({{"fill": "{}", "at": [5, 5, 5]}}, {{"fill": "{}", "at": [6, 5, 5]}})", left, right));
         EXPECT_NEAR(AreaFacing(*plan, Side::PlusX), area, 0.02f) << left << " beside " << right;
     }
+    const auto fall = Plan(R"({"line": "water", "points": [[5, 6, 5], [5, 5, 5], [6, 5, 5]]})");
+    EXPECT_NEAR(AreaFacing(*fall, Side::PlusX), 1.875f, 0.02f);
 }
 
 TEST_F(BakingTest, ShadowsFallAwayFromTheSunAndCornersDarken) {
