@@ -19,7 +19,7 @@ constexpr int kOverlapCells = 2;
 constexpr int kMinIslandCells = 4;
 constexpr int kMergeRegionCells = 400;
 /// In cells. From 1 on, a passage that is one cell wide would be simplified away.
-constexpr float kMaxOutlineError = 0.9f;
+constexpr float kMaxOutlineError = 0.6f;
 /// The polygons' own heights only have to tell one storey from the next.
 constexpr float kHeightSampleSpacing = 2.0f;
 constexpr float kMaxHeightError = 0.75f;
@@ -180,9 +180,9 @@ NavTile BuildNavTile(const NavGeometry& geometry, const NavBuild& build, const B
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
+    // The watershed method lets a region climb over itself in a building, and then loses whole rooms.
     const bool made =
-        rcBuildDistanceField(&context, *open) &&
-        rcBuildRegions(&context, *open, border, kMinIslandCells, kMergeRegionCells) &&
+        rcBuildRegionsMonotone(&context, *open, border, kMinIslandCells, kMergeRegionCells) &&
         rcBuildContours(&context, *open, kMaxOutlineError, 0, *outlines) &&
         rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
         rcBuildPolyMeshDetail(&context, *polygons, *open, kHeightSampleSpacing, kMaxHeightError, *heights);

@@ -1,3 +1,5 @@
+#include "engine/blocks/block_world.h"
+#include "engine/blocks/world_plan.h"
 #include "engine/math/random.h"
 #include "tests/engine/navigation/navigation_test.h"
 
@@ -95,36 +97,42 @@ TEST_F(NavigationTest, PointsRaysAndEdges) {
     }
 }
 
-TEST_F(NavigationTest, EveryCellOfARandomMazeIsReachableJustAsOnTheGrid) {
-    constexpr int kSize = 40;
-    constexpr int kWall = 9;
-    Rng rng(7);
-    std::array<std::array<int, kSize>, kSize> floors;
-    std::string steps;
-    for (int x = 0; x < kSize; ++x) {
-        for (int z = 0; z < kSize; ++z) {
-            // Terraces, so that the passages also climb.
-            floors[x][z] = x + z > 3 && rng.Chance(0.27f) ? kWall : 1 + x / 10;
-            steps += fmt::format(R"(, {{"fill": "stone", "from": [{0}, 0, {1}], "to": [{0}, {2}, {1}]}})", x, z,
-                                 floors[x][z] - 1);
+/// The cells that a walker of one by two blocks can reach from `start`.
+std::vector<Coord> WalkTheGrid(const BlockGrid& grid, Coord start) {
+    const auto free = [&](Coord cell, int above) { return grid.At(cell + kCellAbove * above).isAir(); };
+    std::vector<Coord> reached{start};
+    for (size_t i = 0; i < reached.size(); ++i) {
+        for (const Side side : kWallSides) {
+            for (const int rise : {-1, 0, 1}) {
+                const Coord to = reached[i] + NormalOf(side) + kCellAbove * rise;
+                const bool stands = !free(to, -1) && free(to, 0) && free(to, 1);
+                const bool fits = rise == 0 || free(rise > 0 ? reached[i] : to, 2);
+                if (stands && fits && !Contains(reached, to)) reached.push_back(to);
+            }
         }
+    }
+    return reached;
+}
+
+TEST_F(NavigationTest, AJumbleOfStoreysCanBeWalkedWhereverItsBlocksAllow) {
+    Rng rng(2);
+    std::string steps;
+    for (int i = 0; i < 500; ++i) {
+        const Coord low{rng.Range(0, 40), rng.Range(1, 8), rng.Range(0, 40)};
+        const bool carve = rng.Chance(0.25f);
+        const Coord high = low + Coord{rng.Range(0, 5), carve, rng.Range(0, 5)};
+        steps += fmt::format(R"(, {{"fill": "{}", "from": {}, "to": {}}})", carve ? "air" : "stone",
+                             ToValue(low).ToJson(), ToValue(high).ToJson());
     }
     BuildGround(steps);
 
-    std::array<std::array<bool, kSize>, kSize> reached{};
-    const std::function<void(int, int)> flood = [&](int x, int z) {
-        if (x < 0 || z < 0 || x >= kSize || z >= kSize || floors[x][z] == kWall || reached[x][z]) return;
-        reached[x][z] = true;
-        for (const Int2& way : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) flood(x + way.x, z + way.y);
-    };
-    flood(0, 0);
-    ASSERT_TRUE(Contains(reached.back(), true));
-    for (int x = 0; x < kSize; ++x) {
-        for (int z = 0; z < kSize; ++z) {
-            const Vec3 goal(x + 0.5f, floors[x][z], z + 0.5f);
-            const NavigationPath path = Navigation::FindPath({0.5f, 1, 0.5f}, goal);
-            EXPECT_EQ(Distance(path.corners.back(), goal) < 0.2f, reached[x][z]) << x << ", " << z;
-        }
+    const BlockGrid& grid = BlockWorld::All().front()->world->grid();
+    const std::vector<Coord> cells = WalkTheGrid(grid, {20, grid.GroundAt(20, 20), 20});
+    ASSERT_GT(cells.size(), 1000u);
+    const auto floorOf = [](Coord cell) { return Vec3(cell) + Vec3(0.5f, 0, 0.5f); };
+    for (const Coord& cell : cells) {
+        const NavigationPath path = Navigation::FindPath(floorOf(cells.front()), floorOf(cell));
+        ASSERT_THAT(path.corners.back(), IsNear(floorOf(cell), 0.3f));
     }
 }
 
