@@ -22,6 +22,7 @@ void FlatPainter::AddVertex(const FlatVertex& vertex) {
     // With alpha multiplied in, light that is only added is simply a colour that covers nothing.
     const float alpha = Clamp01(vertex.color.a);
     const Color color = vertex.color * Color{alpha, alpha, alpha, style_.additive ? 0.0f : 1.0f};
+    seeThrough_ |= color.a < 1;
     vertices_.push_back({view_ ? vertex.position - view_->eye() : vertex.position, vertex.uv, PackColor(color)});
 }
 
@@ -57,13 +58,15 @@ void FlatPainter::Flush() {
             const Vec2 size = screenSize_;
             device_.Use({Shader::Screen}).Set("uViewProjection", glm::ortho(0.0f, size.x, size.y, 0.0f));
         }
-        device_.Set({.blends = true, .testsDepth = !style_.onTop, .writesDepth = false, .twoSided = true});
+        const bool blends = style_.texture || seeThrough_;
+        device_.Set({.blends = blends, .testsDepth = !style_.onTop, .writesDepth = false, .twoSided = true});
         device_.Bind(style_.texture, style_.sampling);
         geometry_.Fill(vertices_, indices_, GL_STREAM_DRAW);
         device_.Draw(geometry_, geometry_.all());
     }
     vertices_.clear();
     indices_.clear();
+    seeThrough_ = false;
     style_ = {};
 }
 

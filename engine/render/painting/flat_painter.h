@@ -42,6 +42,8 @@ private:
     const View* view_ = nullptr;
     Int2 screenSize_;
     FlatStyle style_;
+    /// Whether any of the waiting vertices is. Plain shapes that are not need no blending.
+    bool seeThrough_ = false;
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Geometry geometry_;

@@ -5,6 +5,8 @@ namespace {
 
 constexpr float kWorldPixelsPerUnit = 1.5f;
 constexpr float kNoTurn = 1e-4f;
+/// From this many pixels on, the plain middle of a panel is worth a draw of its own, with no texture to blend.
+constexpr float kLargeMiddle = 200 * 200;
 
 /// The four lines that divide one axis of a panel. Borders that have no room shrink alike.
 std::array<float, 4> Slices(float low, float high, float lowBorder, float highBorder) {
@@ -56,6 +58,14 @@ void WidgetPainter::Panel(const Shared<Texture>& texture, const Rect& area, Colo
     const auto y = Slices(area.y, area.max().y, low.y * unit, high.y * unit);
     const std::array<float, 4> u{0, low.x / size.x, 1 - high.x / size.x, 1};
     const std::array<float, 4> v{1, 1 - low.y / size.y, high.y / size.y, 0};
+
+    const Rect inner = Rect::Between({x[1], y[1]}, {x[2], y[2]});
+    const bool plain = size - low - high == Vec2(1) && !texture->smooth();
+    if (middle == Middle::Filled && plain &&
+        inner.width * inner.height * pixelsPerUnit_ * pixelsPerUnit_ > kLargeMiddle) {
+        Picture({}, inner, color * texture->Pixel(border.left, border.top));
+        middle = Middle::Hollow;
+    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (middle == Middle::Hollow && row == 1 && column == 1) continue;

@@ -101,7 +101,7 @@ TEST_F(ControlsTest, AnOpenDropDownCoversAllElseAndStaysOnTheScreen) {
 TEST_F(ControlsTest, ADragOnARowScrollsTheListAndClicksNothing) {
     Time::SetScale(0);
     const Ref<ScrollList> list = ShowList(30);
-    Tap(CenterOf("Row 7") + Vec2(0, 200));
+    Tap(CenterOf("Row 2") + Vec2(0, 5 * 45));
     Tap(CenterOf("Row 2"));
     EXPECT_TRUE(PixelsOf("Row 7").empty());
 
