@@ -10,7 +10,7 @@
 namespace tessera::detail {
 namespace {
 
-constexpr int kChunkWidth = 32;
+constexpr int kChunkWidth = 16;
 constexpr unsigned kMaxThreads = 8;
 constexpr float kPlantFootShade = 0.85f;
 constexpr float kPlantHalfWidth = 0.36f;

@@ -42,7 +42,7 @@ float FloorBrightness(const WorldPlan& plan, float x, float z) {
 }
 
 TEST_F(BakingTest, OnlyWhatCanBeSeenIsDrawnAndEvenFacesMerge) {
-    EXPECT_EQ(Plan(kFloor)->Triangles().TriangleCount(), 2);
+    EXPECT_EQ(Plan(kFloor)->Triangles().TriangleCount(), 4 * 2) << "one quad in each of four chunks";
     const auto miniature = Plan(kFloor, R"("view": {"rim": true},)");
     for (Side side : kSides) EXPECT_NEAR(AreaFacing(*miniature, side), AxisOf(side) == 1 ? 576 : 48, 0.5f);
 
