@@ -93,6 +93,9 @@ Value Codec<Binding>::Write(const Binding& binding) {
 
 void Codec<Binding>::Read(const Value& source, Binding& target, Reader& reader) {
     const auto written = FromValue<WrittenBinding>(source, reader);
+    if (written.object.assigned() && !written.argument.isNull()) {
+        throw Error("a binding takes either \"argument\" or \"object\"");
+    }
     const auto object = AtPlace("target", [&] { return FromValue<Ref<Object>>(written.target, reader); });
     Binding binding{object, written.method, written.object.assigned() ? ToValue(written.object) : written.argument};
     // A copy is not checked again: its target may have lost the component since.

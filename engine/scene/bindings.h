@@ -8,8 +8,8 @@ namespace tessera {
 /// A call that a scene wires up: {"target": "#Door", "method": "Gate.Open", "argument": 2}.
 ///
 /// The target is the object itself when left out, and "Gate.Open" alone is short for that. A method without a class is
-/// the object's own ("SetActive"). An object as the argument is written {"object": path}. A method that takes an
-/// argument and is given none receives the event's value.
+/// the object's own ("SetActive"). To pass an object, the binding has the member "object", a path, in place of
+/// "argument". A method that takes an argument and is given none receives the event's value.
 struct Binding {
     Ref<Object> target;
     std::string method;

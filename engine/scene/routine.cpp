@@ -50,6 +50,13 @@ void detail::Task::Push(Routine routine) {
     stack.push_back(std::move(routine));
 }
 
+bool detail::Task::LostASubject() const {
+    return std::ranges::any_of(stack, [](const Routine& routine) {
+        const Ref<Entity>& subject = routine.frame_.promise().subject;
+        return subject.assigned() && !subject;
+    });
+}
+
 void detail::Task::Step() {
     awaited.reset();
     while (!stack.empty()) {

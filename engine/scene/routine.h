@@ -3,7 +3,10 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "engine/reflect/ref.h"
 
 namespace tessera {
 
@@ -53,6 +56,7 @@ private:
 
 /// A rule that takes time: a coroutine that a component starts. It can await a `Wait`, a `RoutineHandle`, or another
 /// `Routine`, which then runs as part of it. Take arguments by value: a reference would not outlive the first wait.
+/// One component may start or await another's routine. That outlasts the other's destruction, until the scene changes.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -63,6 +67,12 @@ public:
     ~Routine();
 
     struct promise_type {
+        promise_type() = default;
+        /// The language picks this one for a method of a component.
+        template <class Self, class... Args>
+        requires std::is_convertible_v<Self&, const Entity&>
+        promise_type(Self& self, Args&...) : subject(const_cast<Entity*>(static_cast<const Entity*>(&self))) {}
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -73,6 +83,8 @@ public:
         std::suspend_always await_transform(Routine inner);
         std::suspend_always await_transform(const RoutineHandle& other);
 
+        /// Keeps the memory behind the routine's `this`.
+        Ref<Entity> subject;
         detail::Task* task = nullptr;
         std::exception_ptr failure;
     };

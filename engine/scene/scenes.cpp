@@ -81,7 +81,7 @@ void Open(const Request& request) {
     SceneState& state = PerRun<SceneState>();
     if (request.mode == LoadMode::Single) {
         PerRun<LifeCycle>().DestroyScene(false);
-        PerRun<Scheduler>().Sweep();
+        PerRun<Scheduler>().SweepForSceneChange();
         PerRun<LifeCycle>().EmptyGraveyard();
         Assets::ReleaseUnused();
         PerRun<Clock>().sceneLoadedAt = Time::Exact();

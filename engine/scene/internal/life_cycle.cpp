@@ -53,16 +53,15 @@ void LifeCycle::UpdateFlags(Object& object, std::vector<Ref<Component>>& affecte
     const bool active = placed && object.active_ && !object.dying_;
     if (std::exchange(object.activeInScene_, active) == active) return;
 
-    for (const Ref<Component>& component : object.components_) {
-        if (!active) component->StopAllRoutines();
-        affected.push_back(component);
-    }
+    affected.insert(affected.end(), object.components_.begin(), object.components_.end());
     for (const Ref<Object>& child : object.children_) UpdateFlags(*child, affected);
 }
 
 void LifeCycle::Settle(Component& component) {
     using Age = Component::Age;
     const Ref<Component> keep(component);
+    // Not as the flags change: one that is shown again before its turn gets no enable call to start its routines anew.
+    if (!component.object_->activeInScene_) component.StopAllRoutines();
     if (component.age_ == Age::Creating || component.age_ == Age::Finished) return;
     if (component.age_ == Age::Unborn) {
         if (!component.object_->activeInScene_) return;

@@ -31,6 +31,10 @@ void LifeCycle::DestroyObjects(std::vector<Ref<Object>> objects) {
     std::erase_if(objects, [](const Ref<Object>& object) { return !object || std::exchange(object->dying_, true); });
     Refresh(objects);
 
+    // From here on nothing can be moved out of them: it would live on with components that have had their last call.
+    for (const Ref<Object>& object : objects) {
+        if (object) object->Walk(Search::All, [](Object& each) { each.dying_ = true; });
+    }
     // All are told before any is gone, so that they can still use one another.
     for (const Ref<Object>& object : objects) {
         if (!object) continue;

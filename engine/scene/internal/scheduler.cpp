@@ -1,5 +1,7 @@
 #include "engine/scene/internal/scheduler.h"
 
+#include <cmath>
+
 #include "engine/scene/internal/clock.h"
 
 namespace tessera {
@@ -61,7 +63,8 @@ void Scheduler::RunCalls() {
         Call& call = *calls_[index];
         if (call.ended || !call.owner || call.due > Time::Exact()) continue;
         call.ended = call.period <= 0;
-        call.due = After(call.due, call.period);
+        // A period shorter than the frame must not run up a debt, which would be paid off during a pause.
+        call.due = std::max(After(call.due, call.period), std::nextafter(Time::Exact(), HUGE_VAL));
         Guarded(call.owner, call.action);
     }
 }
@@ -70,6 +73,13 @@ void Scheduler::Sweep() {
     const auto over = [](const auto& entry) { return entry->ended || !entry->owner; };
     std::erase_if(tasks_, over);
     std::erase_if(calls_, over);
+}
+
+void Scheduler::SweepForSceneChange() {
+    for (const Shared<detail::Task>& task : tasks_) {
+        if (task->LostASubject()) task->ended = true;
+    }
+    Sweep();
 }
 
 void Scheduler::AddCall(Component& owner, std::string_view name, float delay, float period,

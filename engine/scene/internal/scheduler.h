@@ -19,6 +19,8 @@ struct detail::Task {
     bool ended = false;
 
     void Push(Routine routine);
+    /// Whether it is inside a method of a destroyed component.
+    bool LostASubject() const;
     /// Runs to the next wait, or to the end.
     void Step();
 };
@@ -36,6 +38,8 @@ public:
     void RunWaiting(Wait::Kind kind);
     /// Frees what has ended. No routine may be running.
     void Sweep();
+    /// Also ends the routines of destroyed components that others run, before those components' memory goes.
+    void SweepForSceneChange();
 
     /// A period of zero calls once.
     void AddCall(Component& owner, std::string_view name, float delay, float period, std::function<void()> action);

@@ -79,6 +79,17 @@ TEST_F(LifeCycleTest, DestructionComesAtFrameEndOrAfterItsDelay) {
     EXPECT_EQ(Size(Find::ByName("B")->components()), 1);
 }
 
+TEST_F(LifeCycleTest, AChildCanBeSavedInADisableCallButNoLongerInADestroyCall) {
+    const Ref<Object> a = Family();
+    const Ref<Object> b = a->Child(0), c = a->Child(1);
+    a->SetActive(true);
+    On("A.disable", [&](Probe&) { b->SetParent({}); });
+    On("A.destroy", [&](Probe&) { c->SetParent({}); });
+    DestroyNow(a);
+    EXPECT_THAT(Find::AllObjects(Search::All), ElementsAre(b));
+    EXPECT_TRUE(Named("B")->running());
+}
+
 TEST_F(LifeCycleTest, ADestroyedComponentKeepsItsFieldsButRefusesEngineCalls) {
     const Ref<Probe> probe = AddProbe("A");
     const Ref<Transform> transform = probe->transform();

@@ -145,6 +145,7 @@ TEST_F(LoadingTest, AFaultNamesTheFileAndThePlace) {
         {R"({"components": {"Probe": {"partner": "L"}}, "children": [{"name": "L"}]})", R"(no Probe at "L")"},
         {R"({"components": {"Probe": {"fired": "Probe.Pong"}}})", R"(fired: there is no method "Probe.Pong")"},
         {R"({"components": {"Probe": {"fired": {"method": "Probe.Hurt", "argument": "x"}}}})", "argument: expected"},
+        {R"({"components": {"Probe": {"fired": {"method": "Probe.Greet", "argument": 1, "object": "."}}}})", "either"},
         {R"({"children": [{"name": "L"}, {"name": "L"}], "overrides": {"#L": {}}})", R"(are named "L")"},
         {R"({"children": [{"extends": "bad"}]})", "contains itself"},
         {R"({"components": {"Object": {}}})", "Object is no Component"},

@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "tests/engine/scene/probe.h"
 
 namespace tessera {
@@ -114,6 +115,40 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfFinishesItsStep) {
     probe->StartRoutine(EndItself(probe, [&] { DestroyNow(probe->object()); }));
     Step(3);
     EXPECT_EQ(Journal(), "A.disable A.destroy A.text");
+}
+
+TEST_F(RoutineTest, AnotherComponentsRoutineOutlastsThatComponentUntilTheSceneChanges) {
+    WriteResource("scenes/dev/Next.json", "{}");
+    const Ref<Probe> runner = AddProbe("Runner");
+    runner->object().KeepAcrossScenes();
+    AddProbe("Lender");
+    runner->StartRoutine(NoteAfter(runner, Named("Lender")->Tick("tick"), "never"));
+    DestroyNow(Named("Lender")->object());
+    Journal();
+    Step(2);
+    ASSERT_EQ(Probe::instances, 2);
+    Scenes::Load("Next");
+    Step(3);
+    EXPECT_EQ(Journal(), "Lender.tick Lender.tick Lender.tick");
+    EXPECT_EQ(Probe::instances, 1);
+}
+
+TEST_F(RoutineTest, AnObjectThatIsShownAgainWhileBeingHiddenKeepsTheRoutinesOfThoseNotYetDisabled) {
+    const Ref<Probe> parent = AddProbe("A"), child = AddProbe("B");
+    child->object().SetParent(parent->object());
+    child->StartRoutine(child->Tick("tick"));
+    On("A.disable", [](Probe& probe) { probe.object().SetActive(true); });
+    parent->object().SetActive(false);
+    Step();
+    EXPECT_EQ(Journal(), "B.tick A.disable A.enable B.tick");
+}
+
+TEST_F(RoutineTest, ARepeatingCallFasterThanTheFramesStopsInAPause) {
+    AddProbe("A")->CallEvery(0.005f, 0, "Ping");
+    Step(3);
+    Time::SetScale(0);
+    Step(3);
+    EXPECT_EQ(Journal(), "A.ping A.ping A.ping");
 }
 
 TEST_F(RoutineTest, AnErrorEndsItsRoutineAndThoseThatItIsPartOf) {
