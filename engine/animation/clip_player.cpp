@@ -28,6 +28,7 @@ void ClipState::Stop() {
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {
     using P = ClipPlayer;
+    type.Runs(Order::Engine, Phase::Create);
     type.Field("clips", &P::clips, &P::SetClips).Field("defaultClip", &P::defaultClip);
     type.Field("autoplay", &P::autoplay).Field("wrap", &P::wrap).State("playingClip", &P::playingClip);
     type.Method("Play", [](P& player) { player.Play(); });

@@ -10,6 +10,7 @@ using detail::Voice;
 
 void AudioSource::Describe(Type<AudioSource>& type) {
     using S = AudioSource;
+    type.Runs(Order::Engine, Phase::Create);
     type.Field("clip", &S::clip).Field("mute", &S::mute).Field("bypassEffects", &S::bypassEffects);
     type.Field("bypassListenerEffects", &S::bypassListenerEffects).Field("bypassReverbZones", &S::bypassReverbZones);
     type.Field("playOnAwake", &S::playOnAwake).Field("loop", &S::loop).Field("priority", &S::priority);

@@ -16,6 +16,7 @@ constexpr float kMinTurningSpeed = 0.1f;
 
 void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
     using Agent = NavMeshAgent;
+    type.Runs(Order::Engine, Phase::Create);
     type.Field("radius", &Agent::radius).Field("height", &Agent::height).Field("baseOffset", &Agent::baseOffset);
     type.Field("speed", &Agent::speed).Field("angularSpeed", &Agent::angularSpeed);
     type.Field("acceleration", &Agent::acceleration).Field("stoppingDistance", &Agent::stoppingDistance);

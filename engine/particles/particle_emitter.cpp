@@ -36,6 +36,7 @@ Vec3 InCone(Rng& rng, Vec3 axis, float degrees) {
 
 void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
     using E = ParticleEmitter;
+    type.Runs(Order::Engine, Phase::Create);
     type.Field("playOnEnable", &E::playOnEnable).Field("loop", &E::loop).Field("prewarm", &E::prewarm);
     type.Field("realTime", &E::realTime).Field("delay", &E::delay).Field("duration", &E::duration);
     type.Field("rate", &E::rate).Field("burst", &E::burst).Field("maxParticles", &E::maxParticles);

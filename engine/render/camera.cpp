@@ -17,6 +17,7 @@ constexpr float kTiny = 1e-4f;
 }  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
+    type.Runs(Order::Engine, Phase::Create);
     type.Field("depth", &Camera::depth).Field("cullingMask", &Camera::cullingMask);
     type.Field("fieldOfView", &Camera::fieldOfView);
     type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);

@@ -70,8 +70,8 @@ public:
         promise_type() = default;
         /// The language picks this one for a method of a component.
         template <class Self, class... Args>
-        requires std::is_convertible_v<Self&, const Entity&>
-        promise_type(Self& self, Args&...) : subject(const_cast<Entity*>(static_cast<const Entity*>(&self))) {}
+        requires std::is_convertible_v<Self&, const Entity&> promise_type(Self& self, Args&...)
+            : subject(const_cast<Entity*>(static_cast<const Entity*>(&self))) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
