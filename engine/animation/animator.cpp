@@ -12,8 +12,8 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("clips", &Animator::clips, &Animator::SetClips).Field("speed", &Animator::speed);
     type.Field("realTime", &Animator::realTime).Field("bodyPosition", &Animator::bodyPosition);
     type.State("state", &Animator::stateName);
-    type.Method("SetTrigger", &Animator::SetTrigger).Method("SetBool", &Animator::SetBool);
-    type.Method("SetInteger", &Animator::SetInteger).Method("Play", &Animator::Play);
+    type.Method("Cue", &Animator::Cue).Method("SetBool", &Animator::SetBool);
+    type.Method("SetInt", &Animator::SetInt).Method("Play", &Animator::Play);
 }
 TESSERA_CLASS(Animator);
 TESSERA_STAGE(Stage::Animation, [] { RunningList<Animator>::ForEach(&Animator::Animate); });
@@ -42,7 +42,7 @@ void Animator::Restart() {
     entered_ = false;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::Cue(const std::string& name) {
     if (object().activeInScene()) Set(name, ParameterKind::Trigger, 1);
 }
 

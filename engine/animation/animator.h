@@ -27,9 +27,9 @@ public:
 
     /// A trigger stays set until a transition uses it; one sent to a hidden object is lost. A parameter that the
     /// machine lacks logs a warning.
-    void SetTrigger(const std::string& name);
+    void Cue(const std::string& name);
     void SetBool(const std::string& name, bool value) { Set(name, StateGraph::ParameterKind::Bool, value); }
-    void SetInteger(const std::string& name, int value) { Set(name, StateGraph::ParameterKind::Integer, value); }
+    void SetInt(const std::string& name, int value) { Set(name, StateGraph::ParameterKind::Integer, value); }
 
     /// Enters that state from its beginning, when animation next runs.
     void Play(const std::string& state);

@@ -33,7 +33,7 @@ void ClipPlayer::Describe(Type<ClipPlayer>& type) {
     type.Field("autoplay", &P::autoplay).Field("wrap", &P::wrap).State("playingClip", &P::playingClip);
     type.Method("Play", [](P& player) { player.Play(); });
     type.Method("Play", [](P& player, const std::string& clip) { player.Play(clip); });
-    type.Method("CrossFade", [](P& player, const std::string& clip) { player.CrossFade(clip); });
+    type.Method("BlendTo", [](P& player, const std::string& clip) { player.BlendTo(clip); });
     type.Method("Stop", [](P& player) { player.Stop(); });
 }
 TESSERA_CLASS(ClipPlayer);
@@ -79,11 +79,11 @@ void ClipPlayer::Play() {
     Play(defaultClip.empty() && !states_.empty() ? states_[0].clip_->name : defaultClip);
 }
 
-void ClipPlayer::CrossFade(std::string_view clip, float seconds) {
+void ClipPlayer::BlendTo(std::string_view clip, float seconds) {
     Start(State(clip), seconds, false);
 }
 
-void ClipPlayer::CrossFadeAlone(std::string_view clip, float seconds) {
+void ClipPlayer::BlendToAlone(std::string_view clip, float seconds) {
     Start(State(clip), seconds, true);
 }
 

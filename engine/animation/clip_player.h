@@ -73,9 +73,9 @@ public:
     void Play(std::string_view clip);
     void Play();
     /// The same, gradually. With nothing else playing the clip shows in full from the start.
-    void CrossFade(std::string_view clip, float seconds = kUsualFade);
+    void BlendTo(std::string_view clip, float seconds = kUsualFade);
     /// Also fades out the clips of every other layer.
-    void CrossFadeAlone(std::string_view clip, float seconds = kUsualFade);
+    void BlendToAlone(std::string_view clip, float seconds = kUsualFade);
     void Rewind(std::string_view clip) { State(clip).Rewind(); }
     /// Stopping a clip rewinds it.
     void Stop(std::string_view clip) { State(clip).Stop(); }

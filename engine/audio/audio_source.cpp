@@ -20,7 +20,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("maxDistance", &S::maxDistance).Field("spread", &S::spread);
     type.State("playing", &S::playing);
     type.Method("Play", &S::Play).Method("Pause", &S::Pause).Method("Stop", &S::Stop);
-    type.Method("PlayOneShot", [](S& source, const Shared<Sound>& sound) { source.PlayOneShot(sound); });
+    type.Method("PlayOnTop", [](S& source, const Shared<Sound>& sound) { source.PlayOnTop(sound); });
 }
 TESSERA_CLASS(AudioSource);
 
@@ -46,7 +46,7 @@ void AudioSource::PlayAfter(float seconds) {
     mixer.Add({.sound = clip, .source = this, .main = true, .delay = seconds});
 }
 
-void AudioSource::PlayOneShot(const Shared<Sound>& sound, float volumeScale) {
+void AudioSource::PlayOnTop(const Shared<Sound>& sound, float volumeScale) {
     RequireAlive();
     if (running()) PerRun<Mixer>().Add({.sound = sound, .source = this, .volume = volumeScale});
 }

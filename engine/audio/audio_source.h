@@ -52,7 +52,7 @@ public:
     void Play();
     /// Starts the clip after so many real seconds, and counts as playing meanwhile.
     void PlayAfter(float seconds);
-    void PlayOneShot(const Shared<Sound>& sound, float volumeScale = 1);
+    void PlayOnTop(const Shared<Sound>& sound, float volumeScale = 1);
     /// These two also reach the one-shots.
     void Pause();
     void Stop();

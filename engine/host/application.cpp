@@ -22,13 +22,13 @@ ApplicationState& State() {
 
 }  // namespace
 
-SystemLanguage LanguageOfLocale(std::string_view locale) {
+DeviceLanguage LanguageOfLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-."));
-    if (code == "en") return SystemLanguage::English;
-    if (code == "pt") return SystemLanguage::Portuguese;
-    if (code == "es") return SystemLanguage::Spanish;
-    if (code == "ru") return SystemLanguage::Russian;
-    return SystemLanguage::Other;
+    if (code == "en") return DeviceLanguage::English;
+    if (code == "pt") return DeviceLanguage::Portuguese;
+    if (code == "es") return DeviceLanguage::Spanish;
+    if (code == "ru") return DeviceLanguage::Russian;
+    return DeviceLanguage::Other;
 }
 
 std::string Application::Identifier() {
@@ -39,7 +39,7 @@ std::string Application::Version() {
     return TESSERA_VERSION;
 }
 
-SystemLanguage Application::Language() {
+DeviceLanguage Application::Language() {
     return State().surroundings.language;
 }
 

@@ -9,10 +9,10 @@
 
 namespace tessera {
 
-enum class SystemLanguage { English, Portuguese, Spanish, Russian, Other };
+enum class DeviceLanguage { English, Portuguese, Spanish, Russian, Other };
 
 /// From a locale's name or its first two letters: "pt_BR.UTF-8", "ru".
-SystemLanguage LanguageOfLocale(std::string_view locale);
+DeviceLanguage LanguageOfLocale(std::string_view locale);
 
 struct AnalyticsEvent {
     std::string name;
@@ -31,14 +31,14 @@ public:
     /// What the host tells the game.
     struct Surroundings {
         LocalTime now;
-        SystemLanguage language = SystemLanguage::English;
+        DeviceLanguage language = DeviceLanguage::English;
         std::string webHost;
     };
 
     static std::string Identifier();
     static std::string Version();
 
-    static SystemLanguage Language();
+    static DeviceLanguage Language();
     /// It stands still within a frame.
     static LocalTime Now();
     /// The base URL, with no slash at its end, that replaces the host of every web service; usually empty.

@@ -10,9 +10,9 @@
 namespace tessera {
 namespace {
 
-SystemLanguage PreferredLanguage() {
+DeviceLanguage PreferredLanguage() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language ? LanguageOfLocale(locales->language) : SystemLanguage::English;
+    return locales && locales->language ? LanguageOfLocale(locales->language) : DeviceLanguage::English;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     std::vector<InputEvent> TakeEvents() override;
     void CaptureMouse(bool captured) override;
     LocalTime Now() const override;
-    SystemLanguage Language() const override { return language_; }
+    DeviceLanguage Language() const override { return language_; }
     Speakers::Output SoundOutput() const override { return Speakers::Output::Device; }
     Int2 ScreenSize() const override { return window_.pixelSize(); }
     void StartGraphics() override {}
@@ -37,7 +37,7 @@ private:
     void Report(std::optional<Control> control, float value);
 
     Window window_;
-    SystemLanguage language_;
+    DeviceLanguage language_;
     std::vector<InputEvent> events_;
     /// SDL's id of the finger that has each of our numbers.
     std::vector<std::optional<std::int64_t>> fingers_;

@@ -20,7 +20,7 @@ public:
     virtual void CaptureMouse(bool captured) = 0;
 
     virtual LocalTime Now() const = 0;
-    virtual SystemLanguage Language() const = 0;
+    virtual DeviceLanguage Language() const = 0;
 
     virtual Speakers::Output SoundOutput() const = 0;
 

@@ -24,13 +24,13 @@ double NextFrameDue(double lastDue, double now, int framesPerSecond) {
 
 void PlayInRealTime(Engine& engine, Desktop& desktop) {
     double due = WallClock();
-    double lastStart = due - 1.0 / Time::TargetFrameRate();
+    double lastStart = due - 1.0 / Time::FrameRateCap();
     while (!desktop.closed() && !Application::Quitting()) {
         const double start = WallClock();
         engine.Frame(start - std::exchange(lastStart, start), true);
         desktop.Deliver(Application::TakeOutbox());
 
-        due = NextFrameDue(due, WallClock(), Time::TargetFrameRate());
+        due = NextFrameDue(due, WallClock(), Time::FrameRateCap());
         std::this_thread::sleep_for(Seconds(due - WallClock()));
     }
 }

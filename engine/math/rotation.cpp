@@ -11,7 +11,7 @@ float ReadBack(double radians) {
 }
 
 Vec3 AnyPerpendicular(Vec3 direction) {
-    return Normalized(ProjectOnPlane(std::abs(direction.x) < 0.9f ? kRight : kUp, direction));
+    return Normalized(AlongPlane(std::abs(direction.x) < 0.9f ? kRight : kUp, direction));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ float MoveTowards(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + Sign(to - from) * step;
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return from;
     constexpr float kShortestTime = 0.0001f;
     smoothTime = std::max(smoothTime, kShortestTime);
@@ -60,8 +60,8 @@ float MoveTowardsAngle(float from, float to, float step) {
     return std::abs(turn) <= step ? to : from + Sign(turn) * step;
 }
 
-float SmoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(from, from + AngleBetween(from, to), velocity, smoothTime, deltaTime);
+float SpringTowardsAngle(float from, float to, float& velocity, float smoothTime, float deltaTime) {
+    return SpringTowards(from, from + AngleBetween(from, to), velocity, smoothTime, deltaTime);
 }
 
 int ToInt(float value) {

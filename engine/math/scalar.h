@@ -40,7 +40,7 @@ float SmoothStep(float from, float to, float t);
 /// Steps by at most `step` and lands exactly.
 float MoveTowards(float from, float to, float step);
 /// Eases toward `to` like a critically damped spring that needs about `smoothTime`; `velocity` carries its state.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = kInfinity);
+float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = kInfinity);
 
 /// `value` wrapped into [0, length).
 float Wrap(float value, float length);
@@ -52,7 +52,7 @@ bool NearlyEqual(float a, float b);
 float AngleBetween(float from, float to);
 float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float from, float to, float step);
-float SmoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime);
+float SpringTowardsAngle(float from, float to, float& velocity, float smoothTime, float deltaTime);
 
 /// Drops the fraction. Like the three below it saturates, and gives 0 for NaN.
 int ToInt(float value);

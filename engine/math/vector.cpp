@@ -49,9 +49,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
     return Stepped(from, to, step);
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
+Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
     for (int axis = 0; axis < 3; ++axis) {
-        from[axis] = SmoothDamp(from[axis], to[axis], velocity[axis], smoothTime, deltaTime);
+        from[axis] = SpringTowards(from[axis], to[axis], velocity[axis], smoothTime, deltaTime);
     }
     return from;
 }
@@ -62,7 +62,7 @@ float Angle(Vec3 a, Vec3 b) {
     return sine == 0 && cosine == 0 ? 0 : Degrees(std::atan2(sine, cosine));
 }
 
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+Vec3 AlongPlane(Vec3 v, Vec3 normal) {
     normal = Normalized(normal);
     return v - normal * Dot(v, normal);
 }

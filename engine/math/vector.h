@@ -67,11 +67,11 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
 }
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
+Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 /// In degrees, 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
+Vec3 AlongPlane(Vec3 v, Vec3 normal);
 bool NearlyEqual(Vec3 a, Vec3 b);
 bool IsFinite(Vec3 v);
 

@@ -25,11 +25,11 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
     type.Field("autoTraverseOffMeshLink", &Agent::autoTraverseOffMeshLink).Field("autoRepath", &Agent::autoRepath);
     type.Field("areaMask", &Agent::areaMask);
 
-    type.State("destination", &Agent::destination, &Agent::SetDestination);
-    type.State("velocity", &Agent::velocity, &Agent::SetVelocity).State("remainingDistance", &Agent::remainingDistance);
-    type.State("hasPath", &Agent::hasPath).State("pathStatus", &Agent::pathStatus);
+    type.State("destination", &Agent::destination, &Agent::HeadFor);
+    type.State("velocity", &Agent::velocity, &Agent::SetVelocity).State("distanceLeft", &Agent::distanceLeft);
+    type.State("enRoute", &Agent::enRoute).State("pathStatus", &Agent::pathStatus);
     type.State("stopped", &Agent::stopped).State("onMesh", &Agent::IsOnMesh);
-    type.Method("SetDestination", &Agent::SetDestination).Method("Warp", &Agent::Warp);
+    type.Method("HeadFor", &Agent::HeadFor).Method("Warp", &Agent::Warp);
     type.Method("Stop", &Agent::Stop).Method("Resume", &Agent::Resume);
 }
 TESSERA_CLASS(NavMeshAgent);
@@ -46,7 +46,7 @@ void NavMeshAgent::OnDisable() {
     walker_.reset();
 }
 
-bool NavMeshAgent::SetDestination(Vec3 point) {
+bool NavMeshAgent::HeadFor(Vec3 point) {
     return Settle() && walker_->Plan(point);
 }
 
@@ -64,8 +64,8 @@ bool NavMeshAgent::Warp(Vec3 point) {
     return true;
 }
 
-bool NavMeshAgent::hasPath() const {
-    return walker_ && walker_->hasPath();
+bool NavMeshAgent::enRoute() const {
+    return walker_ && walker_->enRoute();
 }
 
 PathStatus NavMeshAgent::pathStatus() const {
@@ -74,10 +74,10 @@ PathStatus NavMeshAgent::pathStatus() const {
 
 Vec3 NavMeshAgent::destination() const {
     if (!walker_) return transform().position();
-    return walker_->hasPath() ? walker_->end() : walker_->feet();
+    return walker_->enRoute() ? walker_->end() : walker_->feet();
 }
 
-float NavMeshAgent::remainingDistance() const {
+float NavMeshAgent::distanceLeft() const {
     return walker_ ? walker_->RemainingDistance() : 0;
 }
 

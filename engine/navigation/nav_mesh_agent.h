@@ -50,7 +50,7 @@ public:
 
     /// Plans the path at once; it is cheap to call every frame. The point is projected onto the mesh, and the path may
     /// be partial. A stopped agent stays stopped.
-    bool SetDestination(Vec3 point);
+    bool HeadFor(Vec3 point);
     /// Halts at once, and keeps the path.
     void Stop();
     void Resume() { stopped_ = false; }
@@ -59,12 +59,12 @@ public:
 
     bool stopped() const { return stopped_; }
     bool IsOnMesh() { return Settle(); }
-    bool hasPath() const;
+    bool enRoute() const;
     PathStatus pathStatus() const;
     /// Where its path ends; without one, where it stands.
     Vec3 destination() const;
     /// Over the ground along the path. Exactly 0 on arrival, and without a path.
-    float remainingDistance() const;
+    float distanceLeft() const;
 
     /// Level. Exactly zero while it is halted, even when others push it.
     Vec3 velocity() const;

@@ -41,14 +41,14 @@ struct Bump {
 /// enter from the next step on. A collider that is switched off or destroyed leaves without an exit.
 class ContactListener {
 public:
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnOverlapStart(Collider& /*other*/) {}
+    virtual void OnOverlap(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
 
-    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnContactStart(const Collision&) {}
     /// Pauses while the bodies lie asleep.
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnContact(const Collision&) {}
+    virtual void OnContactEnd(const Collision&) {}
 
     /// During a move of the object's `CharacterController`.
     virtual void OnBump(const Bump&) {}

@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
-#include "engine/scene/internal/life_cycle.h"
-#include "engine/scene/internal/scheduler.h"
+#include "engine/scene/detail/life_cycle.h"
+#include "engine/scene/detail/scheduler.h"
 
 namespace tessera {
 namespace {

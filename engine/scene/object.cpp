@@ -1,6 +1,6 @@
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
-#include "engine/scene/internal/life_cycle.h"
+#include "engine/scene/detail/life_cycle.h"
 #include "engine/scene/layer_mask.h"
 
 namespace tessera {
@@ -118,14 +118,14 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     PerRun<LifeCycle>().Refresh({&self, 1});
 }
 
-int Object::siblingIndex() const {
+int Object::placeInParent() const {
     RequireAlive();
     return static_cast<int>(std::ranges::find(Siblings(), this, &Ref<Object>::get) - Siblings().begin());
 }
 
-void Object::SetSiblingIndex(int index) {
+void Object::SetPlaceInParent(int index) {
     std::vector<Ref<Object>>& siblings = Siblings();
-    const int current = siblingIndex();
+    const int current = placeInParent();
     if (!InRange(siblings, current)) return;
     const Ref<Object> self(this);
     siblings.erase(siblings.begin() + current);

@@ -64,8 +64,8 @@ public:
     bool IsWithin(const Object& other) const;
     /// An empty parent makes it a root.
     void SetParent(Ref<Object> parent, Keep keep = Keep::World);
-    int siblingIndex() const;
-    void SetSiblingIndex(int index);
+    int placeInParent() const;
+    void SetPlaceInParent(int index);
 
     /// In order, the transform first.
     const std::vector<Ref<Component>>& components() const { return components_; }

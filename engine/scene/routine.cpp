@@ -1,7 +1,7 @@
 #include "engine/scene/routine.h"
 
-#include "engine/scene/internal/clock.h"
-#include "engine/scene/internal/scheduler.h"
+#include "engine/scene/detail/clock.h"
+#include "engine/scene/detail/scheduler.h"
 
 namespace tessera {
 

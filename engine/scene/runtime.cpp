@@ -2,11 +2,11 @@
 
 #include "engine/base/paths.h"
 #include "engine/math/random.h"
-#include "engine/scene/internal/clock.h"
-#include "engine/scene/internal/life_cycle.h"
-#include "engine/scene/internal/scene_changes.h"
-#include "engine/scene/internal/scheduler.h"
-#include "engine/scene/internal/tree_builder.h"
+#include "engine/scene/detail/clock.h"
+#include "engine/scene/detail/life_cycle.h"
+#include "engine/scene/detail/scene_changes.h"
+#include "engine/scene/detail/scheduler.h"
+#include "engine/scene/detail/tree_builder.h"
 
 namespace tessera {
 namespace {

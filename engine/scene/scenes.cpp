@@ -1,10 +1,10 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/base/strings.h"
-#include "engine/scene/internal/clock.h"
-#include "engine/scene/internal/life_cycle.h"
-#include "engine/scene/internal/scene_changes.h"
-#include "engine/scene/internal/scheduler.h"
+#include "engine/scene/detail/clock.h"
+#include "engine/scene/detail/life_cycle.h"
+#include "engine/scene/detail/scene_changes.h"
+#include "engine/scene/detail/scheduler.h"
 #include "engine/scene/tree_loader.h"
 
 namespace tessera {

@@ -1,7 +1,7 @@
 #include "engine/scene/spawn.h"
 
-#include "engine/scene/internal/life_cycle.h"
-#include "engine/scene/internal/tree_copy.h"
+#include "engine/scene/detail/life_cycle.h"
+#include "engine/scene/detail/tree_copy.h"
 
 namespace tessera {
 

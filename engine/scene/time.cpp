@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/per_run.h"
-#include "engine/scene/internal/clock.h"
+#include "engine/scene/detail/clock.h"
 
 namespace tessera {
 namespace {
@@ -37,7 +37,7 @@ float Time::Delta() {
     return InPhysicsStep() ? kPhysicsStep : PerRun<Clock>().delta;
 }
 
-float Time::SmoothDelta() {
+float Time::EvenDelta() {
     return PerRun<Clock>().smoothDelta;
 }
 
@@ -69,12 +69,12 @@ void Time::SetScale(float scale) {
     PerRun<Clock>().scale = scale > 0 ? std::min(scale, kFastestScale) : 0;
 }
 
-int Time::TargetFrameRate() {
-    return PerRun<Clock>().targetFrameRate;
+int Time::FrameRateCap() {
+    return PerRun<Clock>().frameRateCap;
 }
 
-void Time::SetTargetFrameRate(int framesPerSecond) {
-    PerRun<Clock>().targetFrameRate = std::max(framesPerSecond, 1);
+void Time::SetFrameRateCap(int framesPerSecond) {
+    PerRun<Clock>().frameRateCap = std::max(framesPerSecond, 1);
 }
 
 bool Time::InPhysicsStep() {

@@ -12,7 +12,7 @@ public:
     /// Game time that this frame covers; inside a physics step, that step.
     static float Delta();
     /// `Delta` with the jitter of the last few frames evened out.
-    static float SmoothDelta();
+    static float EvenDelta();
     static float RealDelta();
     static float Now() { return static_cast<float>(Exact()); }
     static float Real() { return static_cast<float>(ExactReal()); }
@@ -27,8 +27,8 @@ public:
     /// Takes effect with the next frame. Below zero counts as zero.
     static void SetScale(float scale);
 
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
+    static int FrameRateCap();
+    static void SetFrameRateCap(int framesPerSecond);
 
     static bool InPhysicsStep();
     /// How far game time has run past the last physics step, from 0 to 1 of a step.

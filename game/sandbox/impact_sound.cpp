@@ -13,7 +13,7 @@ void ImpactSound::OnPhysicsStep() {
     speed_ = Length(Get<Rigidbody>()->velocity());
 }
 
-void ImpactSound::OnCollisionEnter(const Collision&) {
+void ImpactSound::OnContactStart(const Collision&) {
     constexpr float kSilentBelow = 1;
     if (speed_ > kSilentBelow) Sounds::PlayAt(sound, transform().position(), Clamp01(speed_ / loudAt));
 }

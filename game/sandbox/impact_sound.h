@@ -16,7 +16,7 @@ public:
 
 private:
     void OnPhysicsStep() override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnContactStart(const Collision& collision) override;
 
     /// Before the step, as the contact has already taken it off.
     float speed_ = 0;

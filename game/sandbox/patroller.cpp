@@ -25,15 +25,15 @@ void Patroller::OnCreate() {
 void Patroller::OnFrame() {
     const float speed = Length(agent_->velocity());
     clips_->State(kWalkClip).speed = speed / clipSpeed;
-    clips_->CrossFade(speed > 0 ? kWalkClip : kIdleClip, kFadeSeconds);
+    clips_->BlendTo(speed > 0 ? kWalkClip : kIdleClip, kFadeSeconds);
 }
 
 Routine Patroller::Patrol() {
     // The agent may be enabled after this component.
     co_await NextFrame();
     while (!posts.empty()) {
-        agent_->SetDestination(At(posts, post_));
-        while (agent_->hasPath()) co_await NextFrame();
+        agent_->HeadFor(At(posts, post_));
+        while (agent_->enRoute()) co_await NextFrame();
         co_await Seconds(restSeconds);
         post_ = InRange(posts, post_ + 1) ? post_ + 1 : 0;
     }

@@ -33,7 +33,7 @@ public:
         Int2 size{1280, 720};
         int fps = 60;
         LocalTime now{2026, 3, 2, 10, 0, 0};
-        SystemLanguage language = SystemLanguage::English;
+        DeviceLanguage language = DeviceLanguage::English;
         std::string webHost;
         /// Whether every frame is drawn, and not only a screenshot.
         bool draw = false;

@@ -8,7 +8,7 @@ namespace tessera {
 /// A platform with no display and a simulated clock. Its input is whatever is posted to it.
 class Headless final : public Platform {
 public:
-    Headless(Int2 size, LocalTime start, SystemLanguage language) : size_(size), start_(start), language_(language) {}
+    Headless(Int2 size, LocalTime start, DeviceLanguage language) : size_(size), start_(start), language_(language) {}
 
     void Post(const InputEvent& event) { events_.push_back(event); }
     void Resize(Int2 size) { size_ = size; }
@@ -18,7 +18,7 @@ public:
     std::vector<InputEvent> TakeEvents() override { return std::exchange(events_, {}); }
     void CaptureMouse(bool captured) override { mouseCaptured_ = captured; }
     LocalTime Now() const override { return start_.After(secondsPassed_); }
-    SystemLanguage Language() const override { return language_; }
+    DeviceLanguage Language() const override { return language_; }
     Speakers::Output SoundOutput() const override { return Speakers::Output::None; }
     Int2 ScreenSize() const override { return size_; }
     void StartGraphics() override;
@@ -27,7 +27,7 @@ public:
 private:
     Int2 size_;
     LocalTime start_;
-    SystemLanguage language_;
+    DeviceLanguage language_;
     int secondsPassed_ = 0;
     bool mouseCaptured_ = false;
     std::vector<InputEvent> events_;

@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override {
         camera = Camera::Main();
-        sentOff = Get<NavMeshAgent>()->SetDestination({12, 1, 12});
+        sentOff = Get<NavMeshAgent>()->HeadFor({12, 1, 12});
         Get<AudioSource>()->Play();
         Get<ClipPlayer>()->Play("draw");
         Get<ParticleEmitter>()->Emit(3);

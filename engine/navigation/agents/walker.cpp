@@ -45,7 +45,7 @@ NavWalker::NavWalker(Shared<NavGraph> graph, const NavSpot& spot)
 }
 
 float NavWalker::RemainingDistance() const {
-    if (!hasPath()) return 0;
+    if (!enRoute()) return 0;
     const std::span polygons(corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount()));
     const std::vector<Vec3> corners = graph_->Corners(spot().position, end(), polygons);
     float distance = 0;
@@ -85,7 +85,7 @@ void NavWalker::Relocate(const NavSpot& spot) {
 void NavWalker::Steer(const NavMeshAgent& agent, bool lookAhead) {
     wanted = {};
     onLastLeg_ = false;
-    if (!hasPath() || agent.stopped()) return;
+    if (!enRoute() || agent.stopped()) return;
 
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
@@ -145,7 +145,7 @@ void NavWalker::Accelerate(const NavMeshAgent& agent, float seconds) {
 void NavWalker::Slide(Vec3 offset) {
     const Vec3 target = spot().position + offset;
     corridor_.movePosition(&target.x, graph_->query(), graph_->filter());
-    if (hasPath()) return;
+    if (enRoute()) return;
     // Without a path, the corridor would otherwise grow a tail back to where the agent once stood.
     const NavSpot here = spot();
     corridor_.reset(here.polygon, &here.position.x);

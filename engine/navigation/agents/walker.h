@@ -24,7 +24,7 @@ public:
 
     Vec3 feet() const { return {corridor_.getPos()[0], height_, corridor_.getPos()[2]}; }
     Vec3 end() const { return glm::make_vec3(corridor_.getTarget()); }
-    bool hasPath() const { return destination_.has_value(); }
+    bool enRoute() const { return destination_.has_value(); }
     /// Of the last path that was planned.
     PathStatus status() const { return status_; }
     /// False once a barrier has changed the mesh under it, until it is relocated.

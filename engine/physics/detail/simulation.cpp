@@ -1,7 +1,7 @@
 #include "engine/physics/detail/simulation.h"
 
 #include "engine/physics/detail/convert.h"
-#include "engine/physics/spring_joint.h"
+#include "engine/physics/tether.h"
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"
 
@@ -35,7 +35,7 @@ void Simulation::Step() {
     space_.SortMovers();
     Show(1);
     space_.Refresh();
-    RunningList<SpringJoint>::ForEach(&SpringJoint::Pull);
+    RunningList<Tether>::ForEach(&Tether::Pull);
     WakeDisturbed();
 
     moving_.clear();

@@ -149,10 +149,10 @@ void Touches::Tell(const Touch& touch, const Side& own, const Side& other, Chang
         for (ContactPoint& point : collision.points) point.normal = -point.normal;
     }
     const auto call = [&](ContactListener& listener) {
-        constexpr std::array kTriggerCalls{&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay,
-                                           &ContactListener::OnTriggerExit};
-        constexpr std::array kCollisionCalls{&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
-                                             &ContactListener::OnCollisionExit};
+        constexpr std::array kTriggerCalls{&ContactListener::OnOverlapStart, &ContactListener::OnOverlap,
+                                           &ContactListener::OnOverlapEnd};
+        constexpr std::array kCollisionCalls{&ContactListener::OnContactStart, &ContactListener::OnContact,
+                                             &ContactListener::OnContactEnd};
         if (!other.collider) return;
         const int index = static_cast<int>(change);
         touch.isTrigger ? (listener.*kTriggerCalls[index])(*other.collider)

@@ -63,13 +63,13 @@ void AddCube(FlatPainter& flats, const FlatStyle& style, const View& view, const
 
 }  // namespace
 
-void AddSprite(FlatPainter& flats, const View& view, const SpriteRenderer& sprite) {
+void AddSprite(FlatPainter& flats, const View& view, const PictureRenderer& sprite) {
     const Shared<Material> material = sprite.material();
     const FlatStyle style{sprite.sprite, material->blend == Blend::Additive, sprite.onTop};
     flats.AddQuad(style, sprite.Corners(view.rotation()), sprite.color * TintOf(view, sprite, *material));
 }
 
-void AddLine(FlatPainter& flats, const View& view, const LineRenderer& line) {
+void AddLine(FlatPainter& flats, const View& view, const StrokeRenderer& line) {
     const Shared<Material> material = line.material();
     const FlatStyle style{material->texture, material->blend == Blend::Additive};
     const Color tint = TintOf(view, line, *material);

@@ -1,7 +1,7 @@
 #include "engine/render/painting/frame_painter.h"
 
 #include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/picture_renderer.h"
 #include "engine/scene/running_list.h"
 
 namespace tessera::detail {
@@ -38,7 +38,7 @@ void FramePainter::PreparePortraits(const Frame& frame) {
     };
     prepare(frame.overlays.screen);
     for (const WorldOverlay& overlay : frame.overlays.world) prepare(overlay.shapes);
-    for (const Ref<SpriteRenderer>& sprite : RunningList<SpriteRenderer>::All()) portraits_.Prepare(sprite->sprite);
+    for (const Ref<PictureRenderer>& sprite : RunningList<PictureRenderer>::All()) portraits_.Prepare(sprite->sprite);
 }
 
 void FramePainter::SetSmoothEdges(bool smooth) {

@@ -48,10 +48,10 @@ void ScenePainter::QueueRenderers(const View& view, std::vector<Blended>& queue)
         const Bounds bounds = drawable.bounds();
         if (view.Sees(bounds)) queue.push_back({onTop, Distance(bounds.center(), view.eye()), std::move(paint)});
     };
-    for (const Ref<SpriteRenderer>& sprite : RunningList<SpriteRenderer>::All()) {
+    for (const Ref<PictureRenderer>& sprite : RunningList<PictureRenderer>::All()) {
         if (sprite->sprite) add(*sprite, sprite->onTop, [&] { AddSprite(flats_, view, *sprite); });
     }
-    for (const Ref<LineRenderer>& line : RunningList<LineRenderer>::All()) {
+    for (const Ref<StrokeRenderer>& line : RunningList<StrokeRenderer>::All()) {
         add(*line, false, [&] { AddLine(flats_, view, *line); });
     }
 }

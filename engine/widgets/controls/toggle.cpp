@@ -2,7 +2,7 @@
 
 namespace tessera {
 
-TESSERA_CLASS(ToggleGroup);
+TESSERA_CLASS(ToggleSet);
 
 void Toggle::Describe(Type<Toggle>& type) {
     type.Extends<WidgetControl>();
@@ -22,7 +22,7 @@ void Toggle::SetOn(bool on) {
 void Toggle::OnTap(const Pointer&) {
     if (!interactable) return;
     PlaySound();
-    SetOn(!on_ || object().GetAbove<ToggleGroup>());
+    SetOn(!on_ || object().GetAbove<ToggleSet>());
 }
 
 void Toggle::Show() const {
@@ -30,10 +30,10 @@ void Toggle::Show() const {
 }
 
 void Toggle::SwitchOthersOff() {
-    const Ref<ToggleGroup> group = object().GetAbove<ToggleGroup>();
+    const Ref<ToggleSet> group = object().GetAbove<ToggleSet>();
     if (!group) return;
     for (const Ref<Toggle>& other : group->object().GetAllBelow<Toggle>(Search::All)) {
-        if (other && other.get() != this && other->object().GetAbove<ToggleGroup>() == group) other->SetOn(false);
+        if (other && other.get() != this && other->object().GetAbove<ToggleSet>() == group) other->SetOn(false);
     }
 }
 

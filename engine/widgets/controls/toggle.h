@@ -5,7 +5,7 @@
 namespace tessera {
 
 /// Of the toggles below it, at most one is on. The player cannot switch that one off, though the rules can.
-class ToggleGroup : public Component {};
+class ToggleSet : public Component {};
 
 class Toggle : public WidgetControl {
 public:

@@ -31,8 +31,8 @@ Rect LargestInside(Vec2 room, Vec2 shape) {
 
 }  // namespace
 
-void GuiStyle::Describe(Type<GuiStyle>& type) {
-    type.Field("color", &GuiStyle::color).Field("shadow", &GuiStyle::shadow).Field("background", &GuiStyle::background);
+void GuiLook::Describe(Type<GuiLook>& type) {
+    type.Field("color", &GuiLook::color).Field("shadow", &GuiLook::shadow).Field("background", &GuiLook::background);
     DescribeStyle(type);
 }
 
@@ -53,7 +53,7 @@ void Gui::Turn(float degrees, Vec2 pivot) {
     turn_ = glm::translate(about, Vec3(-pivot, 0)) * turn_;
 }
 
-void Gui::Write(const Rect& area, std::string_view text, const GuiStyle& style) {
+void Gui::Write(const Rect& area, std::string_view text, const GuiLook& style) {
     Item& item = Add(area);
     item.background = style.background;
     item.text = TextLayout(text, style, area.size());
@@ -64,7 +64,7 @@ void Gui::Picture(const Rect& area, const Shared<Texture>& texture) {
     Add(area).picture = texture;
 }
 
-bool Gui::TextButton(const Rect& area, std::string_view text, const GuiStyle& style) {
+bool Gui::TextButton(const Rect& area, std::string_view text, const GuiLook& style) {
     Write(area, text, style);
     return MakeButton(items_.back());
 }
@@ -77,8 +77,8 @@ bool Gui::PictureButton(const Rect& area, const Shared<Texture>& texture) {
     return MakeButton(item);
 }
 
-GuiStyle Gui::ButtonStyle() {
-    GuiStyle style;
+GuiLook Gui::ButtonStyle() {
+    GuiLook style;
     style.align = Align::Center;
     style.bold = style.shrink = true;
     style.background = Assets::Load<Texture>(kButtonTexture);
@@ -95,7 +95,7 @@ void Gui::Run() {
         gui.depth = 0;
         gui.tint = gui.backgroundTint = kWhite;
         gui.turn_ = Mat4(1);
-        Guarded(component, [&] { dynamic_cast<GuiListener&>(*component).OnGui(gui); });
+        Guarded(component, [&] { dynamic_cast<GuiListener&>(*component).OnGuiPass(gui); });
     }
     gui.tapped_.clear();
     std::ranges::stable_sort(gui.items_, std::greater(), &Item::depth);

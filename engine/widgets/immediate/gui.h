@@ -10,20 +10,20 @@ class Gui;
 class Overlay;
 
 /// How the immediate-mode GUI draws a text. By default it starts at the top left and runs over its rectangle.
-struct GuiStyle : TextStyle {
+struct GuiLook : TextStyle {
     Color color;
     Color shadow = kTransparent;
     Shared<Texture> background;
 
-    GuiStyle() : TextStyle{.align = Align::TopLeft, .wrap = false, .shrink = false} {}
-    static void Describe(Type<GuiStyle>& type);
+    GuiLook() : TextStyle{.align = Align::TopLeft, .wrap = false, .shrink = false} {}
+    static void Describe(Type<GuiLook>& type);
 };
 
 /// For a component that draws on the screen by calls, and has no widgets.
 class GuiListener {
 public:
     /// Once in each frame while the component runs, whether or not the frame is drawn.
-    virtual void OnGui(Gui& gui) = 0;
+    virtual void OnGuiPass(Gui& gui) = 0;
 
 protected:
     GuiListener();
@@ -61,14 +61,14 @@ public:
     /// Turns what is drawn from now on, clockwise.
     void Turn(float degrees, Vec2 pivot);
 
-    void Write(const Rect& area, std::string_view text, const GuiStyle& style = {});
+    void Write(const Rect& area, std::string_view text, const GuiLook& style = {});
     /// Stretched over the area. An empty texture draws nothing.
     void Picture(const Rect& area, const Shared<Texture>& texture);
     /// Each is true in the one frame in which a press on it is released over it.
-    bool TextButton(const Rect& area, std::string_view text, const GuiStyle& style = ButtonStyle());
+    bool TextButton(const Rect& area, std::string_view text, const GuiLook& style = ButtonStyle());
     bool PictureButton(const Rect& area, const Shared<Texture>& texture);
 
-    static GuiStyle ButtonStyle();
+    static GuiLook ButtonStyle();
 
     /// Calls every listener, to make the frame's picture.
     static void Run();

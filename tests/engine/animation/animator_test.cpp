@@ -45,13 +45,13 @@ TEST_F(AnimatorTest, ATriggerWaitsForATransitionThatUsesItAndInterruptionRunsThe
     Make(R"({"triggers": ["go", "skip"], "any": [{"to": "C", "when": "skip"}], "states": {
         "A": {"behaviours": ["Announcer"], "next": ["B"]},
         "B": {"behaviours": ["Announcer"], "next": [{"to": "A", "when": "go"}]}, "C": {"behaviours": ["Announcer"]}}})");
-    animator->SetTrigger("go");
+    animator->Cue("go");
     Run(0.875f);
     EXPECT_EQ(TakeCalls(), "+A");
     Run(3);
     EXPECT_EQ(TakeCalls(), "-A+B-B+A-A+B");
     for (const char* expected : {"-B+C", "-C+C"}) {
-        animator->SetTrigger("skip");
+        animator->Cue("skip");
         Run(0.25f);
         EXPECT_EQ(TakeCalls(), expected);
     }
@@ -66,7 +66,7 @@ TEST_F(AnimatorTest, LastingConditionsChooseAStateWithoutRestartingIt) {
     const std::tuple<int, bool, const char*> cases[] = {
         {0, false, "Zero"}, {1, true, "Zero"}, {2, true, "High"}, {-1, false, "Low"}, {1, false, "A"}};
     for (const auto& [number, shut, state] : cases) {
-        animator->SetInteger("n", number);
+        animator->SetInt("n", number);
         animator->SetBool("shut", shut);
         Step();
         EXPECT_EQ(animator->stateName(), state);
@@ -88,9 +88,9 @@ TEST_F(AnimatorTest, ShowingItAgainStartsOverFromTheRestPose) {
              "states": {"A": {"next": ["B"]}, "B": {}}})");
     Run(2);
     EXPECT_EQ(Place(), Vec3(4, 8, 0));
-    animator->SetTrigger("cut");
+    animator->Cue("cut");
     root->SetActive(false);
-    animator->SetTrigger("cut");
+    animator->Cue("cut");
     root->SetActive(true);
     Run(0.25f);
     EXPECT_EQ(Place(), Vec3(1, 0, 0));

@@ -65,7 +65,7 @@ TEST_F(ClipPlayerTest, AClipThatPlaysOnceLeavesItsLastPoseAndIsNotRestartedByPla
     player->Play();
     Run(0.5f);
     player->Play("open");
-    player->CrossFade("open");
+    player->BlendTo("open");
     player->Play("missing");
     player->State("missing").SetProgress(1);
     Run(0.25f);
@@ -86,7 +86,7 @@ TEST_F(ClipPlayerTest, AHeldClipRunsOutsideItsLengthInBothDirections) {
     ClipState& sprint = player->State("sprint");
     sprint.SetProgress(1);
     sprint.speed = -2;
-    player->CrossFade("sprint", 0.35f);
+    player->BlendTo("sprint", 0.35f);
     Run(0.125f);
     EXPECT_EQ(Place().x, 3) << "with nothing to fade from it shows in full, from the time it was given";
     Run(0.875f);
@@ -105,20 +105,20 @@ TEST_F(ClipPlayerTest, FadesWithinALayerAndCoversLowerLayersOnlyWhereItHasTracks
     player->wrap = ClipWrap::Loop;
     player->Play("idle");
     for (int frame = 0; frame < 8; ++frame) {
-        player->CrossFade("walk", 1);
+        player->BlendTo("walk", 1);
         Run(0.0625f);
     }
     EXPECT_EQ(Place(), Vec3(4, 1, 0));
     Run(0.5f);
     EXPECT_EQ(player->playingClip(), "walk");
 
-    player->CrossFade("shoot", 0.5f);
+    player->BlendTo("shoot", 0.5f);
     Run(0.25f);
     EXPECT_EQ(Place(), Vec3(8, 3, 0));
     Run(1.25f);
     EXPECT_EQ(Place(), Vec3(8, 1, 0));
 
-    player->CrossFadeAlone("shoot", 0.25f);
+    player->BlendToAlone("shoot", 0.25f);
     Run(0.25f);
     EXPECT_FALSE(player->IsPlaying("walk"));
 }
@@ -194,7 +194,7 @@ TEST_F(ClipPlayerTest, MalformedSetsNameTheFileAndThePlace) {
 TEST_F(ClipPlayerTest, TheHumanoidAimsStraightAhead) {
     root = Build(R"({"extends": "characters/humanoid", "components": {"ClipPlayer": {"clips": "humanoid"}}})");
     root->Get<ClipPlayer>()->Play("run");
-    root->Get<ClipPlayer>()->CrossFade("pistolAim");
+    root->Get<ClipPlayer>()->BlendTo("pistolAim");
     Run(1);
     EXPECT_LT(Angle(-root->FindBelow("Hand")->transform().up(), kForward), 3);
 }

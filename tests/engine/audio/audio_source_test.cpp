@@ -46,7 +46,7 @@ TEST_F(AudioSourceTest, PlayingFollowsLengthAndPitchWithNoDevice) {
     const Ref<AudioSource> source = Source();
     EXPECT_NEAR(SecondsPlayed(source), 1, 0.04);
     source->pitch = 0.5f;
-    source->PlayOneShot(tone);
+    source->PlayOnTop(tone);
     EXPECT_NEAR(SecondsPlayed(source), 2, 0.04);
     source->pitch = 2;
     source->PlayAfter(1);
@@ -74,7 +74,7 @@ TEST_F(AudioSourceTest, PlayResumesAfterAPauseAndOtherwiseRestarts) {
 TEST_F(AudioSourceTest, StopsWhenHiddenOrItsClipIsTakenAndStartsWhenShown) {
     const Ref<AudioSource> source = Source();
     source->object().SetActive(false);
-    source->PlayOneShot(tone);
+    source->PlayOnTop(tone);
     EXPECT_FALSE(source->playing());
     source->object().SetActive(true);
     EXPECT_TRUE(source->playing());
@@ -109,7 +109,7 @@ TEST_F(AudioSourceTest, AVoiceCrowdedOutComesBackAtItsProperTime) {
     const auto late = Assets::Make<Sound>(Value::FromJson(R"({"layers": {"a": {"at": 0.5, "hold": 1}}})"));
     const auto hush = Assets::Make<Sound>(Value::FromJson(R"({"volume": 0, "layers": {"a": {"hold": 9}}})"));
     const Ref<AudioSource> crowd = Source(R"(, "playOnAwake": false, "priority": 0, "volume": 0.1)");
-    for (int i = 0; i < 100; ++i) crowd->PlayOneShot(hush);
+    for (int i = 0; i < 100; ++i) crowd->PlayOnTop(hush);
     Sounds::Play(late);
     for (int i = 0; i < 7; ++i) EXPECT_LT(Length(Listen()), kSilence);
     crowd->Stop();

@@ -47,11 +47,11 @@ TEST(Scalar, InterpolationClampsAndStepsLandExactly) {
     EXPECT_EQ(Normalized(Vec3()), Vec3());
 }
 
-TEST(Scalar, SmoothDampArrivesWithoutOvershootAndRestsInAPause) {
+TEST(Scalar, ASpringArrivesWithoutOvershootAndRestsInAPause) {
     float value = 0, velocity = 0;
-    EXPECT_EQ(SmoothDamp(value, 1, velocity, 0.1f, 0), 0);
+    EXPECT_EQ(SpringTowards(value, 1, velocity, 0.1f, 0), 0);
     for (int frame = 0; frame < 60; ++frame) {
-        value = SmoothDamp(value, 1, velocity, 0.1f, 1.0f / 60);
+        value = SpringTowards(value, 1, velocity, 0.1f, 1.0f / 60);
         ASSERT_LE(value, 1);
     }
     EXPECT_NEAR(value, 1, 1e-4);

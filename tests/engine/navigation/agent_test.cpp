@@ -9,7 +9,7 @@ protected:
     /// Steps until the agent has arrived, calling `watch` after each frame.
     void WalkToEnd(
         const Ref<NavMeshAgent>& agent, float seconds, const std::function<void()>& watch = [] {}) {
-        for (int frame = 0; agent->remainingDistance() != 0; ++frame) {
+        for (int frame = 0; agent->distanceLeft() != 0; ++frame) {
             ASSERT_LT(frame, seconds * 60) << "still at " << ToValue(agent->transform().position()).ToJson();
             Step();
             watch();
@@ -21,8 +21,8 @@ TEST_F(AgentTest, WalksSmoothlyThroughADoorAndArrivesExactly) {
     BuildGround(kWallWithDoor);
     for (const char* fields : {R"({"speed": 6})", R"({"speed": 6, "autoBraking": false})"}) {
         const auto agent = AddAgent({4, 1, 17}, fields);
-        ASSERT_TRUE(agent->SetDestination({4, 25, 24}));
-        EXPECT_NEAR(agent->remainingDistance(), 15.41f, 0.05f);
+        ASSERT_TRUE(agent->HeadFor({4, 25, 24}));
+        EXPECT_NEAR(agent->distanceLeft(), 15.41f, 0.05f);
 
         Vec3 position = agent->transform().position();
         Quat rotation = agent->transform().rotation();
@@ -42,7 +42,7 @@ TEST_F(AgentTest, FeetRiseInTimeForAStepAndRestOnTheFloorElsewhere) {
                      {"fill": "stone", "from": [0, 2, 13], "to": [39, 2, 16]})");
     const auto floorAt = [](float z) { return 1.0f + (z >= 10 && z < 20) + (z >= 13 && z < 17); };
     const auto agent = AddAgent({5, 1, 5});
-    agent->SetDestination({5, 1, 25});
+    agent->HeadFor({5, 1, 25});
     float height = 1;
     WalkToEnd(agent, 8, [&] {
         const Vec3 feet = agent->transform().position();
@@ -51,7 +51,7 @@ TEST_F(AgentTest, FeetRiseInTimeForAStepAndRestOnTheFloorElsewhere) {
         EXPECT_LT(feet.y, std::max({floorAt(feet.z - 1), floorAt(feet.z), floorAt(feet.z + 0.7f)}) + 0.02f) << feet.z;
     });
 
-    agent->SetDestination({5, 1, 20.1f});
+    agent->HeadFor({5, 1, 20.1f});
     StepSeconds(4);
     EXPECT_THAT(agent->transform().position(), IsNear(Vec3(5, 1, 20.1f), 0.001f));
 }
@@ -59,11 +59,11 @@ TEST_F(AgentTest, FeetRiseInTimeForAStepAndRestOnTheFloorElsewhere) {
 TEST_F(AgentTest, StopKeepsThePathAndWarpDropsIt) {
     BuildGround();
     const auto agent = AddAgent({5, 1, 5}, R"({"stoppingDistance": 4})");
-    agent->SetDestination({5, 1, 30});
+    agent->HeadFor({5, 1, 30});
     StepSeconds(1);
     agent->Stop();
     const Vec3 halt = agent->transform().position();
-    agent->SetDestination({5, 1, 15});
+    agent->HeadFor({5, 1, 15});
     agent->baseOffset = 24;
     StepSeconds(1);
     EXPECT_EQ(agent->velocity(), Vec3(0));
@@ -72,14 +72,14 @@ TEST_F(AgentTest, StopKeepsThePathAndWarpDropsIt) {
     agent->Resume();
     StepSeconds(4);
     EXPECT_EQ(agent->velocity(), Vec3(0));
-    EXPECT_NEAR(agent->remainingDistance(), 4, 0.05f);
+    EXPECT_NEAR(agent->distanceLeft(), 4, 0.05f);
 
-    agent->SetDestination({30, 1, 30});
+    agent->HeadFor({30, 1, 30});
     StepSeconds(1);
     EXPECT_TRUE(agent->Warp(agent->transform().position()));
     const Vec3 warped = agent->transform().position();
     StepSeconds(1);
-    EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(agent->enRoute());
     EXPECT_EQ(agent->transform().position(), warped);
     EXPECT_EQ(warped.y, 25);
 }
@@ -87,7 +87,7 @@ TEST_F(AgentTest, StopKeepsThePathAndWarpDropsIt) {
 TEST_F(AgentTest, CarriesOnAfterRulesTurnOrMoveItsObjectAndAfterSlowMotion) {
     BuildGround();
     const auto agent = AddAgent({5, 1, 5});
-    agent->SetDestination({30, 1, 5});
+    agent->HeadFor({30, 1, 5});
     agent->transform().SetEuler({20, 0, 0});
     StepSeconds(1);
     Time::SetScale(0.00001f);
@@ -107,12 +107,12 @@ TEST_F(AgentTest, OffTheMeshOrDisabledItLeavesItsObjectAlone) {
     const auto disabled = AddAgent({5, 2, 5}, R"({"enabled": false})");
     for (const auto& agent : {lost, disabled}) {
         const Vec3 position = agent->transform().position();
-        EXPECT_FALSE(agent->SetDestination({20, 1, 20}));
+        EXPECT_FALSE(agent->HeadFor({20, 1, 20}));
         EXPECT_FALSE(agent->Warp(position));
         agent->SetVelocity(kForward);
         Step(5);
         EXPECT_EQ(agent->transform().position(), position);
-        EXPECT_EQ(agent->remainingDistance(), 0);
+        EXPECT_EQ(agent->distanceLeft(), 0);
     }
     EXPECT_TRUE(lost->Warp({20, 3, 20}));
     EXPECT_EQ(lost->transform().position(), Vec3(20, 1, 20));
@@ -122,18 +122,18 @@ TEST_F(AgentTest, AgentsPassEachOtherWithRoomAndSqueezeThroughADoor) {
     BuildGround(kWallWithDoor);
     const auto east = AddAgent({20, 1, 10});
     const auto west = AddAgent({30, 1, 10});
-    east->SetDestination({32, 1, 10});
-    west->SetDestination({18, 1, 10});
+    east->HeadFor({32, 1, 10});
+    west->HeadFor({18, 1, 10});
     WalkToEnd(east, 5, [&] { EXPECT_GT(Distance(east->transform().position(), west->transform().position()), 0.9f); });
 
     std::vector<Ref<NavMeshAgent>> crowd;
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 ? 1 : -1;
         crowd.push_back(AddAgent({10.5f, 1, 20.5f + 4 * side}));
-        crowd.back()->SetDestination({4 + 2 * i, 1, 20.5f - 8 * side});
+        crowd.back()->HeadFor({4 + 2 * i, 1, 20.5f - 8 * side});
     }
     StepSeconds(15);
-    for (const auto& agent : crowd) EXPECT_EQ(agent->remainingDistance(), 0);
+    for (const auto& agent : crowd) EXPECT_EQ(agent->distanceLeft(), 0);
 }
 
 TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
@@ -141,14 +141,14 @@ TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
         "BoxCollider": {"size": [1, 2, 0.2]}, "NavigationBarrier": {"size": [1, 2, 0.2]}}})");
     BuildGround(kWallWithDoor);
     const auto agent = AddAgent({10.5f, 1, 10});
-    agent->SetDestination({10.5f, 1, 30});
+    agent->HeadFor({10.5f, 1, 30});
     EXPECT_EQ(agent->pathStatus(), PathStatus::Partial);
     Step();
     gate->transform().Move({0, 2, 0});
     WalkToEnd(agent, 8);
     EXPECT_THAT(agent->transform().position(), IsNear(Vec3(10.5f, 1, 30), 0.001f));
 
-    agent->SetDestination({10.5f, 1, 10});
+    agent->HeadFor({10.5f, 1, 10});
     Step();
     gate->transform().Move({0, -2, 0});
     WalkToEnd(agent, 8);
@@ -160,8 +160,8 @@ TEST_F(AgentTest, AWideAgentTakesTheWideMesh) {
     Build(R"({"components": {"NavigationMesh": {"clearance": 1.7}}})");
     const auto soldier = AddAgent({10, 1, 10});
     const auto tank = AddAgent({20, 1, 10}, R"({"radius": 2})");
-    soldier->SetDestination({10, 1, 30});
-    tank->SetDestination({10, 1, 30});
+    soldier->HeadFor({10, 1, 30});
+    tank->HeadFor({10, 1, 30});
     EXPECT_EQ(soldier->pathStatus(), PathStatus::Complete);
     EXPECT_EQ(tank->pathStatus(), PathStatus::Partial);
 }

@@ -141,7 +141,7 @@ TEST_F(NavigationTest, AMeshThatCannotBeMadeSaysWhy) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing to walk on")));
     Build(R"({"components": {"BoxCollider": {"size": [9000, 1, 9000]}, "NavigationMesh": {}}})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large")));
-    EXPECT_FALSE(AddAgent(kSouth)->SetDestination(kNorth));
+    EXPECT_FALSE(AddAgent(kSouth)->HeadFor(kNorth));
     Step();
 }
 

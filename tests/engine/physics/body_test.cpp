@@ -1,5 +1,5 @@
 #include "engine/math/random.h"
-#include "engine/physics/spring_joint.h"
+#include "engine/physics/tether.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace tessera {
@@ -161,8 +161,8 @@ TEST_F(BodyTest, ABlastFadesWithDistanceAndLifts) {
 TEST_F(BodyTest, ASpringCarriesEvenAFeatherSteadilyAndLetsGo) {
     for (const float mass : {1.0f, 0.01f}) {
         const Ref<Rigidbody> body = Crate({}, fmt::format(R"("mass": {}, "drag": 10, "angularDrag": 5)", mass));
-        const Ref<SpringJoint> joint =
-            Put("Hand", {0, 0.5f, 0}, R"("SpringJoint": {"spring": 75, "damper": 1})")->Get<SpringJoint>();
+        const Ref<Tether> joint =
+            Put("Hand", {0, 0.5f, 0}, R"("Tether": {"spring": 75, "damper": 1})")->Get<Tether>();
         joint->Connect(body);
         joint->transform().SetPosition({2, 0.5f, 0});
         StepSeconds(8);

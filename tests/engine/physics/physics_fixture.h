@@ -22,15 +22,15 @@ private:
     void OnPhysicsStep() override {
         if (onStep) onStep();
     }
-    void OnTriggerEnter(Collider& other) override { Enter("enter ", other); }
-    void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider& other) override { entries.push_back("exit " + other.name()); }
-    void OnCollisionEnter(const Collision& collision) override {
+    void OnOverlapStart(Collider& other) override { Enter("enter ", other); }
+    void OnOverlap(Collider&) override { ++stays; }
+    void OnOverlapEnd(Collider& other) override { entries.push_back("exit " + other.name()); }
+    void OnContactStart(const Collision& collision) override {
         last = collision;
         Enter("hit ", *collision.collider);
     }
-    void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision& collision) override {
+    void OnContact(const Collision&) override { ++stays; }
+    void OnContactEnd(const Collision& collision) override {
         entries.push_back("leave " + collision.object().name());
     }
     void OnBump(const Bump& bump) override { bumps.push_back(bump); }

@@ -29,7 +29,7 @@ TEST_F(RenderersTest, MaterialsBlendAsTheySay) {
 }
 
 TEST_F(RenderersTest, WhatBlendsIsDrawnFromBackToFrontAndHiddenByWalls) {
-    Build(R"({"position": [0, 0, 4], "components": {"SpriteRenderer":
+    Build(R"({"position": [0, 0, 4], "components": {"PictureRenderer":
         {"sprite": {"paint": [{"fill": "#ff0000@0.5"}]}}}})");
     AddQuad({0, 0, 8}, R"({"unlit": true, "color": "#00ff00", "blend": "Transparent"})");
     EXPECT_THAT(DrawnAt(), Looks(Color{0.5f, 0.5f, 0}));
@@ -101,8 +101,8 @@ TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {
 
 TEST_F(RenderersTest, SpritesLinesAndParticlesTurnToTheCamera) {
     const std::string_view cases[] = {
-        R"("SpriteRenderer": {"sprite": {"paint": [{"fill": "#00ff00"}]}, "billboard": "FaceCamera"})",
-        R"("LineRenderer": {"points": [[0, 0, -2], [0, 0, 2]], "startWidth": 1, "endWidth": 1,
+        R"("PictureRenderer": {"sprite": {"paint": [{"fill": "#00ff00"}]}, "billboard": "FaceCamera"})",
+        R"("StrokeRenderer": {"points": [[0, 0, -2], [0, 0, 2]], "startWidth": 1, "endWidth": 1,
             "startColor": "#00ff00", "endColor": "#00ff00"})",
         R"("ParticleEmitter": {"burst": 1, "speed": 0, "size": 1, "tints": ["#00ff00"]})",
         R"("ParticleEmitter": {"burst": 1, "speed": 9, "size": 1, "tints": ["#00ff00"], "look": "Streak",
@@ -133,7 +133,7 @@ TEST_F(RenderersTest, DebugLinesShowOnlyWhenAskedForAndExpire) {
 }
 
 TEST_F(RenderersTest, APortraitFitsItsModelIntoTheTexture) {
-    Build(R"({"position": [0, 0, 8], "components": {"SpriteRenderer": {"height": 16, "sprite": {"size": [32, 32],
+    Build(R"({"position": [0, 0, 8], "components": {"PictureRenderer": {"height": 16, "sprite": {"size": [32, 32],
         "portrait": {"turn": [0, 90, 0], "margin": 2, "model": {"boxes": [
             {"box": [50, 0, 0, 1, 4, 4], "color": "#ff0000", "glow": true},
             {"box": [50, 2, 4, 1, 2, 12], "color": "#00ff00", "glow": true}], "grain": 0, "edges": 0}}}}}})");

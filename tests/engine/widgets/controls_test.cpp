@@ -70,7 +70,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndTheArrows) {
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
-    Show(R"({"components": {"ToggleGroup": {}, "Layout": {}}, "children": [
+    Show(R"({"components": {"ToggleSet": {}, "Layout": {}}, "children": [
         {"extends": "ui/toggle", "name": "A", "components": {"Toggle": {"on": true}}}, {"extends": "ui/toggle", "name": "B"}]})");
     Tap(CenterOf("B"));
     Tap(CenterOf("B"));

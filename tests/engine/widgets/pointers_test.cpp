@@ -31,7 +31,7 @@ class GuiOffer : public Component, public GuiListener {
 public:
     int accepted = 0;
 
-    void OnGui(Gui& gui) override { accepted += gui.TextButton({600, 340, 80, 40}, "Yes"); }
+    void OnGuiPass(Gui& gui) override { accepted += gui.TextButton({600, 340, 80, 40}, "Yes"); }
 };
 TESSERA_CLASS(GuiOffer);
 

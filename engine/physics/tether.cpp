@@ -1,32 +1,32 @@
-#include "engine/physics/spring_joint.h"
+#include "engine/physics/tether.h"
 
 #include "engine/physics/detail/mover.h"
 #include "engine/scene/running_list.h"
 
 namespace tessera {
 
-void SpringJoint::Describe(Type<SpringJoint>& type) {
-    type.Field("spring", &SpringJoint::spring)
-        .Field("damper", &SpringJoint::damper)
-        .Field("maxDistance", &SpringJoint::maxDistance)
-        .Field("connected", &SpringJoint::connected_)
-        .Field("grip", &SpringJoint::grip_);
+void Tether::Describe(Type<Tether>& type) {
+    type.Field("spring", &Tether::spring)
+        .Field("damper", &Tether::damper)
+        .Field("maxDistance", &Tether::maxDistance)
+        .Field("connected", &Tether::connected_)
+        .Field("grip", &Tether::grip_);
 }
-TESSERA_CLASS(SpringJoint);
+TESSERA_CLASS(Tether);
 
-void SpringJoint::OnEnable() {
-    RunningList<SpringJoint>::Add(*this);
+void Tether::OnEnable() {
+    RunningList<Tether>::Add(*this);
 }
-void SpringJoint::OnDisable() {
-    RunningList<SpringJoint>::Remove(*this);
+void Tether::OnDisable() {
+    RunningList<Tether>::Remove(*this);
 }
 
-void SpringJoint::Connect(Ref<Rigidbody> body) {
+void Tether::Connect(Ref<Rigidbody> body) {
     connected_ = std::move(body);
     if (connected_) grip_ = connected_->transform().PointToLocal(transform().position());
 }
 
-void SpringJoint::Pull() {
+void Tether::Pull() {
     if (!connected_ || !connected_->running() || connected_->isKinematic) return;
     const Vec3 grip = connected_->transform().PointToWorld(grip_);
     const float stretch = Distance(grip, transform().position()) - maxDistance;

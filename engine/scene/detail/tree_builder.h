@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/scene/internal/path_reader.h"
+#include "engine/scene/detail/path_reader.h"
 
 namespace tessera {
 

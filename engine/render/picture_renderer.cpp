@@ -1,33 +1,33 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/picture_renderer.h"
 
 #include "engine/scene/running_list.h"
 
 namespace tessera {
 
-void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+void PictureRenderer::Describe(Type<PictureRenderer>& type) {
     type.Extends<Drawable>();
-    type.Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color);
-    type.Field("height", &SpriteRenderer::height).Field("pivot", &SpriteRenderer::pivot);
-    type.Field("billboard", &SpriteRenderer::billboard).Field("onTop", &SpriteRenderer::onTop);
+    type.Field("sprite", &PictureRenderer::sprite).Field("color", &PictureRenderer::color);
+    type.Field("height", &PictureRenderer::height).Field("pivot", &PictureRenderer::pivot);
+    type.Field("billboard", &PictureRenderer::billboard).Field("onTop", &PictureRenderer::onTop);
 }
-TESSERA_CLASS(SpriteRenderer);
+TESSERA_CLASS(PictureRenderer);
 
-void SpriteRenderer::OnEnable() {
-    RunningList<SpriteRenderer>::Add(*this);
-}
-
-void SpriteRenderer::OnDisable() {
-    RunningList<SpriteRenderer>::Remove(*this);
+void PictureRenderer::OnEnable() {
+    RunningList<PictureRenderer>::Add(*this);
 }
 
-Material SpriteRenderer::PlainMaterial() const {
+void PictureRenderer::OnDisable() {
+    RunningList<PictureRenderer>::Remove(*this);
+}
+
+Material PictureRenderer::PlainMaterial() const {
     Material plain;
     plain.blend = Blend::Transparent;
     plain.unlit = true;
     return plain;
 }
 
-std::array<Vec3, 4> SpriteRenderer::Corners(Quat cameraRotation) const {
+std::array<Vec3, 4> PictureRenderer::Corners(Quat cameraRotation) const {
     Quat rotation = transform().rotation();
     if (billboard == Billboard::FaceCamera) rotation = cameraRotation;
     if (billboard == Billboard::Upright) rotation = Facing(Flat(cameraRotation * kForward));
@@ -38,7 +38,7 @@ std::array<Vec3, 4> SpriteRenderer::Corners(Quat cameraRotation) const {
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
-Bounds SpriteRenderer::bounds() const {
+Bounds PictureRenderer::bounds() const {
     const Vec3 center = transform().position();
     Bounds box;
     for (const Vec3& corner : Corners({})) {

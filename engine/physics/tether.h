@@ -5,7 +5,7 @@
 namespace tessera {
 
 /// Pulls a point of a body toward its own object, which feels nothing of it.
-class SpringJoint : public Component {
+class Tether : public Component {
 public:
     /// Force for each unit of stretch.
     float spring = 10;
@@ -14,7 +14,7 @@ public:
     /// The slack within which it does not pull.
     float maxDistance = 0;
 
-    static void Describe(Type<SpringJoint>& type);
+    static void Describe(Type<Tether>& type);
 
     const Ref<Rigidbody>& connected() const { return connected_; }
     /// Takes hold of the point of `body` that is now where the joint's object is. An empty reference lets go.

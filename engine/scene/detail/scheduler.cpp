@@ -1,8 +1,8 @@
-#include "engine/scene/internal/scheduler.h"
+#include "engine/scene/detail/scheduler.h"
 
 #include <cmath>
 
-#include "engine/scene/internal/clock.h"
+#include "engine/scene/detail/clock.h"
 
 namespace tessera {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/scene/internal/path_reader.h"
+#include "engine/scene/detail/path_reader.h"
 
 #include <charconv>
 

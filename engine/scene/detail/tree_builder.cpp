@@ -1,6 +1,6 @@
-#include "engine/scene/internal/tree_builder.h"
+#include "engine/scene/detail/tree_builder.h"
 
-#include "engine/scene/internal/life_cycle.h"
+#include "engine/scene/detail/life_cycle.h"
 #include "engine/scene/spawn.h"
 #include "engine/scene/tree_loader.h"
 

@@ -1,6 +1,6 @@
-#include "engine/scene/internal/tree_copy.h"
+#include "engine/scene/detail/tree_copy.h"
 
-#include "engine/scene/internal/life_cycle.h"
+#include "engine/scene/detail/life_cycle.h"
 
 namespace tessera {
 namespace {

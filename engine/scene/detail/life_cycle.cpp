@@ -1,4 +1,4 @@
-#include "engine/scene/internal/life_cycle.h"
+#include "engine/scene/detail/life_cycle.h"
 
 namespace tessera {
 namespace {

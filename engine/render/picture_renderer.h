@@ -13,7 +13,7 @@ enum class Billboard {
 };
 
 /// A flat picture in the world, seen from both sides. Without a material it is transparent and unlit.
-class SpriteRenderer : public Drawable {
+class PictureRenderer : public Drawable {
 public:
     Shared<Texture> sprite;
     Color color;
@@ -25,7 +25,7 @@ public:
     /// Whether it shows through whatever stands in front of it.
     bool onTop = false;
 
-    static void Describe(Type<SpriteRenderer>& type);
+    static void Describe(Type<PictureRenderer>& type);
 
     /// Clockwise from the picture's top left corner, for a camera that is turned like this.
     std::array<Vec3, 4> Corners(Quat cameraRotation) const;

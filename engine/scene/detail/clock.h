@@ -16,7 +16,7 @@ struct Clock {
     float realDelta = 0;
     float scale = 1;
     int frame = 0;
-    int targetFrameRate = 60;
+    int frameRateCap = 60;
     bool inPhysicsStep = false;
 
     void BeginFrame(double realSeconds);

@@ -6,7 +6,7 @@ namespace tessera {
 
 /// A ribbon through points that always turns its face to the camera: a tracer, a laser sight, a rope. Without a
 /// material it is transparent and unlit. A texture runs along it from left to right.
-class LineRenderer : public Drawable {
+class StrokeRenderer : public Drawable {
 public:
     std::vector<Vec3> points;
     /// Otherwise the points are in its object's space.
@@ -16,7 +16,7 @@ public:
     Color startColor;
     Color endColor;
 
-    static void Describe(Type<LineRenderer>& type);
+    static void Describe(Type<StrokeRenderer>& type);
 
     std::vector<Vec3> WorldPoints() const;
     Bounds bounds() const override;
