@@ -1,7 +1,5 @@
 #include "engine/animation/track.h"
 
-#include <charconv>
-
 #include "engine/base/strings.h"
 #include "engine/scene/find.h"
 
@@ -20,12 +18,9 @@ Easing TakeEasing(std::string_view& text, Easing fallback) {
 }
 
 float ReadSeconds(std::string_view text) {
-    float seconds = -1;
-    const char* end = std::from_chars(text.data(), text.data() + text.size(), seconds).ptr;
-    if (end != text.data() + text.size() || !(seconds >= 0 && seconds < kInfinity)) {
-        throw Error("a key is named by its time in seconds");
-    }
-    return seconds;
+    const std::optional<float> seconds = ParseFloat(text);
+    if (!seconds || *seconds < 0) throw Error("a key is named by its time in seconds");
+    return *seconds;
 }
 
 int ReadLane(std::string_view name, int count) {

@@ -1,8 +1,6 @@
 #include "engine/assets/asset.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/per_run.h"
 
@@ -19,16 +17,13 @@ struct Cache {
 }  // namespace
 
 bool Assets::HasFile(std::string_view file) {
-    std::error_code ignored;
-    return Paths::StaysInside(file) && std::filesystem::is_regular_file(Paths::Resource(file), ignored);
+    return Paths::StaysInside(file) && IsFile(Paths::Resource(file));
 }
 
 std::string Assets::ReadText(std::string_view file) {
-    std::ifstream stream(Paths::Resource(file), std::ios::binary);
-    if (!stream || !HasFile(file)) throw Error("there is no resource {}", file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    std::optional<std::string> text = ReadFile(Paths::Resource(file));
+    if (!text) throw Error("there is no resource {}", file);
+    return std::move(*text);
 }
 
 Value Assets::ReadJson(std::string_view file) {

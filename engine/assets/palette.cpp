@@ -1,7 +1,5 @@
 #include "engine/assets/palette.h"
 
-#include <charconv>
-
 #include "engine/base/strings.h"
 #include "engine/reflect/reader.h"
 
@@ -9,12 +7,9 @@ namespace tessera::detail {
 namespace {
 
 float ReadFactor(std::string_view text) {
-    float factor = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(factor)) {
-        throw Error("\"{}\" is not a number", text);
-    }
-    return factor;
+    const std::optional<float> factor = ParseFloat(text);
+    if (!factor) throw Error("\"{}\" is not a number", text);
+    return *factor;
 }
 
 }  // namespace

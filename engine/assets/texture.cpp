@@ -11,10 +11,6 @@ namespace {
 constexpr int kChannels = 4;
 constexpr Int2 kUsualSize{16, 16};
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(ToInt(Clamp01(channel) * 255 + 0.5f));
-}
-
 std::size_t ByteCount(Int2 size) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Texture::kLargestSide) {
         throw Error("a texture cannot be {} by {} pixels", size.x, size.y);
@@ -49,8 +45,9 @@ Color Texture::Pixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    const glm::u8vec4 packed = PackColor(color);
     for (int channel = 0; channel < kChannels; ++channel) {
-        bytes_[(y * width() + x) * kChannels + channel] = ToByte(color.rgba()[channel]);
+        bytes_[(y * width() + x) * kChannels + channel] = packed[channel];
     }
     ++revision_;
 }
@@ -108,7 +105,7 @@ Int2 Texture::SizeToPaint() const {
 
 void Texture::Reset(Int2 size, Color color) {
     std::vector<std::uint8_t> bytes(ByteCount(size));
-    const std::array pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const glm::u8vec4 pixel = PackColor(color);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = pixel[i % kChannels];
     SetBytes(size, std::move(bytes));
 }

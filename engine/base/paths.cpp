@@ -22,14 +22,6 @@ void Paths::Set(std::filesystem::path resources, std::filesystem::path data) {
     dataFolder = std::move(data);
 }
 
-const std::filesystem::path& Paths::ResourceFolder() {
-    return resourceFolder;
-}
-
-const std::filesystem::path& Paths::DataFolder() {
-    return dataFolder;
-}
-
 std::filesystem::path Paths::Resource(std::string_view name) {
     return Inside(resourceFolder, name);
 }

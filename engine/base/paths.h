@@ -10,9 +10,6 @@ class Paths {
 public:
     static void Set(std::filesystem::path resources, std::filesystem::path data);
 
-    static const std::filesystem::path& ResourceFolder();
-    static const std::filesystem::path& DataFolder();
-
     static std::filesystem::path Resource(std::string_view name);
     static std::filesystem::path DataFile(std::string_view name);
 

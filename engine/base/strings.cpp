@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace tessera {
 
@@ -16,6 +18,13 @@ std::string ToText(int value) {
 
 std::string ToText(bool value) {
     return value ? "True" : "False";
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 bool HasText(std::string_view text, std::string_view part) {

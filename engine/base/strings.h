@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ std::string ToText(float value);
 std::string ToText(int value);
 /// "True" or "False".
 std::string ToText(bool value);
+/// Nothing unless all of the text is one finite number.
+std::optional<float> ParseFloat(std::string_view text);
 
 bool HasText(std::string_view text, std::string_view part);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

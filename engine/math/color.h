@@ -34,4 +34,10 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
+/// One byte a channel, as textures and vertices hold it. What lies outside 0..1 is clamped, and NaN gives 0.
+inline glm::u8vec4 PackColor(Color color) {
+    const auto channel = [](float value) { return value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0; };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
 }  // namespace tessera

@@ -40,7 +40,8 @@ float SmoothStep(float from, float to, float t);
 /// Steps by at most `step` and lands exactly.
 float MoveTowards(float from, float to, float step);
 /// Eases toward `to` like a critically damped spring that needs about `smoothTime`; `velocity` carries its state.
-float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = kInfinity);
+float SpringTowards(float from, float to, float& velocity, float smoothTime, float deltaTime,
+                    float maxSpeed = kInfinity);
 
 /// `value` wrapped into [0, length).
 float Wrap(float value, float length);

@@ -20,7 +20,7 @@ struct Collision {
     Ref<Rigidbody> body;
     /// Of the touched surface: a block's own tag, and otherwise that of the other object.
     std::string tag;
-    /// Empty on exit.
+    /// Empty at the end of a contact.
     std::vector<ContactPoint> points;
 
     Object& object() const { return collider->object(); }
@@ -37,8 +37,9 @@ struct Bump {
 };
 
 /// Inherited by a component that wants to hear of contacts. The calls come after each physics step, for pairs of which
-/// at least one has a body, to the running components of the collider's object and of its body's object. Stay follows
-/// enter from the next step on. A collider that is switched off or destroyed leaves without an exit.
+/// at least one has a body, to the running components of the collider's object and of its body's object. `OnOverlap`
+/// and `OnContact` come in each step after the start. A collider that is switched off or destroyed leaves without an
+/// end. To overlap is to meet a trigger.
 class ContactListener {
 public:
     virtual void OnOverlapStart(Collider& /*other*/) {}

@@ -17,7 +17,7 @@ public:
     static void Describe(Type<Tether>& type);
 
     const Ref<Rigidbody>& connected() const { return connected_; }
-    /// Takes hold of the point of `body` that is now where the joint's object is. An empty reference lets go.
+    /// Takes hold of the point of `body` that is now where the tether's object is. An empty reference lets go.
     void Connect(Ref<Rigidbody> body);
 
     /// Queues one step's impulse; the simulation calls it.

@@ -24,7 +24,7 @@ void Clock::BeginFrame(double realSeconds) {
     unstepped += gameSeconds;
     realDelta = static_cast<float>(realSeconds);
     delta = static_cast<float>(gameSeconds);
-    smoothDelta = static_cast<float>(usualFrame * scale);
+    evenDelta = static_cast<float>(usualFrame * scale);
 }
 
 bool Clock::TakePhysicsStep() {
@@ -38,7 +38,7 @@ float Time::Delta() {
 }
 
 float Time::EvenDelta() {
-    return PerRun<Clock>().smoothDelta;
+    return PerRun<Clock>().evenDelta;
 }
 
 float Time::RealDelta() {

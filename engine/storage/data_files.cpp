@@ -4,10 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 
@@ -28,17 +27,11 @@ std::error_code WriteThrough(const fs::path& path, std::string_view contents) {
 }  // namespace
 
 bool DataFiles::Exists(std::string_view name) {
-    std::error_code countsAsMissing;
-    return fs::is_regular_file(Paths::DataFile(name), countsAsMissing);
+    return IsFile(Paths::DataFile(name));
 }
 
 std::optional<std::string> DataFiles::Read(std::string_view name) {
-    if (!Exists(name)) return std::nullopt;
-    const std::ifstream file(Paths::DataFile(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
+    return ReadFile(Paths::DataFile(name));
 }
 
 bool DataFiles::Write(std::string_view name, std::string_view contents) {

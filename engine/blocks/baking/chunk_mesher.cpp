@@ -1,9 +1,9 @@
 #include "engine/blocks/baking/chunk_mesher.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
+#include "engine/base/lists.h"
+#include "engine/base/parallel.h"
 #include "engine/blocks/baking/block_parts.h"
 #include "engine/blocks/baking/chunk_writer.h"
 
@@ -11,7 +11,6 @@ namespace tessera::detail {
 namespace {
 
 constexpr int kChunkWidth = 16;
-constexpr unsigned kMaxThreads = 8;
 constexpr float kPlantFootShade = 0.85f;
 constexpr float kPlantHalfWidth = 0.36f;
 constexpr float kPlantJitter = 0.14f;
@@ -37,8 +36,8 @@ std::vector<KindTextures> ListTextures(const BlockGrid& grid, std::vector<Shared
 }
 
 glm::u8vec4 Tinted(Vec3 light, const Color& tint) {
-    const Vec4 color = Vec4(glm::min(light, 1.0f), 1) * tint.rgba();
-    return glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const Vec3 lit = glm::min(light, 1.0f);
+    return PackColor(Color{lit.r, lit.g, lit.b} * tint);
 }
 
 /// Whether `cover` lies flush against all of that side of `part`.
@@ -195,19 +194,8 @@ WorldMesh MeshWorld(const BlockGrid& grid, const LightField& light, const BlockS
     const std::vector<KindTextures> textures = ListTextures(grid, mesh.textures);
     const std::vector<CellBox> chunks = ListChunks(grid.box());
     mesh.chunks.resize(chunks.size());
-
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < chunks.size(); i = next++) {
-            mesh.chunks[i] = ChunkMesher(grid, light, sight, textures, chunks[i]).Mesh();
-        }
-    };
-    const size_t threads = std::min<size_t>({std::thread::hardware_concurrency(), kMaxThreads, chunks.size()});
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < threads) helpers.emplace_back(work);
-    work();
-    helpers.clear();
-
+    RunInParallel(Size(chunks),
+                  [&](int i) { mesh.chunks[i] = ChunkMesher(grid, light, sight, textures, chunks[i]).Mesh(); });
     std::erase_if(mesh.chunks, [](const ChunkMesh& chunk) { return chunk.indices.empty(); });
     return mesh;
 }

@@ -1,7 +1,5 @@
 #include "engine/blocks/steps/block_mix.h"
 
-#include <charconv>
-
 #include "engine/base/strings.h"
 #include "engine/math/random.h"
 
@@ -12,12 +10,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kFacingWords = {"+z", "+x", "-z", "-x"};
 
 float ParsePositive(std::string_view text) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !(number > 0) || !std::isfinite(number)) {
-        throw Error("expected a number above 0, found \"{}\"", text);
-    }
-    return number;
+    const std::optional<float> number = ParseFloat(text);
+    if (!number || *number <= 0) throw Error("expected a number above 0, found \"{}\"", text);
+    return *number;
 }
 
 /// The patch that a cell belongs to: squares of that size with frayed edges.

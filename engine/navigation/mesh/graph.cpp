@@ -1,10 +1,9 @@
 #include "engine/navigation/mesh/graph.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/base/error.h"
+#include "engine/base/parallel.h"
 
 namespace tessera::detail {
 namespace {
@@ -34,21 +33,10 @@ Bounds ExtentOf(const NavGeometry& geometry) {
     return {glm::floor(extent.min), glm::ceil(extent.max) + kUp};
 }
 
-/// Each tile has its own place in the result, so the order in which the threads finish changes nothing.
 std::vector<NavTile> BuildTiles(const NavGeometry& geometry, const NavBuild& build, const Bounds& extent, Int2 count) {
     const int total = count.x * count.y;
     std::vector<NavTile> tiles(static_cast<size_t>(total));
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-        for (int i = next++; i < total; i = next++) {
-            tiles[i] = BuildNavTile(geometry, build, extent, i % count.x, i / count.x);
-        }
-    };
-    std::vector<std::jthread> helpers;
-    const int threads = std::min(total, static_cast<int>(std::thread::hardware_concurrency()));
-    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
-    work();
-    helpers.clear();
+    RunInParallel(total, [&](int i) { tiles[i] = BuildNavTile(geometry, build, extent, i % count.x, i / count.x); });
     return tiles;
 }
 

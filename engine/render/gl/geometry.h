@@ -20,11 +20,6 @@ struct GpuVertex {
     std::uint8_t slot = 0;
 };
 
-inline glm::u8vec4 PackColor(Color color) {
-    const auto channel = [](float value) { return value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0; };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 inline glm::i8vec3 PackNormal(Vec3 normal) {
     return glm::round(normal * 127.0f);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/particles/particle_emitter.h"
-#include "engine/render/stroke_renderer.h"
 #include "engine/render/painting/flat_painter.h"
 #include "engine/render/picture_renderer.h"
+#include "engine/render/stroke_renderer.h"
 
 namespace tessera::detail {
 

@@ -1,7 +1,7 @@
 #include "engine/render/painting/frame_painter.h"
 
-#include "engine/render/screen.h"
 #include "engine/render/picture_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
 
 namespace tessera::detail {

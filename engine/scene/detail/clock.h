@@ -12,7 +12,7 @@ struct Clock {
     /// The running average of a frame, before the time scale.
     double usualFrame = 0;
     float delta = 0;
-    float smoothDelta = 0;
+    float evenDelta = 0;
     float realDelta = 0;
     float scale = 1;
     int frame = 0;

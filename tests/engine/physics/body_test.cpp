@@ -161,13 +161,12 @@ TEST_F(BodyTest, ABlastFadesWithDistanceAndLifts) {
 TEST_F(BodyTest, ASpringCarriesEvenAFeatherSteadilyAndLetsGo) {
     for (const float mass : {1.0f, 0.01f}) {
         const Ref<Rigidbody> body = Crate({}, fmt::format(R"("mass": {}, "drag": 10, "angularDrag": 5)", mass));
-        const Ref<Tether> joint =
-            Put("Hand", {0, 0.5f, 0}, R"("Tether": {"spring": 75, "damper": 1})")->Get<Tether>();
-        joint->Connect(body);
-        joint->transform().SetPosition({2, 0.5f, 0});
+        const Ref<Tether> tether = Put("Hand", {0, 0.5f, 0}, R"("Tether": {"spring": 75, "damper": 1})")->Get<Tether>();
+        tether->Connect(body);
+        tether->transform().SetPosition({2, 0.5f, 0});
         StepSeconds(8);
         EXPECT_THAT(body->transform().PointToWorld({0, 0.5f, 0}), IsNear(Vec3(2, 0.5f - mass * 9.81f / 75, 0), 0.05f));
-        joint->Connect({});
+        tether->Connect({});
         StepSeconds(2);
         EXPECT_LT(body->transform().position().y, -1);
         DestroyNow(body->object());

@@ -30,9 +30,7 @@ private:
         Enter("hit ", *collision.collider);
     }
     void OnContact(const Collision&) override { ++stays; }
-    void OnContactEnd(const Collision& collision) override {
-        entries.push_back("leave " + collision.object().name());
-    }
+    void OnContactEnd(const Collision& collision) override { entries.push_back("leave " + collision.object().name()); }
     void OnBump(const Bump& bump) override { bumps.push_back(bump); }
 
     void Enter(const std::string& word, Collider& other) {

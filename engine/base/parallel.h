@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace tessera {
+
+/// Calls `job` with each index below `count`, on several threads, and returns when all are done. A job must not throw,
+/// and writes only to a place of its own, so that the order in which they finish changes nothing.
+void RunInParallel(int count, const std::function<void(int)>& job);
+
+}  // namespace tessera
