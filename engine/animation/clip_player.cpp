@@ -160,8 +160,9 @@ void ClipPlayer::MixLayers() {
         for (; last != shown_.end() && (*last)->layer == (*first)->layer; ++last) total += (*last)->weight_;
         // The lowest layer has nothing to fade from, so it shows in full.
         if (first != shown_.begin()) total = std::max(total, 1.0f);
-        for (const ClipState* state : std::span(first, last))
+        for (const ClipState* state : std::span(first, last)) {
             pose_->Mix(*state->clip_, state->moment_, state->weight_ / total);
+        }
         pose_->EndLayer();
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/assets/mesh.h"
 
-#include "engine/assets/box_faces.h"
+#include "engine/assets/detail/box_faces.h"
 
 namespace tessera {
 namespace {
@@ -84,8 +84,9 @@ void Mesh::AddPolygon(std::span<const MeshVertex> corners) {
         vertices_.push_back(corner);
         bounds_.Include(corner.position);
     }
-    for (std::uint32_t i = 2; i < corners.size(); ++i)
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
         indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    }
 }
 
 void Mesh::OnLoaded() {

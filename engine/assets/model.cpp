@@ -1,7 +1,7 @@
 #include "engine/assets/model.h"
 
-#include "engine/assets/model_box.h"
-#include "engine/assets/skin_atlas.h"
+#include "engine/assets/detail/model_box.h"
+#include "engine/assets/detail/skin_atlas.h"
 #include "engine/math/random.h"
 
 namespace tessera {

@@ -2,7 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
-#include "engine/assets/paint_step.h"
+#include "engine/assets/detail/paint_step.h"
 #include "engine/math/random.h"
 
 namespace tessera {
@@ -53,8 +53,9 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetBytes(Int2 size, std::vector<std::uint8_t> bytes) {
-    if (bytes.size() != ByteCount(size))
+    if (bytes.size() != ByteCount(size)) {
         throw Error("{} bytes do not fill {} by {} pixels", bytes.size(), size.x, size.y);
+    }
     size_ = size;
     bytes_ = std::move(bytes);
     ++revision_;

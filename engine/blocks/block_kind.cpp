@@ -17,8 +17,9 @@ void BlockKind::Check() {
     if (!texture && shape != BlockShape::Empty) throw Error("a block needs a \"texture\"");
     if (boxes.empty() == (shape == BlockShape::Boxes)) throw Error("\"boxes\" and the shape \"Boxes\" go together");
     for (const auto& box : boxes) {
-        if (box[0] > box[3] || box[1] > box[4] || box[2] > box[5])
+        if (box[0] > box[3] || box[1] > box[4] || box[2] > box[5]) {
             throw Error("a box runs from its low corner to its high one");
+        }
     }
 }
 

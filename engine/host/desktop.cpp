@@ -41,8 +41,9 @@ void Desktop::Show(Renderer& renderer) {
 }
 
 void Desktop::Deliver(const Outbox& outbox) {
-    for (const AnalyticsEvent& event : outbox.events)
+    for (const AnalyticsEvent& event : outbox.events) {
         Log::Info("event {} {}", event.name, Value(event.values).ToJson());
+    }
     for (const std::string& link : outbox.links) {
         if (SDL_OpenURL(link.c_str()) != 0) Log::Warning("cannot open {}: {}", link, SDL_GetError());
     }

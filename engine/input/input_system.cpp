@@ -82,10 +82,12 @@ float InputSystem::VirtualAxisValue(std::string_view name) {
 float InputSystem::ValueOf(const AxisBinding& axis) const {
     float position = 0;
     float travel = 0;
-    for (const BoundControl& bound : axis.plus)
+    for (const BoundControl& bound : axis.plus) {
         (bound.control.travels() ? travel : position) += devices_.ValueOf(bound);
-    for (const BoundControl& bound : axis.minus)
+    }
+    for (const BoundControl& bound : axis.minus) {
         (bound.control.travels() ? travel : position) -= devices_.ValueOf(bound);
+    }
     return (Sign(position) * BeyondDeadZone(std::abs(position), axis.deadZone) + travel) * axis.scale;
 }
 

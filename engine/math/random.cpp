@@ -63,7 +63,7 @@ void Random::Seed(std::uint64_t seed) {
     PerRun<RunStream>() = {seed, Rng(seed)};
 }
 
-std::uint64_t Random::seed() {
+std::uint64_t Random::RunSeed() {
     return PerRun<RunStream>().seed;
 }
 

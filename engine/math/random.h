@@ -34,7 +34,7 @@ private:
 class Random {
 public:
     static void Seed(std::uint64_t seed);
-    static std::uint64_t seed();
+    static std::uint64_t RunSeed();
 
     static float Range(float min, float max) { return Stream().Range(min, max); }
     static int Range(int min, int max) { return Stream().Range(min, max); }

@@ -13,7 +13,7 @@ constexpr float kLongestPrewarm = 30;
 
 /// Hands each emitter the seed of its own stream.
 struct EmitterSeeds {
-    Rng rng{~Random::seed()};
+    Rng rng{~Random::RunSeed()};
 };
 
 template <class T>

@@ -51,8 +51,9 @@ private:
             if (!IsInTheWay(other) || other.dynamicMover()) return;
             other.shape->VisitNear(other.pose, bounds(), [&](const Piece& piece) {
                 const auto gap = MeasureDepth(capsule(), piece.At(other.pose));
-                if (gap && gap->distance < 0 && !other.shape->IsSeam(other.pose, piece, gap->point, gap->normal))
+                if (gap && gap->distance < 0 && !other.shape->IsSeam(other.pose, piece, gap->point, gap->normal)) {
                     offset_ += gap->normal * (kSkin - gap->distance);
+                }
             });
         });
     }

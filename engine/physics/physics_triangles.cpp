@@ -9,8 +9,9 @@ namespace {
 
 void AddTriangles(const Mesh& mesh, const Mat4& toWorld, std::vector<Vec3>& corners) {
     const auto first = std::ssize(corners);
-    for (const std::uint32_t index : mesh.indices())
+    for (const std::uint32_t index : mesh.indices()) {
         corners.emplace_back(toWorld * Vec4(mesh.vertices()[index].position, 1));
+    }
     const bool mirrored = glm::determinant(Mat3(toWorld)) < 0;
     if (mirrored) std::reverse(corners.begin() + first, corners.end());
 }

@@ -7,8 +7,9 @@ namespace tessera {
 
 Ref<Entity> detail::Spawn(const Ref<Entity>& original, const std::optional<Pose>& pose, const Ref<Object>& parent) {
     if (!original) return {};
-    if (pose && !IsFinite(pose->position))
+    if (pose && !IsFinite(pose->position)) {
         throw Error("{} cannot be spawned at a place that is no number", original->Label());
+    }
     const Ref<Component> component = original.As<Component>();
     const Ref<Object> source = component ? component->object() : original.As<Object>();
 

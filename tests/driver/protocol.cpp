@@ -61,8 +61,9 @@ Reply DoLog(Driver& driver, const Arguments&) {
 Reply DoOutbox(Driver&, const Arguments&) {
     const Outbox outbox = Application::TakeOutbox();
     Value::List events;
-    for (const AnalyticsEvent& event : outbox.events)
+    for (const AnalyticsEvent& event : outbox.events) {
         events.push_back(Reply{{"name", event.name}, {"values", event.values}});
+    }
     return {{"events", events}, {"links", ToValue(outbox.links)}};
 }
 

@@ -107,8 +107,9 @@ PartsBySurface ListParts(const BlockGrid& grid, Wanted wanted) {
             if (!wanted(kind)) continue;
             ListSolidParts(grid, cell, parts);
             const Coord corner = cell * kPixelsPerBlock;
-            for (const BlockPart& part : parts)
+            for (const BlockPart& part : parts) {
                 bySurface[kind.surface].push_back({corner + part.low, corner + part.high});
+            }
         }
     });
     return bySurface;

@@ -34,8 +34,9 @@ private:
         if (std::exchange(roll_, roll) == roll) return;
         listeners_.clear();
         for (std::size_t index = 0; index < components.size(); ++index) {
-            if (auto* listener = dynamic_cast<ContactListener*>(components[index].get()))
+            if (auto* listener = dynamic_cast<ContactListener*>(components[index].get())) {
                 listeners_.emplace_back(index, listener);
+            }
         }
     }
 

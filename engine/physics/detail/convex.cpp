@@ -83,8 +83,9 @@ std::optional<Gap> MeasureDepth(const Convex& a, const Convex& b) {
 
 bool Overlap(const Convex& a, const Convex& b) {
     // Zones are big boxes, and most of what is in them is well inside.
-    if (a.isBox() && b.isBox() && (BoxContains(a, b.pose.getOrigin()) || BoxContains(b, a.pose.getOrigin())))
+    if (a.isBox() && b.isBox() && (BoxContains(a, b.pose.getOrigin()) || BoxContains(b, a.pose.getOrigin()))) {
         return true;
+    }
     const auto gap = MeasureGap(a, b);
     return !gap || gap->distance < -kTouch;
 }

@@ -43,8 +43,9 @@ Patch BoxPatch(const Convex& a, const Convex& b, btScalar reach) {
 Patch PatchWithinReach(const Convex& a, const Convex& b, btScalar reach) {
     if (a.isBox() && b.isBox()) return BoxPatch(a, b, reach);
     Patch patch;
-    if (const auto gap = MeasureDepth(a, b); gap && gap->distance < reach)
+    if (const auto gap = MeasureDepth(a, b); gap && gap->distance < reach) {
         patch.points[patch.count++] = {*gap, gap->point + gap->normal * gap->distance};
+    }
     return patch;
 }
 

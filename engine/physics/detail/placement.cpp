@@ -34,8 +34,9 @@ void Placement::Show(Transform& transform, float fraction) {
     Pose wanted = current_;
     if (fraction < 1) {
         wanted.position = Lerp(previous_.position, current_.position, fraction);
-        if (previous_.rotation != current_.rotation)
+        if (previous_.rotation != current_.rotation) {
             wanted.rotation = Lerp(previous_.rotation, current_.rotation, fraction);
+        }
     }
     // A body above this one may just have dragged it along.
     const bool dragged = PoseOf(transform) != shown_;

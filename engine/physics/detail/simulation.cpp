@@ -83,8 +83,9 @@ void Simulation::Solve() {
 
     for (const Contact& contact : contacts_) {
         bool touched = contact.patch.distance() < kContactReach;
-        for (int i = 0; i < contact.manifold->getNumContacts(); ++i)
+        for (int i = 0; i < contact.manifold->getNumContacts(); ++i) {
             touched = touched || contact.manifold->getContactPoint(i).getAppliedImpulse() > 0;
+        }
         if (touched) touches_.NoteSolid(*contact.a, *contact.pieceA, *contact.b, *contact.pieceB, contact.patch);
     }
 }
@@ -93,9 +94,10 @@ void Simulation::MoveBodies() {
     for (Mover* mover : moving_) mover->EndStep();
     // A pile falls asleep as one, or its parts would keep waking each other.
     for (const Contact& contact : contacts_) {
-        if (Mover* other = contact.b->dynamicMover())
+        if (Mover* other = contact.b->dynamicMover()) {
             other->stillSteps = contact.a->mover->stillSteps =
                 std::min(other->stillSteps, contact.a->mover->stillSteps);
+        }
     }
     for (Mover* mover : moving_) mover->Doze();
     Write(1);

@@ -75,8 +75,9 @@ void Simulation::Enlist(Mover& mover) {
     mover.turn = Size(moving_);
     moving_.push_back(&mover);
     mover.BeginStep();
-    for (Solid* solid : mover.solids)
+    for (Solid* solid : mover.solids) {
         space_.Extend(*solid, Grown(Swept(solid->bounds, MotionOf(&mover)), ReachOf(SwingOf(&mover))));
+    }
 }
 
 void Simulation::FindContacts(Solid& solid) {
@@ -102,8 +103,9 @@ void Simulation::FindContacts(Solid& a, Solid& b) {
     a.shape->VisitNear(a.pose, Grown(Swept(b.bounds, -motion), reach), [&](const Piece& pieceA) {
         b.shape->VisitNear(b.pose, Grown(Swept(a.bounds, motion), reach), [&](const Piece& pieceB) {
             Patch patch = FindPatch(pieceA.At(a.pose), pieceB.At(b.pose), motion, reach);
-            if (patch.count > 0 && b.shape->IsSeam(b.pose, pieceB, patch.center(), patch.normal()))
+            if (patch.count > 0 && b.shape->IsSeam(b.pose, pieceB, patch.center(), patch.normal())) {
                 patch = RiseFrom(Transformed(pieceB.bounds(), b.pose), a.bounds);
+            }
             if (patch.count > 0) contacts_.push_back({&a, &pieceA, &b, &pieceB, patch});
         });
     });

@@ -105,8 +105,9 @@ void Touches::FindPassed(const Space& space, Solid& solid, const btVector3& trav
     const Corridor way(Aabb::FromCE(solid.bounds.Center() - travel, solid.bounds.Extents()), travel.normalized(),
                        travel.length());
     space.VisitAlong(way, [&](Solid& other) {
-        if ((solid.isTrigger() || other.isTrigger()) && space.CanMeet(solid, other) && Strike(other, start, way))
+        if ((solid.isTrigger() || other.isTrigger()) && space.CanMeet(solid, other) && Strike(other, start, way)) {
             Note(solid, other, true);
+        }
     });
 }
 

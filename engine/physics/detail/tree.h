@@ -33,8 +33,9 @@ public:
           half_(start.Extents() + btVector3(kSlack, kSlack, kSlack)),
           direction_(direction),
           length_(length) {
-        for (int axis = 0; axis < 3; ++axis)
+        for (int axis = 0; axis < 3; ++axis) {
             inverse_[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+        }
     }
 
     const btVector3& direction() const { return direction_; }

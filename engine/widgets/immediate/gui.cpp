@@ -108,8 +108,9 @@ const Gui& Gui::Last() {
 
 void Gui::NoteTap(Vec2 pressedAt, Vec2 releasedAt) {
     const Item* button = Last().ButtonAt(pressedAt);
-    if (button && button == Last().ButtonAt(releasedAt))
+    if (button && button == Last().ButtonAt(releasedAt)) {
         PerRun<Gui>().tapped_.emplace_back(button->owner, button->area);
+    }
 }
 
 const Gui::Item* Gui::ButtonAt(Vec2 pixel) const {

@@ -18,8 +18,9 @@ Vec2 Widget::SizeWithin(Vec2 room) const {
     Vec2 result{anchor.Stretches(0) ? stretched.x : size.x, anchor.Stretches(1) ? stretched.y : size.y};
     if (fit) {
         for (const Ref<Component>& component : object().components()) {
-            if (const auto* content = dynamic_cast<const Measurable*>(component.get()))
+            if (const auto* content = dynamic_cast<const Measurable*>(component.get())) {
                 result = content->Measure(result);
+            }
         }
     }
     return glm::max(result, Vec2(0));

@@ -50,8 +50,9 @@ void TextLayout::PaintLayer(WidgetPainter& painter, Vec2 origin, Color color, bo
     if (color.a <= 0) return;
     for (const Line& line : lines_) {
         Vec2 pen = origin + line.pen;
-        if (!painter.MayShow({pen.x - line.size, pen.y - line.size, line.width + 2 * line.size, 2 * line.size}))
+        if (!painter.MayShow({pen.x - line.size, pen.y - line.size, line.width + 2 * line.size, 2 * line.size})) {
             continue;
+        }
         if (drop > 0) pen.y -= painter.WholePixels(line.size * drop);
         for (int i = line.begin; i < line.end; ++i) {
             const StyledLetter& letter = styled_.letters[i];

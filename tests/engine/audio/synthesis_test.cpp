@@ -18,8 +18,9 @@ Samples Render(std::string_view recipe) {
 float FrequencyAt(const Samples& samples, float seconds) {
     const int first = RoundToInt(seconds * Speakers::kSampleRate);
     int rises = 0;
-    for (int i = first; i < first + Speakers::kSampleRate / 10; ++i)
+    for (int i = first; i < first + Speakers::kSampleRate / 10; ++i) {
         rises += At(samples, i) < 0 && At(samples, i + 1) >= 0;
+    }
     return static_cast<float>(rises) * 10;
 }
 
@@ -44,8 +45,9 @@ TEST_F(SynthesisTest, ALoopHasNoSeam) {
         "note": {"at": 0.41, "hz": 47, "attack": 0.05, "decay": 0.4}}})");
     ASSERT_EQ(Size(loop), Speakers::kSampleRate / 2);
     int largestStep = 0;
-    for (int i = 0; i < Size(loop); ++i)
+    for (int i = 0; i < Size(loop); ++i) {
         largestStep = std::max(largestStep, std::abs(loop[(i + 1) % Size(loop)] - loop[i]));
+    }
     EXPECT_LT(largestStep, 300);
 }
 

@@ -35,8 +35,9 @@ float FloorBrightness(const WorldPlan& plan, float x, float z) {
     ForEachTriangle(plan, [&](const BlockVertex& a, const BlockVertex& b, const BlockVertex& c) {
         if (a.normal.y <= 0 || a.position.y != 2) return;
         const Vec3 share = glm::inverse(Mat3(a.position, b.position, c.position)) * Vec3(x, 2, z);
-        if (glm::all(glm::greaterThanEqual(share, Vec3(0))))
+        if (glm::all(glm::greaterThanEqual(share, Vec3(0)))) {
             red = Dot(share, Vec3(a.color.r, b.color.r, c.color.r)) / 255;
+        }
     });
     return red;
 }

@@ -26,8 +26,9 @@ protected:
         resources_.Write("settings/scenes.json", R"({"scenes": ["Splash"]})");
         resources_.Write("settings/input.json",
                          R"({"buttons": {"Jump": ["Pad Y"]}, "axes": {"Up": {"plus": ["Pad Right Y"]}}})");
-        for (const char* scene : {"Splash", "Front", "Yard"})
+        for (const char* scene : {"Splash", "Front", "Yard"}) {
             resources_.Write(fmt::format("scenes/{}.json", scene), "{}");
+        }
     }
 
     void Step() { engine_.Frame(1.0 / 60, false); }

@@ -62,8 +62,9 @@ TEST_F(WalkingTest, GlidesOverTheSeamsOfBlocksAtNearlyTheWishedSpeed) {
 }
 
 TEST_F(WalkingTest, GlidesFromOneColliderToTheNext) {
-    for (int plank = 0; plank < 20; ++plank)
+    for (int plank = 0; plank < 20; ++plank) {
         Put("Plank", {plank, -0.5f, 0}, plank % 3 ? R"("BoxCollider": {})" : R"("MeshCollider": {"mesh": "box"})");
+    }
     Enter({0, kStanding, 0});
     Walk(kRight * 4.0f, 200);
     ExpectGlide(kRight, 3.5f, 4);

@@ -1,4 +1,4 @@
-#include "engine/assets/paint_step.h"
+#include "engine/assets/detail/paint_step.h"
 
 namespace tessera::detail {
 namespace {

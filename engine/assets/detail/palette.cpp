@@ -1,4 +1,4 @@
-#include "engine/assets/palette.h"
+#include "engine/assets/detail/palette.h"
 
 #include "engine/base/strings.h"
 #include "engine/reflect/reader.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/model_box.h"
+#include "engine/assets/detail/model_box.h"
 #include "engine/base/lists.h"
 
 namespace tessera::detail {

@@ -1,4 +1,4 @@
-#include "engine/assets/patterns.h"
+#include "engine/assets/detail/patterns.h"
 
 #include "engine/math/random.h"
 

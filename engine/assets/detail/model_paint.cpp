@@ -1,5 +1,5 @@
-#include "engine/assets/model_box.h"
-#include "engine/assets/patterns.h"
+#include "engine/assets/detail/model_box.h"
+#include "engine/assets/detail/patterns.h"
 
 namespace tessera::detail {
 namespace {
@@ -49,8 +49,9 @@ Shared<Texture> PaintFace(const BoxVolume& solid, const BoxFace& face, const Sha
             const Vec3 point = solid.bounds.center() + face.PointAt(uv) * extent - face.normal * kSkinDepth;
             const auto colors = solid.colors.find(solid.materialAt(point));
             Color color = colors == solid.colors.end() ? kBlack : PickColor(colors->second, blots.Cloud({x, y}));
-            if (picture)
+            if (picture) {
                 color = Over(picture->Pixel(x * picture->width() / size.x, y * picture->height() / size.y), color);
+            }
 
             const float edge = solid.flatShaded ? 0 : EdgeLight(solid, face, point, right, down);
             const float grain = 2 * Speckle({x, y}, seed) - 1;

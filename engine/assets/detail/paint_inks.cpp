@@ -1,5 +1,5 @@
-#include "engine/assets/paint_step.h"
-#include "engine/assets/patterns.h"
+#include "engine/assets/detail/paint_step.h"
+#include "engine/assets/detail/patterns.h"
 #include "engine/base/lists.h"
 
 namespace tessera::detail {

@@ -1,4 +1,4 @@
-#include "engine/assets/skin_atlas.h"
+#include "engine/assets/detail/skin_atlas.h"
 
 #include <stb/stb_rect_pack.h>
 

@@ -1,6 +1,6 @@
-#include "engine/assets/paint_step.h"
+#include "engine/assets/detail/paint_step.h"
 
-#include "engine/assets/patterns.h"
+#include "engine/assets/detail/patterns.h"
 #include "engine/base/lists.h"
 
 namespace tessera::detail {
@@ -84,8 +84,9 @@ void Paint(Texture& canvas, const PaintStep& step, const Palette& palette, std::
 Int2 MeasureRows(const std::vector<std::string>& rows) {
     const int width = rows.empty() ? 0 : Size(rows.front());
     for (int y = 0; y < Size(rows); ++y) {
-        if (Size(rows[y]) != width)
+        if (Size(rows[y]) != width) {
             throw Error("row {} has {} pixels, but the first has {}", y + 1, Size(rows[y]), width);
+        }
     }
     return {width, Size(rows)};
 }

@@ -1,5 +1,5 @@
-#include "engine/assets/model_box.h"
-#include "engine/assets/paint_step.h"
+#include "engine/assets/detail/model_box.h"
+#include "engine/assets/detail/paint_step.h"
 #include "engine/base/lists.h"
 
 namespace tessera::detail {

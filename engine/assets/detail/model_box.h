@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/assets/box_faces.h"
+#include "engine/assets/detail/box_faces.h"
+#include "engine/assets/detail/palette.h"
 #include "engine/assets/model.h"
-#include "engine/assets/palette.h"
 
 namespace tessera::detail {
 

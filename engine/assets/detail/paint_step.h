@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/assets/palette.h"
+#include "engine/assets/detail/palette.h"
 #include "engine/assets/texture.h"
 
 namespace tessera::detail {

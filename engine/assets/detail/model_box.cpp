@@ -1,4 +1,4 @@
-#include "engine/assets/model_box.h"
+#include "engine/assets/detail/model_box.h"
 
 #include "engine/base/lists.h"
 
@@ -70,8 +70,9 @@ void ModelBox::Check() {
     if (box.has_value() + !profile.empty() + (model != nullptr) != 1) {
         throw Error("expected exactly one of \"box\", \"profile\" and \"model\"");
     }
-    if (box && std::min({(*box)[3], (*box)[4], (*box)[5]}) <= 0)
+    if (box && std::min({(*box)[3], (*box)[4], (*box)[5]}) <= 0) {
         throw Error("every side of a box must be longer than 0");
+    }
     if (std::min(taper.x, taper.y) < 0 || scale <= 0) throw Error("a taper or scale must not turn a box inside out");
     if (repeat.x < 1 || repeat.x > kMostRepeats) throw Error("a box stands 1 to {} times", kMostRepeats);
 }
