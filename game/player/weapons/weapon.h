@@ -1,0 +1,266 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer_mask.h"
+#include "game/player/weapons/weapon_id.h"
+#include "game/player/weapons/weapon_type.h"
+
+namespace tessera {
+
+class ABTest_HordeModeManager;
+class AudioSource;
+class CapsuleCollider;
+class ClipPlayer;
+class Drawable;
+class EarnAmmoScript;
+class FPSPlayer;
+class FPSRigidBodyWalker;
+class InputControl;
+class Ironsights;
+class Light;
+class PlayerWeapons;
+class SmoothMouseLook;
+class Sound;
+class Texture;
+class UIManager;
+class WeaponAttachmentManager;
+class WeaponEffects;
+class WeaponStats;
+struct CastHit;
+
+/// One of the player's weapons: a gun, a bow, a blade or the empty hand. Only the one in hand is active.
+class Weapon : public Component {
+public:
+    /// The numbers that upgrades change.
+    struct Values {
+        /// For each pellet that hits.
+        int damage = 0;
+        /// The least time between two shots, in seconds.
+        float fireRate = 0;
+        float range = 0;
+        /// The field of view down the sights, in degrees.
+        float fov = 0;
+
+        Values() = default;
+        Values(int damage, float fireRate, float range, float fov)
+            : damage(damage), fireRate(fireRate), range(range), fov(fov) {}
+
+        static void Describe(Type<Values>& type);
+
+        /// `b` is an upgrade: its `fireRate` shortens the delay, and its `fov` has no effect.
+        friend Values operator+(const Values& a, const Values& b) {
+            return {a.damage + b.damage, a.fireRate - b.fireRate, a.range + b.range, a.fov};
+        }
+        friend Values operator-(const Values& a, const Values& b) {
+            return {a.damage - b.damage, a.fireRate + b.fireRate, a.range - b.range, a.fov};
+        }
+    };
+
+    // Identity and inventory.
+    WeaponType type = WeaponType::None;
+    WeaponID id = WeaponID::Unarmed;
+    /// Carried without being owned.
+    bool startedWeapon = false;
+    /// Carried now.
+    bool unlocked = false;
+    bool droppable = true;
+    bool addsToTotalWeaps = true;
+    bool dropWillDupe = false;
+    Ref<Object> weaponDropObj;
+    Shared<Texture> mySprite;
+
+    // Ammunition.
+    /// The reserve.
+    int ammo = 150;
+    int maxAmmo = 999;
+    int bulletsPerClip = 30;
+    /// In the clip.
+    int bulletsLeft = 0;
+    /// Loaded in one step: less than a clip makes the reload go shell by shell.
+    int bulletsToReload = 50;
+    /// So far, in a reload by the shell.
+    int bulletsReloaded = 0;
+
+    // Fire modes. With neither of the first two it is automatic.
+    bool semiAuto = false;
+    bool burstFire = false;
+    bool fireModeSelectable = false;
+    bool burstAndAuto = false;
+    int burstShots = 3;
+    bool fireableUnderwater = false;
+    /// Holds the trigger in the player's place.
+    bool aiFire = false;
+
+    // Timing, in game seconds.
+    float shootStartTime = 0;
+    float readyTime = 0.6f;
+    /// Of a whole clip, or of one step.
+    float reloadTime = 1.75f;
+    /// The pause after the last shell, during which `lastReload` is set.
+    float reloadLastTime = 1.2f;
+    float reloadLastStartTime = 0;
+    bool lastReload = false;
+    /// A shot rang out a moment ago.
+    bool shooting = false;
+    bool silentShots = false;
+
+    // Melee and the empty hand.
+    bool unarmed = false;
+    /// From the swing to its hit; above 0 it marks a melee weapon.
+    float meleeSwingDelay = 0;
+    bool oneSided = false;
+    /// Swings as a throw, then shoots like a gun.
+    bool ThrowAnim = false;
+
+    // The sprint pose.
+    /// In the ready pose.
+    bool sprintState = false;
+    /// The sprint clip has been played forward.
+    bool sprintAnimState = false;
+    bool PistolSprintAnim = false;
+
+    // The shot.
+    int projectileCount = 1;
+    int force = 200;
+    int headshotDamage = 300;
+    bool canDoHeadShot = false;
+    LayerMask bulletMask;
+    /// Sideways offset for each unit of distance.
+    float shotSpread = 0;
+    float kickUp = 7;
+    float kickSide = 2;
+    Quat kickRotation;
+    bool useViewClimb = false;
+    float viewClimbUp = 1;
+    float viewClimbSide = 1;
+    float viewClimbRight = 0.75f;
+    bool useRecoilIncrease = false;
+    int shotsBeforeRecoil = 4;
+    float viewKickIncrease = 1.75f;
+    float aimDirRecoilIncrease = 2;
+    /// Shown between shots, like the arrow on a bow.
+    Ref<Object> heldProjectileMesh;
+    bool shootsArrows = false;
+    /// The bullet that the camera follows to a sniper's last target.
+    Ref<Object> projectileObj;
+    /// Units in a frame, whatever the time scale.
+    float projectileSpeed = 1;
+
+    // Sounds.
+    Shared<Sound> fireSnd;
+    Shared<Sound> reloadSnd;
+    /// Also the click of a change of fire mode.
+    Shared<Sound> noammoSnd;
+    Shared<Sound> readySnd;
+
+    // The model and its flash.
+    Ref<Object> weaponMesh;
+    float fireAnimSpeed = 1;
+    float reloadAnimSpeed = 1.15f;
+    float shellRldAnimSpeed = 0.7f;
+    float readyAnimSpeed = 1;
+    Ref<Object> muzzleFlash;
+    Color muzzleFlashColor{1, 1, 1, 0};
+    /// Alpha lost in a second.
+    float muzzleFlashReduction = 0;
+    Ref<Object> muzzleLightObj;
+    float muzzleLightDelay = 0.1f;
+    /// Intensity lost in a second.
+    float muzzleLightReduction = 100;
+
+    // Casings and impacts.
+    Ref<Object> shellPrefabRB;
+    Ref<Object> shellPrefabMesh;
+    Ref<Transform> shellEjectPosition;
+    Vec3 shellScale{1};
+    Vec3 shellEjectDirection;
+    float shellEjectDelay = 0;
+    float shellForce = 0.2f;
+    float shellUp = 0.75f;
+    float shellSide = 1;
+    float shellForward = 0.1f;
+    float shellRotateUp = 0.25f;
+    float shellRotateSide = 0.25f;
+    int shellDuration = 5;
+    Ref<Object> impactObj;
+    float impactDuration = 0.5f;
+
+    // How the sights and the sway carry it.
+    Vec3 weaponNormalPosition;
+    Vec3 weaponZoomPosition;
+    Vec3 weaponSprintPosition;
+    bool canZoom = true;
+    float swayAmountUnzoomed = 1;
+    float swayAmountZoomed = 1;
+    float walkBobAmountX = 1;
+    float walkBobAmountY = 1;
+    float sprintBobAmountX = 1;
+    float sprintBobAmountY = 1;
+    float kickBackAmtUnzoom = -0.025f;
+    float kickBackAmtZoom = -0.0175f;
+    Vec3 gunAnglesTarget;
+    Vec3 gunAngles;
+    Vec3 gunAngleVel;
+
+    static void Describe(Type<Weapon>& type);
+
+    const Values& values() const { return _values; }
+    void SetValues(const Values& values) { _values = values; }
+    int damage() const { return _values.damage; }
+    float fireRate() const { return _values.fireRate; }
+    float range() const { return _values.range; }
+    float fov() const { return _values.fov; }
+    const Ref<WeaponStats>& Stats() const { return stats; }
+    const Ref<WeaponAttachmentManager>& AttachmentManager() const { return attachmentManager; }
+    bool IsMelee() const { return meleeSwingDelay != 0; }
+
+    /// Adds the fitted upgrades to the current values.
+    void SetCurrentValues();
+    /// Takes its `id` from its object's name.
+    void SetID();
+    /// In the sniper scenes, freezes the sights a second after the player first aims.
+    void ZoomAimSniperFix();
+
+    /// Starts a shot, unless something forbids it.
+    void Fire();
+    Routine Reload();
+
+    Routine FireOneShot();
+    /// The way of one pellet, in world space and not normalised.
+    Vec3 SprayDirection();
+    void WeaponKick();
+    /// Hands a hit to the receiver that the struck object's layer calls for.
+    void HitObject(const CastHit& hit, Vec3 direction);
+    void FireProjectile(Vec3 target, Vec3 direction);
+    /// Holds time while the followed bullet flies, and lets it go again afterwards.
+    void BulletTime();
+    /// Shows the hit marker for a moment.
+    Routine crosshairChange();
+    Routine HideProjectile();
+
+    void MuzzFlash();
+    Routine SpawnShell();
+    void ShowImpact(Vec3 position);
+
+private:
+    static void DescribeHandling(Type<Weapon>& type);
+    static void DescribeShot(Type<Weapon>& type);
+    static void DescribeLooks(Type<Weapon>& type);
+    static void DescribeState(Type<Weapon>& type);
+    static void DescribeMethods(Type<Weapon>& type);
+
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnDisable() override;
+
+    Values _values;
+    Ref<WeaponStats> stats;
+    Ref<WeaponAttachmentManager> attachmentManager;
+    Ref<Object> bulletCameraPrefab;
+    Ref<Object> pickupSniperEffect;
+};
+
+}  // namespace tessera
