@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/per_run.h"
+
+namespace tessera {
+
+/// The power-ups that the player owns: 1 when owned, else 0. They act in every level.
+class PowerUp {
+public:
+    static constexpr float speedIncreasePercentage = 0.25f;
+
+    static int& bullet() { return PerRun<State>().bullet; }
+    static int& bulletRIP() { return PerRun<State>().bulletRIP; }
+    static int& armor() { return PerRun<State>().armor; }
+    static int& speed() { return PerRun<State>().speed; }
+
+    /// Notes whether the player has none at this moment.
+    static void NoPowerUp() { PerRun<State>().m_NoPowerUp = bullet() + bulletRIP() + armor() + speed() <= 0; }
+    static bool GetNoPowerUp() { return PerRun<State>().m_NoPowerUp; }
+
+private:
+    struct State {
+        int bullet = 0;
+        int bulletRIP = 0;
+        int armor = 0;
+        int speed = 0;
+        bool m_NoPowerUp = false;
+    };
+};
+
+}  // namespace tessera
