@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "game/player/fps_player.h"
+#include "game/player/input_control.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/movement/fps_rigid_body_walker.h"
+#include "game/player/view/smooth_mouse_look.h"
+#include "game/player/weapons/weapon.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+
+/// A player who stands at the start of "Range", facing +z down the open ground, with a weapon ready to fire.
+class RangeTest : public GameTest {
+protected:
+    /// A test that must prepare the store or the resources first overrides this, and calls `Enter` itself.
+    void SetUp() override { Enter(); }
+
+    /// Starts any scene that has the player's rig, and waits for the weapon to come up.
+    void Enter(const std::string& scene = "Range") {
+        Start(scene);
+        StepSeconds(kReadySeconds);
+    }
+
+    FPSPlayer& player() { return *The<FPSPlayer>(); }
+    InputControl& input() { return *The<InputControl>(); }
+    FPSRigidBodyWalker& walker() { return *The<FPSRigidBodyWalker>(); }
+    PlayerWeapons& inventory() { return *The<PlayerWeapons>(); }
+    /// The one in hand.
+    Weapon& weapon() { return *player().WeaponBehaviorComponent; }
+    Transform& eye() { return Camera::Main()->transform(); }
+    /// Of the body's centre.
+    Vec3 position() { return player().transform().position(); }
+
+    void KeyDown(const std::string& key) { driver().SetKey(key, true); }
+    void KeyUp(const std::string& key) { driver().SetKey(key, false); }
+    /// Holds the left mouse button that long, lets go, and plays a frame more.
+    void Fire(float seconds = 0.05f) {
+        driver().SetMouseButton(MouseButton::Left, true);
+        StepSeconds(seconds);
+        driver().SetMouseButton(MouseButton::Left, false);
+        Step();
+    }
+    /// Holds or lets go the right mouse button, and waits for the sights.
+    void Aim(bool raised) {
+        driver().SetMouseButton(MouseButton::Right, raised);
+        StepSeconds(kSettleSeconds);
+    }
+
+    /// Moves the mouse until the crosshair is on that point.
+    void LookAt(Vec3 point) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec3 wanted = ToEuler(Facing(point - eye().position()));
+            const Vec3 now = eye().euler();
+            const float degreesPerPixel = kLookPerPixel * player().MouseLookComponent->sensitivityAmt;
+            driver().MoveMouseBy(Vec2(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x)) / degreesPerPixel);
+            StepSeconds(kSettleSeconds);
+        }
+    }
+
+    /// Saves a long walk: puts the player's feet there, and lets body and camera settle.
+    void StandAt(Vec3 feet) {
+        player().Get<Rigidbody>()->MoveTo(feet + kUp * kCentreHeight);
+        StepSeconds(kSettleSeconds);
+    }
+
+private:
+    static constexpr float kReadySeconds = 2;
+    static constexpr float kSettleSeconds = 0.6f;
+    static constexpr float kCentreHeight = 1.1f;
+    /// The scale of the mouse's axes in the bindings.
+    static constexpr float kLookPerPixel = 0.04f;
+};
+
+}  // namespace tessera
