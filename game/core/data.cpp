@@ -35,7 +35,7 @@ void Data::WeaponUnlocked(WeaponID id, bool value) {
     SetBool(WeaponUnlockByLevelKey(id), value);
 }
 
-std::string Data::AttachmentKey(WeaponID type, WeaponUpgrade::ID upgradeID, WeaponAttachType attachType) {
+std::string Data::AttachmentKey(WeaponID type, WeaponUpgradeID upgradeID, WeaponAttachType attachType) {
     return fmt::format("{}_{}_{}", EnumName(type), EnumName(upgradeID), EnumName(attachType));
 }
 

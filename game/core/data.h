@@ -8,7 +8,7 @@
 #include "engine/math/vector.h"
 #include "game/player/weapons/weapon_attach_type.h"
 #include "game/player/weapons/weapon_id.h"
-#include "game/player/weapons/weapon_upgrade.h"
+#include "game/player/weapons/weapon_upgrade_id.h"
 
 namespace tessera {
 
@@ -21,7 +21,7 @@ public:
     static void WeaponUnlocked(WeaponID id, bool value);
 
     /// Such as "TommyGun_Upgrade1_Scope".
-    static std::string AttachmentKey(WeaponID type, WeaponUpgrade::ID upgradeID, WeaponAttachType attachType);
+    static std::string AttachmentKey(WeaponID type, WeaponUpgradeID upgradeID, WeaponAttachType attachType);
     /// `id` says which flag of the attachment is meant: "unlocked" or "on".
     static bool LoadAttachment(std::string_view key, std::string_view id);
     static void SaveAttachment(std::string_view key, std::string_view id, bool value);

@@ -211,8 +211,8 @@ public:
     float fireRate() const { return _values.fireRate; }
     float range() const { return _values.range; }
     float fov() const { return _values.fov; }
-    const Ref<WeaponStats>& Stats() const { return stats; }
-    const Ref<WeaponAttachmentManager>& AttachmentManager() const { return attachmentManager; }
+    const Shared<WeaponStats>& Stats() const { return stats; }
+    const Shared<WeaponAttachmentManager>& AttachmentManager() const { return attachmentManager; }
     bool IsMelee() const { return meleeSwingDelay != 0; }
 
     /// Adds the fitted upgrades to the current values.
@@ -257,8 +257,8 @@ private:
     void OnDisable() override;
 
     Values _values;
-    Ref<WeaponStats> stats;
-    Ref<WeaponAttachmentManager> attachmentManager;
+    Shared<WeaponStats> stats;
+    Shared<WeaponAttachmentManager> attachmentManager;
     Ref<Object> bulletCameraPrefab;
     Ref<Object> pickupSniperEffect;
 };

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_upgrade_id.h"
+
 namespace tessera {
 
 /// An improvement to a weapon, bought with cubes.
 struct WeaponUpgrade {
-    /// A higher number is a higher upgrade. The names are part of saved keys.
-    enum class ID { None, Upgrade1, Upgrade2, Upgrade3 };
+    using ID = WeaponUpgradeID;
+
+    ID id = ID::None;
+    int cost = 0;
+    /// The change that it makes.
+    Weapon::Values values;
+
+    static void Describe(Type<WeaponUpgrade>& type) {
+        type.Field("id", &WeaponUpgrade::id).Field("cost", &WeaponUpgrade::cost);
+        type.Field("values", &WeaponUpgrade::values);
+    }
+
+    int Cost() const { return cost; }
 };
 
 }  // namespace tessera

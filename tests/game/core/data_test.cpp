@@ -10,7 +10,7 @@ using DataTest = SceneTest;
 
 TEST_F(DataTest, KeysAndFormsAreThoseOfExistingSaves) {
     const std::string scope =
-        Data::AttachmentKey(WeaponID::TommyGun, WeaponUpgrade::ID::Upgrade1, WeaponAttachType::Scope);
+        Data::AttachmentKey(WeaponID::TommyGun, WeaponUpgradeID::Upgrade1, WeaponAttachType::Scope);
     const Quat turned(0.5f, -0.5f, 0.5f, 0.5f);
     Data::WeaponUnlocked(WeaponID::AK_47, true);
     Data::WeaponUnlocked(static_cast<WeaponID>(99), false);
