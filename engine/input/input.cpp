@@ -111,4 +111,8 @@ void VirtualInput::AddTravel(std::string_view axis, float amount) {
     System().VirtualAxisNamed(axis).travel += amount;
 }
 
+void VirtualInput::SetBindingsMuted(std::string_view axis, bool muted) {
+    System().VirtualAxisNamed(axis).muted = muted;
+}
+
 }  // namespace tessera

@@ -76,7 +76,7 @@ float InputSystem::VirtualAxisValue(std::string_view name) {
         if (name == stick.y) return ValueOf(stick).y;
     }
     const ScreenAxis& axis = VirtualAxisNamed(name);
-    return axis.position + axis.travel + ValueOf(axis.binding);
+    return axis.position + axis.travel + BoundValueOf(axis);
 }
 
 float InputSystem::ValueOf(const AxisBinding& axis) const {
@@ -94,7 +94,7 @@ float InputSystem::ValueOf(const AxisBinding& axis) const {
 Vec2 InputSystem::ValueOf(const StickBinding& stick) {
     const ScreenAxis& x = VirtualAxisNamed(stick.x);
     const ScreenAxis& y = VirtualAxisNamed(stick.y);
-    const Vec2 bound{ValueOf(x.binding), ValueOf(y.binding)};
+    const Vec2 bound{BoundValueOf(x), BoundValueOf(y)};
     const Vec2 onScreen{x.position + x.travel, y.position + y.travel};
     return ClampLength(Normalized(bound) * BeyondDeadZone(Length(bound), stick.deadZone) + onScreen, 1);
 }

@@ -16,6 +16,7 @@ public:
         AxisBinding binding;
         float position = 0;
         float travel = 0;
+        bool muted = false;
     };
 
     /// Reads the bindings. When they are malformed it logs why, and knows no names.
@@ -35,6 +36,7 @@ public:
 
 private:
     float ValueOf(const AxisBinding& axis) const;
+    float BoundValueOf(const ScreenAxis& axis) const { return axis.muted ? 0 : ValueOf(axis.binding); }
     Vec2 ValueOf(const StickBinding& stick);
 
     std::vector<InputEvent> queue_;

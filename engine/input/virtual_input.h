@@ -19,6 +19,8 @@ public:
     static void SetAxis(std::string_view axis, float value);
     /// A distance, which counts in this frame only.
     static void AddTravel(std::string_view axis, float amount);
+    /// While muted, the keys and sticks bound to it count for nothing.
+    static void SetBindingsMuted(std::string_view axis, bool muted);
 };
 
 /// An on-screen control's handle on a virtual axis. The default one reads 0 and writes nowhere.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+/// Leads the player through the tutorial.
+class TutorialManager : public Component {
+public:
+    /// Ends the tutorial at once.
+    void Skip() {}
+};
+
+}  // namespace tessera
