@@ -256,11 +256,157 @@ private:
     void OnPhysicsStep() override;
     void OnDisable() override;
 
+    // Taking it in hand.
+    void FindPeers();
+    /// Without these it has nobody to serve, and lies still.
+    bool HasPeers() const;
+    void PrepareClip();
+    void PrepareAnimations();
+    void FitAttachments();
+    void Draw();
+    void ShowAmmo() const;
+    void PlayClick() const;
+    bool PlayerLives() const;
+    /// Enough time has passed since it was drawn.
+    bool IsDrawn() const { return Time::Now() > startTime + readyTime; }
+    /// Enough time has passed since the last shot.
+    bool HasCycled() const { return Time::Now() > shootStartTime + fireRate(); }
+
+    // The trigger.
+    void WorkTrigger();
+    void ContinueBurst();
+    void CancelBurst();
+    bool IsDrowned() const;
+    bool ReloadAllowsShot() const;
+    void StartShot();
+    void ClickWhenEmpty();
+    void ReadFireModeInput();
+    void NextFireMode();
+
+    // Reloading.
+    bool ReloadsByShell() const { return bulletsToReload != bulletsPerClip; }
+    bool MayReload() const;
+    void ReadReloadInput();
+    bool MustCancelReload() const;
+    void CancelReload();
+    void ReloadWhenEmpty();
+    void AnimateClipReload();
+    /// Moves bullets from the reserve into the clip, and tells whether the reserve had that many.
+    bool Load(int bullets);
+    void FillClip();
+    void LoadShell();
+
+    // The sprint pose.
+    void UpdateReadiness();
+    bool IsBraced() const;
+    void SetReady(bool ready);
+    bool WantsSprintPose() const;
+    void AnimateSprintPose();
+    std::string_view SprintClip() const;
+    /// The sprint clip is near enough to its start.
+    bool IsRaised(std::string_view sprintClip) const;
+    void SettleAngles();
+
+    // The shot.
+    void PlayShotSound();
+    void AnimateSwing(bool right);
+    void ResolvePellets();
+    void ShootRay(Vec3 origin, Vec3 direction);
+    void Strike(Vec3 origin, Vec3 direction);
+    float RecoilGrowth(float slowness) const;
+    void ClimbView(float up, float side);
+    void HitEnemy(Object& body, Vec3 direction);
+    void HitHead(Object& head, Vec3 direction);
+    void HitWeakSpot(Object& part, Vec3 direction);
+    void HitShootable(Object& target) const;
+    void HitPickup(Object& pickup) const;
+    Vec3 EyePosition() const;
+
+    // The sniper's last shot.
+    void TrySpecialShot(const CastHit& hit, Vec3 direction);
+    Routine FollowProjectile(Vec3 target, Vec3 direction);
+    void PlaceBulletCamera();
+    void AimBulletCamera() const;
+    void EndFlight();
+    Routine DisableIronSights();
+
+    // The flash.
+    void PutOutFlash();
+    void FadeFlash();
+    void MatchFlashToFireMode();
+    Ref<Drawable> FlashRenderer() const;
+    Ref<Light> MuzzleLight() const;
+    void SelfDestruct(const Ref<Object>& impact) const;
+
     Values _values;
     Shared<WeaponStats> stats;
     Shared<WeaponAttachmentManager> attachmentManager;
     Ref<Object> bulletCameraPrefab;
     Ref<Object> pickupSniperEffect;
+    float bulletTimeSpeed = 0.00001f;
+
+    Ref<UIManager> ui_;
+    Ref<FPSPlayer> player;
+    Ref<FPSRigidBodyWalker> FPSWalkerComponent;
+    Ref<Ironsights> IronsightsComponent;
+    Ref<PlayerWeapons> playerWeapons;
+    Ref<InputControl> InputComponent;
+    Ref<SmoothMouseLook> MouseLookComponent;
+    Ref<SmoothMouseLook> AimingSmoothMouseLookComponent;
+    Ref<WeaponEffects> WeaponEffectsComponent;
+    Ref<CapsuleCollider> capsule_;
+    Ref<Object> mainCamera_;
+    Ref<EarnAmmoScript> m_AmmoButton;
+    Ref<ABTest_HordeModeManager> HordeScript;
+    /// The rig's sources: one for shots, one for all else.
+    Ref<AudioSource> firefx;
+    Ref<AudioSource> otherfx;
+
+    /// The fire-mode input has been let go since the last change.
+    bool fireModeState = false;
+    /// A press that no physics step has seen yet.
+    bool fireModeAsked_ = false;
+    /// This press has had its single shot.
+    bool semiState = false;
+    bool burstState = false;
+    int burstShotsFired = 0;
+    /// The press that began the burst is still held.
+    bool burstHold = false;
+    /// The trigger has been let go since the last empty click.
+    bool cantFireState = false;
+    /// A shot was refused under water.
+    bool waterFireState = false;
+
+    /// When it was last drawn.
+    float startTime = 0;
+    /// When it last left the sprint pose.
+    float recoveryTime = 0;
+    float recoveryTimeAmt = 0;
+    bool canShoot = true;
+    float horizontal = 0;
+    float vertical = 0;
+
+    int bulletsNeeded = 0;
+    float reloadStartTime = 0;
+    float reloadEndTime = 0;
+    /// A sprint may not complete this reload early.
+    bool sprintReloadState = false;
+
+    /// The next swing comes from the right.
+    bool swingSide = false;
+    LayerMask liquidMask;
+    float shotSpreadAmt = 0;
+    float kickUpAmt = 0;
+    float kickSideAmt = 0;
+    /// Shots in a row.
+    int bulletsJustFired = 0;
+    /// The HUD's hit marker, while this weapon has it up.
+    Ref<Object> hitMarker_;
+
+    bool bulletTimeActive = false;
+    Ref<Object> bulletCamera;
+    Ref<Object> projectile_;
+    bool disableOnce = true;
 };
 
 }  // namespace tessera

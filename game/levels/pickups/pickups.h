@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+/// A health pack.
+class HealthPickup : public Component {
+public:
+    bool removeOnUse = true;
+
+    static void Describe(Type<HealthPickup>& type);
+
+    void PickUpItem();
+};
+
+/// A weapon that lies in the level.
+class WeaponPickupC17 : public Component {
+public:
+    bool removeOnUse = true;
+
+    static void Describe(Type<WeaponPickupC17>& type);
+
+    void PickUpItem();
+};
+
+/// A box of ammunition.
+class AmmoPickupC17 : public Component {
+public:
+    bool removeOnUse = true;
+
+    static void Describe(Type<AmmoPickupC17>& type);
+
+    void PickUpItem();
+};
+
+}  // namespace tessera
