@@ -3,7 +3,8 @@
 namespace tessera {
 
 void HelicopterMovementController::Describe(Type<HelicopterMovementController>& type) {
-    type.Field("health", &HelicopterMovementController::health).Method("TakeDamage", &HelicopterMovementController::TakeDamage);
+    type.Field("health", &HelicopterMovementController::health)
+        .Method("TakeDamage", &HelicopterMovementController::TakeDamage);
 }
 TESSERA_CLASS(HelicopterMovementController);
 

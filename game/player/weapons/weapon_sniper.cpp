@@ -1,0 +1,112 @@
+#include "engine/base/strings.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/spawn.h"
+#include "game/core/layers.h"
+#include "game/core/scene_management.h"
+#include "game/levels/modes/horde_mode_manager.h"
+#include "game/player/fps_player.h"
+#include "game/player/view/ironsights.h"
+#include "game/player/weapons/weapon.h"
+
+namespace tessera {
+namespace {
+
+/// From a point one unit behind the bullet, in the world's axes.
+constexpr Vec3 kBulletCameraOffset{-2, 1, -1};
+/// The time scale's largest fall in a step, and its climb in a second.
+constexpr float kSlowingStep = 10;
+constexpr float kRecoveryRate = 3;
+constexpr float kNearlyNormal = 0.05f;
+constexpr float kSightsFreezeAfter = 1;
+
+bool InSniperScene() {
+    return HasText(SceneManagement::Name(), "Sniper");
+}
+
+}  // namespace
+
+void Weapon::TrySpecialShot(const CastHit& hit, Vec3 direction) {
+    if (!projectileObj || !HordeScript || !HordeScript->isSpecialShot || !hit.collider || !InSniperScene()) return;
+    const int layer = hit.object().layer();
+    if (layer != Layer::kEnemy && layer != Layer::kWeakSpot) return;
+    Log::Info("Using a bullet");
+    FireProjectile(hit.point, direction);
+    HordeScript->isSpecialShot = false;
+    bulletTimeActive = true;
+}
+
+void Weapon::FireProjectile(Vec3 target, Vec3 direction) {
+    if (!projectileObj) return;
+    // There is one camera, and it follows the latest bullet.
+    StopRoutines("FollowProjectile");
+    Destroy(projectile_);
+    StartRoutine("FollowProjectile", FollowProjectile(target, direction));
+}
+
+Routine Weapon::FollowProjectile(Vec3 target, Vec3 direction) {
+    const Vec3 start = EyePosition();
+    projectile_ = Spawn(projectileObj, start, projectileObj->transform().rotation());
+    PlaceBulletCamera();
+    co_await NextFrame();
+
+    // By the frame, because time all but stands still.
+    const Vec3 step = direction * projectileSpeed;
+    while (projectile_ && SquaredLength(step) > 0 &&
+           Distance(start, projectile_->transform().position()) < Distance(start, target)) {
+        projectile_->transform().MoveLocal(step);
+        if (bulletCamera) bulletCamera->transform().MoveLocal(step);
+        AimBulletCamera();
+        co_await NextFrame();
+    }
+    EndFlight();
+}
+
+void Weapon::PlaceBulletCamera() {
+    const Transform& bullet = projectile_->transform();
+    if (!bulletCamera) bulletCamera = Spawn(bulletCameraPrefab, bullet.position(), bullet.rotation());
+    if (!bulletCamera) return;
+    bulletCamera->SetActive(true);
+    bulletCamera->transform().Face(bullet.forward());
+    bulletCamera->transform().SetPosition(bullet.position() - bullet.forward() + kBulletCameraOffset);
+    AimBulletCamera();
+}
+
+void Weapon::AimBulletCamera() const {
+    const Ref<Object> lens = bulletCamera ? bulletCamera->Child(0) : Ref<Object>();
+    if (lens) lens->transform().FacePoint(projectile_->transform().position());
+}
+
+void Weapon::EndFlight() {
+    if (bulletCamera) bulletCamera->SetActive(false);
+    bulletTimeActive = false;
+    Destroy(std::exchange(projectile_, {}));
+}
+
+void Weapon::BulletTime() {
+    const float scale = Time::Scale();
+    if (scale == 0) return;
+    if (bulletTimeActive) {
+        Time::SetScale(MoveTowards(scale, bulletTimeSpeed, kSlowingStep));
+    } else {
+        Time::SetScale(1 - scale > kNearlyNormal ? MoveTowards(scale, 1, kRecoveryRate * Time::Delta()) : 1);
+    }
+}
+
+void Weapon::ZoomAimSniperFix() {
+    if (!HasPeers()) return;
+    if (!player->zoomed) {
+        disableOnce = true;
+        IronsightsComponent->SetEnabled(true);
+    } else if (disableOnce && InSniperScene()) {
+        disableOnce = false;
+        StopRoutines("DisableIronSights");
+        StartRoutine("DisableIronSights", DisableIronSights());
+    }
+}
+
+Routine Weapon::DisableIronSights() {
+    co_await Seconds(kSightsFreezeAfter);
+    if (IronsightsComponent) IronsightsComponent->SetEnabled(false);
+}
+
+}  // namespace tessera
