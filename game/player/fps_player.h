@@ -133,6 +133,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnDestroy() override;
 
     // fps_player.cpp
     void FindPeers();
@@ -144,12 +145,14 @@ private:
     // fps_player_vitals.cpp
     void StartVitals();
     void UpdateVitals();
+    Color HealthColour() const;
     void ShowHealth();
     void FlashBlood();
     void PlayPainSound(int damage);
     void JoltCamera(int damage);
     void PlayAtCamera(const Shared<Sound>& sound);
     Routine resetInvencibility(int seconds);
+    /// A full hunger or thirst meter hurts once in each interval.
     void SufferWant(float amount, float interval, float& lastTime);
 
     // fps_player_time.cpp
@@ -157,20 +160,22 @@ private:
     void PlayOnSource(const Shared<Sound>& sound);
     Routine SlowMotion();
     Routine RunClock();
+    /// False when this scene has no clock.
     bool SetCountdown();
     void TickClock();
+    void ShowCountdown();
 
     // fps_player_aim.cpp
     void ChooseZoomDelay();
     bool WantsAim() const;
     void UpdateAim();
     void UpdateCrosshair();
-    void ShowCrosshair(bool shown);
     bool CanUse() const;
     void UpdateUseRay();
     void OfferUse(const Ref<Object>& usable);
     bool WouldSwapWeapon(const Object& usable) const;
     void LocateHud();
+    void RestoreReticle();
 
     Ref<LaunchController> launchController;
     Ref<UIManager> managerUI;

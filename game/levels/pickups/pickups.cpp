@@ -12,6 +12,7 @@ void HealthPickup::PickUpItem() {
 }
 
 void WeaponPickupC17::Describe(Type<WeaponPickupC17>& type) {
+    type.Field("weaponID", &WeaponPickupC17::weaponID);
     type.Field("removeOnUse", &WeaponPickupC17::removeOnUse).Method("PickUpItem", &WeaponPickupC17::PickUpItem);
 }
 TESSERA_CLASS(WeaponPickupC17);

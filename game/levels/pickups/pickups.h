@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/weapons/weapon_id.h"
 
 namespace tessera {
 
@@ -17,6 +18,7 @@ public:
 /// A weapon that lies in the level.
 class WeaponPickupC17 : public Component {
 public:
+    WeaponID weaponID = WeaponID::Unarmed;
     bool removeOnUse = true;
 
     static void Describe(Type<WeaponPickupC17>& type);
