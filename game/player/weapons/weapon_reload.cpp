@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "game/core/helpers/format.h"
 #include "game/player/fps_player.h"
 #include "game/player/input_control.h"
 #include "game/player/inventory/player_weapons.h"
@@ -119,7 +120,7 @@ void Weapon::LoadShell() {
     ClipsOf(weaponMesh).Restart(WeaponClip::kReload, last ? 1 : shellRldAnimSpeed);
     ClipsOf(mainCamera_).Restart(WeaponClip::kCameraReloadSingle);
     reloadEndTime = Time::Now();
-    Log::Info("Reloading");
+    Log::Info("{}", Format::Log("Reloading", /*bold=*/true, Color{0, 0, 1, 1}));
 }
 
 bool Weapon::MustCancelReload() const {
