@@ -1,8 +1,8 @@
+#include "engine/scene/spawn.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/layout/widget_group.h"
 #include "engine/widgets/shown_widgets.h"
 #include "engine/widgets/text/text.h"
-#include "engine/scene/spawn.h"
 #include "game/levels/time_manager.h"
 #include "game/player/touch/joystick.h"
 #include "game/player/touch/joystick_switches.h"
@@ -170,8 +170,8 @@ TEST_F(HudTest, TheStickMeasuresFromThePressAndKeepsSomeTravel) {
     const Ref<Slider> slider = The<UIManager>()->m_MovementSlider;
     slider->maxValue = 30;
     const std::tuple<float, Vec2, Vec2> cases[] = {
-        {10, {50, 0}, {0.5f, 0}},   {10.9f, {0, -50}, {0, 0.5f}}, {10, {-120, 160}, {-0.6f, -0.8f}},
-        {15, {25, 0}, {0.5f, 0}},   {20, {5, 0}, {0.5f, 0}},      {25, {5, 0}, {0.5f, 0}},
+        {10, {50, 0}, {0.5f, 0}}, {10.9f, {0, -50}, {0, 0.5f}}, {10, {-120, 160}, {-0.6f, -0.8f}},
+        {15, {25, 0}, {0.5f, 0}}, {20, {5, 0}, {0.5f, 0}},      {25, {5, 0}, {0.5f, 0}},
     };
     const Vec2 rest = PixelOf("joystick_bottom");
     slider->wholeNumbers = false;
