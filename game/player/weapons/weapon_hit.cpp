@@ -28,10 +28,10 @@ constexpr float kPushScale = 1 / (Time::kPhysicsStep * 100);
 
 /// Whether the object had a pickup of that kind.
 template <class Pickup>
-bool Collect(Object& object, std::string_view kind) {
+bool Collect(Object& object, std::string_view note) {
     const Ref<Pickup> pickup = object.Get<Pickup>();
     if (!pickup) return false;
-    Log::Info("Hit with sniper {} pickup", kind);
+    Log::Info("{}", note);
     pickup->PickUpItem();
     return true;
 }
@@ -103,8 +103,9 @@ void Weapon::HitShootable(Object& target) const {
 void Weapon::HitPickup(Object& pickup) const {
     Log::Info("Hit with sniper pickup");
     const Vec3 place = pickup.transform().position();
-    if (Collect<HealthPickup>(pickup, "health") || Collect<WeaponPickupC17>(pickup, "weapon") ||
-        Collect<AmmoPickupC17>(pickup, "ammo")) {
+    if (Collect<HealthPickup>(pickup, "Hit with sniper health pickup") ||
+        Collect<WeaponPickupC17>(pickup, "Hit with sniper weapon pickup") ||
+        Collect<AmmoPickupC17>(pickup, "Hit with sniper ammo pickup")) {
         Destroy(Spawn(pickupSniperEffect, place), kPickupEffectSeconds);
     }
 }
