@@ -27,6 +27,8 @@ public:
 
     bool Wall() const { return wall; }
     bool Step() const { return step; }
+    /// The height of the step's top, while there is one.
+    float StepTop() const { return stepTop_; }
     bool WallDetection();
     bool StepDetection();
 
@@ -40,6 +42,7 @@ public:
 private:
     bool wall = false;
     bool step = false;
+    float stepTop_ = 0;
     float capsuleStartHeight = 1;
     /// As long as the stick is tilted, so a centred stick feels nothing.
     Vec3 direction{0};

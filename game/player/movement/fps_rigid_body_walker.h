@@ -32,6 +32,7 @@ public:
     float climbSpeed = 4;
     /// How high a jump would be under `gravity` alone.
     float jumpSpeed = 3;
+    /// The most that one physics step lifts the body onto a step.
     float stairHeight = 1;
     float InputLerpSpeed = 3;
 
@@ -150,6 +151,10 @@ private:
     void OnContact(const Collision& collision) override;
     void OnContactEnd(const Collision& collision) override;
 
+    // walker_fields.cpp
+    static void DescribeSettings(Type<FPSRigidBodyWalker>& type);
+    static void DescribeState(Type<FPSRigidBodyWalker>& type);
+
     // fps_rigid_body_walker.cpp
     void FindPeers();
     void MeasureBody();
@@ -164,6 +169,7 @@ private:
     void StandUpright();
     void ApplyGravity();
     bool Alive() const;
+    static bool StickForward();
     float LookAngle() const;
     bool ProneAndLookingUp() const;
     std::optional<CastHit> CastToGround() const;
@@ -176,7 +182,7 @@ private:
     void FitCapsuleToStance();
     void Lean();
     float WishedLean() const;
-    bool HasRoom(float height) const;
+    bool HasRoom(float height, float lift = 0) const;
     bool CanRiseFromCrouch() const;
     bool MustStand() const;
 

@@ -1,0 +1,34 @@
+#include "game/player/movement/world_recenter.h"
+
+#include "engine/scene/find.h"
+#include "game/core/layers.h"
+
+namespace tessera {
+
+void WorldRecenter::Describe(Type<WorldRecenter>& type) {
+    type.Field("threshold", &WorldRecenter::threshold)
+        .Field("refreshTerrain", &WorldRecenter::refreshTerrain)
+        .Field("removePrefabRoot", &WorldRecenter::removePrefabRoot);
+    type.State("worldRecenterTime", &WorldRecenter::worldRecenterTime);
+}
+TESSERA_CLASS(WorldRecenter);
+
+void WorldRecenter::OnFirstFrame() {
+    const Ref<Object> rig = object().parent();
+    if (!removePrefabRoot || !rig) return;
+    for (const Ref<Object>& part : std::vector(rig->children())) part->SetParent({});
+    Destroy(rig);
+}
+
+void WorldRecenter::OnLateFrame() {
+    const Vec3 away = Flat(transform().position());
+    if (Length(away) <= threshold) return;
+    worldRecenterTime = Time::Now();
+    if (Time::Scale() == 0) return;
+    objects = Find::Roots();
+    for (const Ref<Object>& root : objects) {
+        if (root->layer() != Layer::kOverlay) root->transform().Move(-away);
+    }
+}
+
+}  // namespace tessera
