@@ -13,7 +13,7 @@
 #include "game/player/touch/ui_input_manager.h"
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/ui/ui_manager.h"
-POWERUP
+#include "game/levels/power_up.h"
 
 namespace tessera {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/player/movement/movement.h"
 #include "game/player/touch/ui_input_manager.h"
 #include "game/player/weapons/weapon.h"
-POWERUP
+#include "game/levels/power_up.h"
 
 namespace tessera {
 
@@ -80,7 +80,7 @@ void FPSRigidBodyWalker::EaseSpeed() {
     constexpr float kDeadBand = 0.1f;
     constexpr float kSprintRate = 12;
     constexpr float kWalkRate = 16;
-    const float boost = 1 + PowerUp::speedIncreasePercentage() * static_cast<float>(PowerUp::speed());
+    const float boost = 1 + PowerUp::speedIncreasePercentage * static_cast<float>(PowerUp::speed());
     const float target = boost * (canRun ? sprintSpeed : swimming ? swimSpeed : walkSpeed);
     const float change = (canRun ? kSprintRate : kWalkRate) * Time::Delta();
     // One change is wider than the band, so it must stop at the target or it could swing about it for ever.
