@@ -16,7 +16,11 @@ void Footsteps::Describe(Type<Footsteps>& type) {
     type.Field("waterSounds", &Footsteps::waterSounds).Field("waterSoundVol", &Footsteps::waterSoundVol);
     type.Field("climbSounds", &Footsteps::climbSounds).Field("climbSoundVol", &Footsteps::climbSoundVol);
     type.Field("proneSteps", &Footsteps::proneSteps).Field("proneStepVol", &Footsteps::proneStepVol);
-    type.Field("dirtLand", &Footsteps::dirtLand).Field("metalLand", &Footsteps::metalLand).Field("woodLand", &Footsteps::woodLand).Field("waterLand", &Footsteps::waterLand).Field("stoneLand", &Footsteps::stoneLand);
+    type.Field("dirtLand", &Footsteps::dirtLand)
+        .Field("metalLand", &Footsteps::metalLand)
+        .Field("woodLand", &Footsteps::woodLand)
+        .Field("waterLand", &Footsteps::waterLand)
+        .Field("stoneLand", &Footsteps::stoneLand);
     type.State("materialType", &Footsteps::materialType).State("footStepClip", &Footsteps::footStepClip);
     type.Method("FootstepSfx", &Footsteps::FootstepSfx);
 }

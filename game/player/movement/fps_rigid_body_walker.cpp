@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/core/layers.h"
 #include "game/core/locator.h"
+#include "game/levels/power_up.h"
 #include "game/player/fps_player.h"
 #include "game/player/input_control.h"
 #include "game/player/movement/footsteps.h"
@@ -13,7 +14,6 @@
 #include "game/player/touch/ui_input_manager.h"
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/ui/ui_manager.h"
-#include "game/levels/power_up.h"
 
 namespace tessera {
 namespace {

@@ -1,10 +1,10 @@
+#include "game/levels/power_up.h"
 #include "game/player/fps_player.h"
 #include "game/player/input_control.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
 #include "game/player/movement/movement.h"
 #include "game/player/touch/ui_input_manager.h"
 #include "game/player/weapons/weapon.h"
-#include "game/levels/power_up.h"
 
 namespace tessera {
 
