@@ -11,7 +11,6 @@ class FPSPlayer;
 class FPSRigidBodyWalker;
 class PlayerWeapons;
 class Sound;
-class WorldRecenter;
 
 /// A spent casing: it tumbles, takes on the speed of the player who fired it, and rings once as it lands.
 class ShellEjection : public Component, public ContactListener {
@@ -35,10 +34,10 @@ private:
 
     void Launch();
     bool HasLeftTheGun() const;
+    void TakePlayerSpeed();
 
     Ref<FPSRigidBodyWalker> walker_;
     Ref<PlayerWeapons> inventory_;
-    Ref<WorldRecenter> recenter_;
     bool launched_ = false;
 
     /// Set until it has taken the player's speed.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
@@ -21,6 +22,8 @@ public:
     using SoundList = std::vector<Shared<Sound>>;
 
     Ref<Object> weaponObj;
+    /// Whether every shot shows its impact and leaves its mark.
+    bool showHits = false;
 
     float numberOfBulletDecals = 0;
     int numberOfShells = 0;
@@ -81,12 +84,16 @@ public:
     void BulletTracers(Vec3 /*direction*/, const Ref<Transform>& /*muzzle*/, bool /*submerged*/) {}
     void ImpactEffects(const CastHit& hit);
     void BulletMarks(const CastHit& hit);
+    /// Both of those, as far as `showHits` asks for them.
+    void ShowHit(const CastHit& hit);
 
 private:
     struct Impact {
         const Ref<Object>& particles;
         const SoundList& sounds;
     };
+
+    static void DescribeSurfaces(Type<WeaponEffects>& type);
 
     void OnFirstFrame() override;
 
@@ -97,6 +104,7 @@ private:
     const Marks& MeleeMarks(std::string_view surface) const;
 
     Ref<PlayerWeapons> inventory_;
+    Rng rng_;
 
     // What was chosen last.
     Ref<Rigidbody> shellRB;

@@ -39,6 +39,8 @@ public:
     /// Puts the camera back where the level began.
     void Respawn();
     Quat SpawnRotation() const { return spawnRotation; }
+    /// The `playerObj` of the main camera, if there is one.
+    static Ref<Object> PlayerOfMainCamera();
 
 private:
     void OnCreate() override;

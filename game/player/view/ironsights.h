@@ -109,9 +109,9 @@ public:
     static void Describe(Type<Ironsights>& type);
 
 private:
-    /// One state's bob: the amounts that the current ones move toward, and its pace in radians a second.
+    /// One state's bob: the amounts that the current ones move toward.
     struct Bob {
-        float horizontal, vertical, pitch, roll, yaw, speed;
+        float horizontal, vertical, pitch, roll, yaw;
     };
     /// Walking bobs the camera up and down by the gun's amount and sideways by the head's; aiming does the opposite.
     enum class BobMapping { Aiming, Walking };
@@ -137,16 +137,19 @@ private:
     bool CanAim() const;
     void AimDownSights(Vec2 gunBob);
     void HoldAtHip(Vec2 gunBob);
+    float Lift() const { return bobMove + switchMove + climbMove + jumpAmt + jumpmove; }
     void SoundSights(bool up);
     void ScaleSensitivity(float factor);
 
     Vec2 GunBob();
     bool HasSprintBob() const;
+    bool IsUpright() const;
     void BobAiming();
     void BobAtHip();
     void BobOnFoot();
     void MoveAmountsTowards(const Bob& bob);
     void DecayAmounts();
+    void StepAmounts(const Bob& bob, float offsetRate, float angleRate);
     void SetBobSpeed(float speed);
     float SwimSlowdown() const;
     void HandOverAmounts(BobMapping mapping);

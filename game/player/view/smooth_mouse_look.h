@@ -19,6 +19,8 @@ public:
     float maximumY = 85;
     /// The share of the remaining turn that is made in a 60th of a second.
     float smoothSpeed = 0.35f;
+    /// The same for a mouse, which needs none of the smoothing that a thumb does.
+    float mouseSmoothSpeed = 0.35f;
 
     // In degrees from `originalRotation`; right and up are positive.
     float rotationX = 0;
@@ -43,6 +45,7 @@ protected:
     Quat Heading() const;
     /// Turns part of the way to that heading, at the player's pitch.
     void EaseTowards(Quat heading);
+    void FollowInput();
 };
 
 /// The player's look, which aim assist can draw toward an enemy.
