@@ -26,7 +26,8 @@ void RayDamageSender::Describe(Type<RayDamageSender>& type) {
 TESSERA_CLASS(RayDamageSender);
 
 void RayDamageSender::SendDamage(float damage) {
-    const std::optional<CastHit> hit = Physics::CastRay(transform().position(), transform().forward(), maxDistance, mask);
+    const std::optional<CastHit> hit =
+        Physics::CastRay(transform().position(), transform().forward(), maxDistance, mask);
     if (!hit) return;
     hit->object().SendUp(methodName, damage);
     if (const Ref<AudioSource> source = Get<AudioSource>()) source->PlayOnTop(hitSound);

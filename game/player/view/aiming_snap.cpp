@@ -13,7 +13,8 @@ void AimingSnap::Describe(Type<AimingSnap>& type) {
         .Field("snapSensitivity", &AimingSnap::snapSensitivity)
         .Field("distanceToCheck", &AimingSnap::distanceToCheck)
         .Field("layerMask", &AimingSnap::layerMask);
-    type.State("hasSeenEnemy", &AimingSnap::hasSeenEnemy).State("originalSensitivity", &AimingSnap::originalSensitivity);
+    type.State("hasSeenEnemy", &AimingSnap::hasSeenEnemy)
+        .State("originalSensitivity", &AimingSnap::originalSensitivity);
     type.Method("SetPosition", &AimingSnap::SetPosition);
     // After the sights, which set the sensitivity in every frame too.
     type.Runs(Order::Late, Phase::Frame);

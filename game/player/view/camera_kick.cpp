@@ -88,7 +88,8 @@ void CameraKick::FollowPlayer() {
     if (recenter_ && Time::Now() < recenter_->worldRecenterTime + kRecenterSeconds / Time::Scale()) {
         tempLerpPos = targetPos = body.position();
     } else {
-        lerpSpeedAmt = MoveTowards(lerpSpeedAmt, IsRiding(*walker_) ? kRidingSmoothSpeed : camSmoothSpeed, Time::Delta());
+        lerpSpeedAmt =
+            MoveTowards(lerpSpeedAmt, IsRiding(*walker_) ? kRidingSmoothSpeed : camSmoothSpeed, Time::Delta());
         targetPos = body.position() + body.right() * walker_->leanPos;
         tempLerpPos = SpringTowards(tempLerpPos, targetPos, dampVel, lerpSpeedAmt, Time::Delta());
     }

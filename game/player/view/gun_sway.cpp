@@ -122,7 +122,8 @@ void GunSway::Trail() {
 
     targetRotation2.x = SpringTowardsAngle(targetRotation2.x, targetRotation.x, dampVelocity1, dampSpeed, delta);
     targetRotation2.y = SpringTowardsAngle(targetRotation2.y, targetRotation.y, dampVelocity2, dampSpeed, delta);
-    targetRotationRoll = SpringTowardsAngle(targetRotationRoll, targetRotation.y, dampVelocity6, kRollSmoothTime, delta);
+    targetRotationRoll =
+        SpringTowardsAngle(targetRotationRoll, targetRotation.y, dampVelocity6, kRollSmoothTime, delta);
 }
 
 void GunSway::Point() {

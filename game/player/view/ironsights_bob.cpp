@@ -19,8 +19,7 @@ constexpr float kAngleDecay = 2;
 }  // namespace
 
 void Ironsights::DescribeBob(Type<Ironsights>& type) {
-    type.Field("cameraIdleBob", &Ironsights::cameraIdleBob)
-        .Field("cameraSwimBob", &Ironsights::cameraSwimBob);
+    type.Field("cameraIdleBob", &Ironsights::cameraIdleBob).Field("cameraSwimBob", &Ironsights::cameraSwimBob);
     type.Field("WalkHorizontalBobAmount", &Ironsights::WalkHorizontalBobAmount)
         .Field("WalkVerticalBobAmount", &Ironsights::WalkVerticalBobAmount)
         .Field("WalkBobPitchAmount", &Ironsights::WalkBobPitchAmount)
@@ -63,12 +62,14 @@ Vec2 Ironsights::GunBob() {
     bobDir = horizontalBob_->waveslice != 0 ? 1.0f : -1.0f;
     sprintBobAmtX = sprintBob / (walker_->canRun ? weapon->sprintBobAmountX : weapon->walkBobAmountX);
     sprintBobAmtY = sprintBob / (walker_->canRun ? weapon->sprintBobAmountY : weapon->walkBobAmountY);
-    const Vec2 swing(gunRunSide * horizontalBob_->Swing() / sprintBobAmtX, gunRunUp * verticalBob_->Swing() / sprintBobAmtY);
+    const Vec2 swing(gunRunSide * horizontalBob_->Swing() / sprintBobAmtX,
+                     gunRunUp * verticalBob_->Swing() / sprintBobAmtY);
     return swing * bobDir * kGunShare;
 }
 
 void Ironsights::BobAiming() {
-    MoveAmountsTowards({ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount, ZoomBobYawAmount});
+    MoveAmountsTowards(
+        {ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount, ZoomBobYawAmount});
     SetBobSpeed(ZoomBobSpeed * SwimSlowdown());
     HandOverAmounts(BobMapping::Aiming);
 }
@@ -76,7 +77,8 @@ void Ironsights::BobAiming() {
 bool Ironsights::HasSprintBob() const {
     const FPSRigidBodyWalker& walker = *walker_;
     const bool forward = walker.inputY != 0 && (walker.inputX == 0 || std::abs(walker.inputY) >= 0.75f);
-    return walker.sprintActive && !walker.cancelSprint && forward && IsUpright() && !player_->zoomed && !input_->fireHold;
+    return walker.sprintActive && !walker.cancelSprint && forward && IsUpright() && !player_->zoomed &&
+           !input_->fireHold;
 }
 
 bool Ironsights::IsUpright() const {
@@ -88,7 +90,8 @@ void Ironsights::BobAtHip() {
     if (!walker_->grounded) {
         DecayAmounts();
     } else if (sprinting) {
-        MoveAmountsTowards({SprintHorizontalBobAmount, SprintVerticalBobAmount, SprintBobPitchAmount, SprintBobRollAmount, SprintBobYawAmount});
+        MoveAmountsTowards({SprintHorizontalBobAmount, SprintVerticalBobAmount, SprintBobPitchAmount,
+                            SprintBobRollAmount, SprintBobYawAmount});
     } else {
         BobOnFoot();
     }
@@ -102,13 +105,16 @@ void Ironsights::BobAtHip() {
 void Ironsights::BobOnFoot() {
     if (IsUpright()) {
         const float roll = WalkBobRollAmount * (walker_->swimming ? 2.0f : 1.0f);
-        MoveAmountsTowards({WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, roll, WalkBobYawAmount});
+        MoveAmountsTowards(
+            {WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, roll, WalkBobYawAmount});
         SetBobSpeed(WalkBobSpeed * SwimSlowdown());
     } else if (walker_->crouched) {
-        MoveAmountsTowards({CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount, CrouchBobRollAmount, CrouchBobYawAmount});
+        MoveAmountsTowards({CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount,
+                            CrouchBobRollAmount, CrouchBobYawAmount});
         SetBobSpeed(CrouchBobSpeed);
     } else if (walker_->prone) {
-        MoveAmountsTowards({ProneHorizontalBobAmount, ProneVerticalBobAmount, ProneBobPitchAmount, ProneBobRollAmount, ProneBobYawAmount});
+        MoveAmountsTowards({ProneHorizontalBobAmount, ProneVerticalBobAmount, ProneBobPitchAmount, ProneBobRollAmount,
+                            ProneBobYawAmount});
         SetBobSpeed(ProneBobSpeed);
         const bool crawling = std::abs(walker_->inputX) > 0.15f || std::abs(walker_->inputY) > 0.15f;
         nextPosZ = crawling ? 0.02f : 0;
