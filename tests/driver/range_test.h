@@ -12,13 +12,13 @@
 
 namespace tessera {
 
-/// A player who stands at the start of "Range", facing +z down the open ground, with a weapon ready to fire.
+/// A player who stands at the start of "Range", facing +z down the open ground, with empty hands.
 class RangeTest : public GameTest {
 protected:
     /// A test that must prepare the store or the resources first overrides this, and calls `Enter` itself.
     void SetUp() override { Enter(); }
 
-    /// Starts any scene that has the player's rig, and waits for the weapon to come up.
+    /// Starts any scene that has the player's rig, and waits for the hands to come up.
     void Enter(const std::string& scene = "Range") {
         Start(scene);
         StepSeconds(kReadySeconds);
@@ -36,6 +36,13 @@ protected:
 
     void KeyDown(const std::string& key) { driver().SetKey(key, true); }
     void KeyUp(const std::string& key) { driver().SetKey(key, false); }
+    /// Draws a carried weapon by its key, and waits until it is ready.
+    void Take(WeaponID id) {
+        const auto place = std::ranges::find(inventory().weapons, inventory()[id]) - inventory().weapons.begin();
+        Press(place == 0 ? "H" : std::to_string(place));
+        StepSeconds(kReadySeconds);
+        ASSERT_EQ(weapon().id, id);
+    }
     /// Holds the left mouse button that long, lets go, and plays a frame more.
     void Fire(float seconds = 0.05f) {
         driver().SetMouseButton(MouseButton::Left, true);

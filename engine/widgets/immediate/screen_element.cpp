@@ -33,6 +33,7 @@ void ScreenElement::OnDisable() {
 void ScreenText::Describe(Type<ScreenText>& type) {
     type.Extends<ScreenElement>().Field("text", &ScreenText::text).Field("fontSize", &ScreenText::fontSize);
     type.Field("align", &ScreenText::align).Field("pixelOffset", &ScreenText::pixelOffset);
+    type.Field("outline", &ScreenText::outline);
 }
 TESSERA_CLASS(ScreenText);
 
@@ -41,7 +42,7 @@ const TextLayout& ScreenText::layout() const {
 }
 
 void ScreenText::Paint(WidgetPainter& painter) const {
-    layout().Paint(painter, pixelOffset, {.color = color, .shadow = kTextShadow});
+    layout().Paint(painter, pixelOffset, {.color = color, .outline = outline, .shadow = kTextShadow});
 }
 
 void ScreenImage::Describe(Type<ScreenImage>& type) {

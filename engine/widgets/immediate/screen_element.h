@@ -29,6 +29,8 @@ class ScreenText : public ScreenElement {
 public:
     std::string text;
     int fontSize = 24;
+    /// A line round the letters, when not transparent.
+    Color outline = kTransparent;
     /// The point of the text that lies at `pixelOffset`.
     Align align = Align::TopLeft;
     /// From the bottom left corner of the screen.

@@ -211,6 +211,7 @@ TEST_F(PlayerTest, StoppingTheClockClosesTheShieldPanelAndEndsBulletTime) {
 }
 
 TEST_F(PlayerTest, DeathFadesIntoAFreshStartWithACleanHud) {
+    Take(WeaponID::TommyGun);
     player().ApplyDamage(90);
     player().setInvencibilityTimer(9);
     Aim(true);
@@ -230,6 +231,7 @@ TEST_F(PlayerTest, DeathFadesIntoAFreshStartWithACleanHud) {
 }
 
 TEST_F(PlayerTest, TheRestartKeyStillsTheWeaponButKeepsTheView) {
+    Take(WeaponID::TommyGun);
     Hold("M", 0.1f);
     const int clip = weapon().bulletsLeft;
     Fire(0.3f);
@@ -237,6 +239,7 @@ TEST_F(PlayerTest, TheRestartKeyStillsTheWeaponButKeepsTheView) {
     EXPECT_EQ(Camera::Main()->name(), "Main Camera");
     ASSERT_TRUE(StartsAgainWithin(2));
     StepSeconds(2);
+    Take(WeaponID::TommyGun);
     Fire();
     EXPECT_LT(weapon().bulletsLeft, clip);
 }
@@ -271,6 +274,7 @@ TEST_F(PlayerTest, BulletTimeSurvivesAPauseAndEasesOut) {
 }
 
 TEST_F(PlayerTest, EachZoomModeDecidesWhetherTheSightsStayUp) {
+    Take(WeaponID::TommyGun);
     using enum Ironsights::zoomType;
     for (const auto& [mode, seconds, stays] :
          {std::tuple{hold, 0.2f, false}, {toggle, 1.0f, true}, {both, 0.2f, true}, {both, 1.0f, false}}) {
