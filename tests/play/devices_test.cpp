@@ -53,6 +53,11 @@ constexpr Action kReload{"R", "x", "Reload"};
 
 class DeviceRunTest : public HudTest, public testing::WithParamInterface<InputDevice> {
 protected:
+    void SetUp() override {
+        Enter();
+        Take(WeaponID::TommyGun);
+    }
+
     bool ByKeys() const { return GetParam() == InputDevice::KeysAndMouse; }
     bool ByPad() const { return GetParam() == InputDevice::Gamepad; }
     bool ByTouch() const { return GetParam() == InputDevice::Touch; }
