@@ -255,6 +255,7 @@ TEST_F(WeaponTest, OnlySomeWeaponsScoreHeadShotsAndOnlyTheOthersHurtVehicles) {
         EXPECT_EQ(tank->health, heads ? 100 : 100 - weapon().damage());
         EXPECT_EQ(helicopter->health, tank->health);
         DestroyNow(part);
+        StepSeconds(0.5f);
     }
 }
 
@@ -294,6 +295,7 @@ TEST_F(WeaponTest, EveryPelletPassesThroughWaterForOneBullet) {
 
 TEST_F(WeaponTest, TheHitMarkerGoesAfterAMomentOrWithItsWeapon) {
     Take(WeaponID::Glock);
+    Slab(Layer::kScenery, "Wall", 8);
     Fire();
     EXPECT_FALSE(hitMarkerShows());
     StepSeconds(0.3f);
@@ -358,7 +360,7 @@ TEST_F(SniperShotTest, TheCameraFollowsTheBulletToTheLastEnemyWhileTimeStands) {
     EXPECT_TRUE(CameraFollows());
     EXPECT_LT(Time::Scale(), 0.001f);
     ASSERT_TRUE(StepUntil([] { return !CameraFollows(); }, 2));
-    EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }));
+    EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 2));
     EXPECT_FALSE(Find::ByName("Followed Bullet(Clone)"));
 }
 

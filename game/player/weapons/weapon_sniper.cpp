@@ -17,6 +17,8 @@ constexpr Vec3 kBulletCameraOffset{-2, 1, -1};
 constexpr float kSlowingStep = 10;
 constexpr float kRecoveryRate = 3;
 constexpr float kNearlyNormal = 0.05f;
+/// Where the climb begins. It runs on game time, so from a standstill the view would stay frozen for seconds.
+constexpr float kThawedScale = 0.05f;
 constexpr float kSightsFreezeAfter = 1;
 
 bool InSniperScene() {
@@ -56,6 +58,8 @@ Routine Weapon::FollowProjectile(Vec3 target, Vec3 direction) {
         projectile_->transform().MoveLocal(step);
         if (bulletCamera) bulletCamera->transform().MoveLocal(step);
         AimBulletCamera();
+        // The player's own clock pulls the other way in every frame, and physics steps have all but stopped.
+        if (bulletTimeActive) BulletTime();
         co_await NextFrame();
     }
     EndFlight();
@@ -78,7 +82,9 @@ void Weapon::AimBulletCamera() const {
 
 void Weapon::EndFlight() {
     if (bulletCamera) bulletCamera->SetActive(false);
-    bulletTimeActive = false;
+    if (std::exchange(bulletTimeActive, false) && Time::Scale() > 0) {
+        Time::SetScale(std::max(Time::Scale(), kThawedScale));
+    }
     Destroy(std::exchange(projectile_, {}));
 }
 
