@@ -273,6 +273,13 @@ TEST_F(PlayerTest, BulletTimeSurvivesAPauseAndEasesOut) {
     EXPECT_FALSE(player().bulletTimeActive);
 }
 
+TEST_F(PlayerTest, ThePauseKeyDoesNotStartTimeBehindAPanel) {
+    for (const char* key : {"Tab", "Tab", "Escape"}) Press(key);
+    Step();
+    Press("Tab");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(PlayerTest, EachZoomModeDecidesWhetherTheSightsStayUp) {
     Take(WeaponID::TommyGun);
     using enum Ironsights::zoomType;
