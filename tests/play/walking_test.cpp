@@ -161,6 +161,15 @@ TEST_F(WalkingTest, AHighFallHurtsAndAFatalOneIsUndoneByNewHealth) {
     EXPECT_NEAR(walker().transform().up().y, 1, 0.001f);
 }
 
+TEST_F(WalkingTest, ALeapFromTheDeckDoesNotClearTheRangesWall) {
+    StandAt(kOnDeck);
+    KeyDown("A");
+    StepSeconds(0.3f);
+    Press("Space");
+    StepSeconds(3);
+    EXPECT_GT(position().x, -23);
+}
+
 TEST_F(WalkingTest, FeetKnowTheGround) {
     for (const auto& [place, surface] : {std::pair{Vec3(0, 0, -6), "Wood"}, {{0, 0, 15}, "Dirt"}, {kOnDeck, "Metal"}}) {
         StandAt(place);
