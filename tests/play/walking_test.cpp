@@ -50,7 +50,7 @@ TEST_F(WalkingTest, WalksAtOnePaceInEveryDirectionAndStopsDead) {
 TEST_F(WalkingTest, SprintsUntilWindedAndRecoversAfterSixSeconds) {
     KeyDown("W");
     Step(3);
-    Press("Left Shift");
+    Hold("Left Shift", 0.1f);
     StepSeconds(0.6f);
     EXPECT_NEAR(Pace(), 8.7f, 0.4f) << "a tap keeps sprinting";
     StepSeconds(1.3f);
