@@ -313,6 +313,7 @@ private:
     void ResolvePellets();
     void ShootRay(Vec3 origin, Vec3 direction);
     void Strike(Vec3 origin, Vec3 direction);
+    void Land(const CastHit& hit, Vec3 direction);
     float RecoilGrowth(float slowness) const;
     void ClimbView(float up, float side);
     void HitEnemy(Object& body, Vec3 direction);

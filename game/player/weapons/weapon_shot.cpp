@@ -105,11 +105,11 @@ void Weapon::ResolvePellets() {
 void Weapon::ShootRay(Vec3 origin, Vec3 direction) {
     std::optional<CastHit> hit = Physics::CastRay(origin, direction, range(), bulletMask);
     if (!hit) return;
-    HitObject(*hit, direction);
+    Land(*hit, direction);
     if (hit->tag == Tag::kWater) {
         hit = Physics::CastRay(hit->point, direction, range(), liquidMask);
         if (!hit) return;
-        HitObject(*hit, direction);
+        Land(*hit, direction);
     }
     TrySpecialShot(*hit, direction);
 }
@@ -120,7 +120,12 @@ void Weapon::Strike(Vec3 origin, Vec3 direction) {
     std::optional<CastHit> hit = Physics::Cast(blade, direction, reach, bulletMask);
     // The sphere passes over what is so close that it starts inside.
     if (!hit) hit = Physics::CastRay(origin, direction, range(), bulletMask);
-    if (hit) HitObject(*hit, direction);
+    if (hit) Land(*hit, direction);
+}
+
+void Weapon::Land(const CastHit& hit, Vec3 direction) {
+    if (WeaponEffectsComponent) WeaponEffectsComponent->ShowHit(hit);
+    HitObject(hit, direction);
 }
 
 Vec3 Weapon::EyePosition() const {
