@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
+#include "game/core/data.h"
 #include "game/core/layers.h"
-#include "game/enemies/framework/stats.h"
 #include "game/player/effects/weapon_effects.h"
 #include "tests/driver/range_test.h"
 
@@ -9,6 +9,13 @@ namespace {
 
 class ViewTest : public RangeTest {
 protected:
+    void SetUp() override {
+        driver();
+        Data::WeaponUnlocked(WeaponID::TommyGun, true);
+        Enter();
+        Take(WeaponID::TommyGun);
+    }
+
     float Yaw() { return AngleBetween(0, eye().euler().y); }
     WeaponEffects& effects() { return *The<WeaponEffects>(); }
 
@@ -115,7 +122,7 @@ TEST_F(ContraptionsTest, SendersHurtAndTheDispenserReplacesOnlyWhatWasTaken) {
     const auto dispensed = [] { return Find::AllByName("Crate(Clone)"); };
     // One jab of the turret, and the dart.
     StepSeconds(1.3f);
-    EXPECT_EQ(The<Stats>()->Health(), 90);
+    EXPECT_EQ(The<FPSPlayer>()->hitPoints, 94);
     EXPECT_FALSE(Find::ByName("Dart"));
 
     StepSeconds(3);

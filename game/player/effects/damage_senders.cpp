@@ -12,6 +12,8 @@ void ContactDamageSender::Describe(Type<ContactDamageSender>& type) {
 TESSERA_CLASS(ContactDamageSender);
 
 void ContactDamageSender::OnOverlapStart(Collider& other) {
+    // It lasts to the end of the frame, and a body with two colliders must not be hurt twice.
+    SetEnabled(false);
     other.object().SendUp(methodName, damage);
     Destroy(Ref<Object>(&object()));
 }
