@@ -1,12 +1,11 @@
 #include "game/core/scene_management.h"
 
 #include "engine/base/lists.h"
+#include "game/core/scene_names.h"
 
 namespace tessera {
 namespace {
 
-constexpr std::string_view kMenuScene = "Menu";
-constexpr std::string_view kTutorialScene = "Tutorial";
 /// Right after "Level".
 constexpr int kLevelDigitPlace = 5;
 
@@ -21,11 +20,11 @@ int SceneManagement::Count() {
 }
 
 int SceneManagement::MenuIndex() {
-    return Scenes::FindOpen(kMenuScene).index;
+    return Scenes::FindOpen(SceneName::kMenu).index;
 }
 
 bool SceneManagement::IsTutorial() {
-    return Name() == kTutorialScene;
+    return Name() == SceneName::kTutorial;
 }
 
 bool SceneManagement::IsLevel() {

@@ -17,6 +17,8 @@ public:
     /// Notes whether the player has none at this moment.
     static void NoPowerUp() { PerRun<State>().m_NoPowerUp = bullet() + bulletRIP() + armor() + speed() <= 0; }
     static bool GetNoPowerUp() { return PerRun<State>().m_NoPowerUp; }
+    /// The player has pressed Play, after which a power-up may be offered.
+    static void WaitedForPlay() { PerRun<State>().m_WaitedForPlay = true; }
 
 private:
     struct State {
@@ -25,6 +27,7 @@ private:
         int armor = 0;
         int speed = 0;
         bool m_NoPowerUp = false;
+        bool m_WaitedForPlay = false;
     };
 };
 

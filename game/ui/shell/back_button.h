@@ -18,6 +18,8 @@ public:
     /// `close` must hide the pop-up.
     static void AddPopUpFunctionality(std::function<void()> close);
     static void CloseCurrentPopUp();
+    /// As that many presses of the key would.
+    static void CloseAllPopUps();
     static int StackSize();
     static void CleanStack();
 };

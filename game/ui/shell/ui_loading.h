@@ -36,6 +36,7 @@ private:
     void OnDisable() override;
 
     Routine ShowProgress();
+    void RunOnce(std::vector<std::function<void()>>& actions);
 
     /// The tips, of which each showing picks one.
     std::vector<Ref<Object>> element;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace tessera {
+
+/// Loads settings assets for callers that must always get one.
+class ScriptableObjectModifier {
+public:
+    /// The asset `resourceName`; a new one with its defaults when there is none, or it is no `T`. The other three
+    /// arguments only note where it is authored.
+    template <class T>
+    static Shared<T> GetResourceInstance(std::string_view /*settingsPathExceptFinalFolder*/,
+                                         std::string_view /*settingsFinalFolder*/, std::string_view resourceName,
+                                         std::string_view /*extension*/) {
+        try {
+            if (Assets::Exists<T>(resourceName)) return Assets::Load<T>(resourceName);
+        } catch (const Error& error) {
+            Log::Warning("{}; the defaults are used", error.what());
+        }
+        return std::make_shared<T>();
+    }
+};
+
+using AdNetworkSettingsHelper = ScriptableObjectModifier;
+
+}  // namespace tessera
