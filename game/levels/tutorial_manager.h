@@ -9,6 +9,8 @@ class TutorialManager : public Component {
 public:
     /// Ends the tutorial at once.
     void Skip() {}
+    /// The player leaves by the back key.
+    void SkipWithBackButton() {}
 };
 
 }  // namespace tessera
