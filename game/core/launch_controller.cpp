@@ -76,7 +76,8 @@ void LaunchController::GooglePlayLogIn() {
     if (GameServices::SignedIn()) return;
     GameServices::SignIn(this, [](bool success) {
         if (success) m_action()();
-        Log::Info("GooglePlayLogin.success: {} ------------------------------------------------------", ToText(success));
+        Log::Info("GooglePlayLogin.success: {} ------------------------------------------------------",
+                  ToText(success));
     });
 }
 

@@ -36,8 +36,9 @@ void LoadingComponent::Describe(Type<LoadingComponent>& type) {
         .Field("showProgressPercentage", &LoadingComponent::showProgressPercentage)
         .Field("startDelay", &LoadingComponent::startDelay)
         .Field("emptyBarImage", &LoadingComponent::emptyBarImage);
-    type.Method("LoadNextLevel", &LoadingComponent::LoadNextLevel)
-        .Method("LoadNextLevel", [](LoadingComponent& self) { self.LoadNextLevel(self.name()); });
+    type.Method("LoadNextLevel", &LoadingComponent::LoadNextLevel).Method("LoadNextLevel", [](LoadingComponent& self) {
+        self.LoadNextLevel(self.name());
+    });
 }
 TESSERA_CLASS(LoadingComponent);
 
