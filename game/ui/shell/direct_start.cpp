@@ -58,6 +58,7 @@ private:
     }
 };
 
+TESSERA_CLASS(DirectStart);
 TESSERA_SCENE_STARTER(DirectStart::Begin);
 
 }  // namespace

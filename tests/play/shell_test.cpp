@@ -1,0 +1,318 @@
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/online/game_services.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/layout/widget_group.h"
+#include "game/core/build/ios_app_settings.h"
+#include "game/core/build/read_load_bvc.h"
+#include "game/core/launch_controller.h"
+#include "game/core/locator.h"
+#include "game/core/texture_manager.h"
+#include "game/ui/panels/suit_upgrade.h"
+#include "game/ui/panels/ui_save_me.h"
+#include "game/ui/shell/back_button.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+class ShellTest : public GameTest {
+protected:
+    std::string Scene() { return Scenes::Active().name; }
+    UIManager& UI() { return *The<UIManager>(); }
+    bool Loading() { return UI().Loader()->object().active(); }
+    bool MenuShows() { return UI().m_MenuCanvas->activeInScene(); }
+    bool HudShows() { return UI().m_GamePlayCanvas->activeInScene(); }
+    void FinishLoading() {
+        EXPECT_TRUE(StepUntil([&] { return !Loading(); }, 1));
+        Step(2);
+    }
+    /// Stands an empty scene in for one of the game's.
+    void WriteScene(const std::string& name) { WriteResource("scenes/" + name + ".json", R"({"objects": []})"); }
+    /// Puts a button within reach even if it is dimmed.
+    void Unlock(std::string_view button) {
+        if (const Ref<WidgetGroup> group = UI().object().FindBelow(button)->Get<WidgetGroup>()) {
+            group->catchesPointers = true;
+        }
+    }
+    template <class T>
+    int Count() {
+        return Size(Find::AllByType<T>(Search::All));
+    }
+};
+
+TEST_F(ShellTest, TheGameOpensWithItsSplashAndQuitsThroughTheExitPopUp) {
+    Step(3);
+    EXPECT_EQ(Scene(), "Splash");
+    ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 0.2f));
+    Step();
+    EXPECT_NE(ReadLoadBVC::BVC(), "0");
+    EXPECT_EQ(Store::GetInt("OrvelPro"), 1);
+
+    Press("Escape");
+    Click("Stay");
+    EXPECT_FALSE(Application::Quitting());
+    Click("Quit");
+    Click("Exit game");
+    EXPECT_TRUE(Application::Quitting());
+}
+
+TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject) {
+    struct Trip {
+        std::function<void()> there, back;
+    };
+    const auto keys = [&](std::vector<std::string> names) {
+        for (const std::string& name : names) Press(name);
+    };
+    const auto pad = [&](std::vector<std::string> names) {
+        for (const std::string& name : names) PressPad(name);
+    };
+    const Trip trips[] = {
+        {[&] { Click("Firing range"); }, [&] { Press("Escape"), Click("Main menu"); }},
+        // The first arrow only shows the focus.
+        {[&] {
+             keys({"Down", "Down", "Return"});
+         },
+         [&] {
+             keys({"Escape", "Down", "Down", "Return"});
+         }},
+        {[&] { Tap("Firing range"); }, [&] { Tap("Pause button"), Tap("Main menu"); }},
+        {[&] {
+             pad({"x", "dpdown", "a"});
+         },
+         [&] {
+             pad({"start", "dpdown", "dpdown", "a"});
+         }},
+    };
+    Start("Menu");
+    Step(2);
+    const size_t objects = Find::AllObjects(Search::All).size();
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(&trip - trips);
+        trip.there();
+        EXPECT_TRUE(Shows("Loading"));
+        FinishLoading();
+        ASSERT_EQ(Scene(), "Range");
+        EXPECT_TRUE(HudShows() && !MenuShows() && Input::MouseCaptured());
+
+        trip.back();
+        Step(2);
+        ASSERT_EQ(Scene(), "Menu");
+        EXPECT_TRUE(MenuShows() && !HudShows() && !Input::MouseCaptured());
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(BackButton::StackSize(), 0);
+        EXPECT_THAT(
+            (std::vector{Count<Locator>(), Count<LaunchController>(), Count<TextureManager>(), Count<UIManager>()}),
+            testing::Each(1));
+        EXPECT_EQ(Find::AllObjects(Search::All).size(), objects);
+    }
+}
+
+TEST_F(ShellTest, ADirectStartShowsTheHudOnlyWhereThereIsAPlayer) {
+    driver().Load("Range");
+    Step(2);
+    EXPECT_EQ(Scene(), "Range");
+    EXPECT_TRUE(HudShows() && !MenuShows() && Locator::Get<LaunchController>());
+
+    Press("Escape");
+    Start("Sandbox");
+    EXPECT_FALSE(HudShows() || MenuShows() || Shows("PAUSED"));
+    EXPECT_EQ(Time::Scale(), 1);
+    Start("Menu");
+    EXPECT_TRUE(MenuShows() && !HudShows());
+}
+
+TEST_F(ShellTest, EachButtonOfTheMenuLeadsToItsScene) {
+    struct Route {
+        std::string button, scene;
+        bool loadingScreen, hud;
+    };
+    const Route routes[] = {
+        {"level1", "Level1SniperVehicleDefence", true, true},
+        {"level2", "Level1SniperDefence", true, true},
+        {"level3", "LevelSelect", false, false},
+        {"level4", "Level1_Horde_Woods", true, true},
+        {"level5", "Level1Linear", true, true},
+        {"Tutorial", "Tutorial", true, true},
+        {"Credits", "Credits", false, false},
+        {"Weapons", "WeaponUpgrade", true, false},
+    };
+    for (const Route& route : routes) WriteScene(route.scene);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.button);
+        Start("Menu");
+        if (route.button.starts_with("level")) Click("PLAY");
+        Unlock(route.button);
+        Click(route.button);
+        EXPECT_EQ(Loading(), route.loadingScreen);
+        FinishLoading();
+        EXPECT_EQ(Scene(), route.scene);
+        EXPECT_EQ(HudShows(), route.hud);
+        EXPECT_EQ(MenuShows(), route.scene == "Credits");
+        EXPECT_EQ(UI().object().active(), route.scene != "WeaponUpgrade");
+    }
+}
+
+TEST_F(ShellTest, TheBackKeyClosesPopUpsLatestFirstAndThenActsByScene) {
+    for (const char* scene : {"Level2", "Tutorial", "LevelSelect", "WeaponUpgrade", "Credits"}) WriteScene(scene);
+    Start("Menu");
+    Click("PLAY");
+    UI().exitGamePanel->SetActive(true);
+    Press("Escape");
+    EXPECT_TRUE(Shows("CHOOSE") && !Shows("LEAVING"));
+    Click("Close");
+    Press("Escape");
+    EXPECT_TRUE(!Shows("CHOOSE") && Shows("LEAVING"));
+
+    for (const auto& [from, to] : {std::pair{"Tutorial", "Menu"},
+                                   {"LevelSelect", "Menu"},
+                                   {"WeaponUpgrade", "Menu"},
+                                   {"Credits", "Credits"},
+                                   {"Level2", "Level2"}}) {
+        Start(from);
+        Press("Escape");
+        EXPECT_EQ(Scene(), to) << from;
+    }
+    EXPECT_TRUE(Shows("PAUSED") && HudShows());
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Escape");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, TheBackKeyWaitsForTheLoadingScreenTheSaveMePopUpAndTheSuitPanel) {
+    Start("Menu");
+    Click("Firing range");
+    Step(5);
+    Press("Escape");
+    EXPECT_FALSE(Shows("PAUSED"));
+    FinishLoading();
+
+    const Ref<Object> saveMe = Object::Create("Save me");
+    UI().saveMe = saveMe->Add<UISaveMe>();
+    Press("Escape");
+    EXPECT_FALSE(Shows("PAUSED"));
+    saveMe->SetActive(false);
+
+    const Ref<Object> suit = Object::Create("Suit");
+    suit->Add<SuitUpgrade>();
+    Press("Escape");
+    EXPECT_FALSE(Shows("PAUSED"));
+    suit->SetActive(false);
+
+    Press("Escape");
+    Click("Restart");
+    FinishLoading();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, TheMenuStartsTheClockHoweverItIsReached) {
+    Start("Range");
+    Time::SetScale(0);
+    UIManager::LoadScene("Menu");
+    EXPECT_EQ(Time::Scale(), 1);
+    FinishLoading();
+
+    Time::SetScale(0);
+    Scenes::Load("Menu");
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndEveryActionRunsOnce) {
+    WriteScene("Credits");
+    Start("Menu");
+    std::string order;
+    UIManager::LoadScene("Menu", [&] { order += "first "; });
+    UI().Loader()->AddOnClose([&] { order += "close "; });
+    StepSeconds(0.4f);
+    UIManager::LoadScene("Credits", [&] { order += "second"; });
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Loading() && Shows("Loading 100%") && Shows("TIP"));
+    FinishLoading();
+    UIManager::LoadScene("Credits");
+    FinishLoading();
+    EXPECT_EQ(order, "close first second");
+}
+
+TEST_F(ShellTest, TheSensitivitiesOutlastARestart) {
+    Start("Menu");
+    EXPECT_FLOAT_EQ(UI().GetCameraSensitivity(), 1);
+    Click("Open settings");
+    for (const char* key : {"Down", "Right", "Right", "Down", "Left"}) Press(key);
+
+    Restart();
+    Start("Menu");
+    EXPECT_FLOAT_EQ(UI().GetCameraSensitivity(), 1.2f);
+    EXPECT_FLOAT_EQ(UI().GetMovementSensitivity(), 0.9f);
+    Click("Open settings");
+    Click("Defaults");
+    EXPECT_EQ(Store::GetInt("Camera"), 10);
+}
+
+TEST_F(ShellTest, APlayerWhoAgreedIsSignedInAndOnlyLivingPanelsHearOfIt) {
+    Start("Menu");
+    StepSeconds(6);
+    EXPECT_FALSE(GameServices::SignedIn());
+    Store::SetInt("GPSNoFirstTime", 0);
+
+    Restart();
+    Start("Menu");
+    std::string heard;
+    const Ref<Object> gone = Object::Create("Gone");
+    LaunchController::m_action().Add(gone.get(), [&] { heard += "gone"; });
+    LaunchController::m_action().Add(&UI(), [&] { heard += "living"; });
+    DestroyNow(gone);
+    StepSeconds(4.5f);
+    EXPECT_EQ(heard, "");
+    StepSeconds(1);
+    LaunchController::Instance->GooglePlayLogIn();
+    Step(2);
+    EXPECT_EQ(heard, "living");
+}
+
+TEST_F(ShellTest, ASettingsAssetThatIsMissingOrOfAnotherKindGivesDefaults) {
+    Restart();
+    for (const char* name : {"nothing", "StudioSettings"}) {
+        const auto settings = ScriptableObjectModifier::GetResourceInstance<IOSAppSettings>("", "", name, "");
+        EXPECT_EQ(settings->iOSStoreID, "Insert number here");
+    }
+}
+
+TEST_F(ShellTest, TheMenusFitNarrowAndWideScreens) {
+    for (const Int2& size : {Int2(1024, 768), Int2(1680, 720)}) {
+        options.size = size;
+        Restart();
+        Start("Menu");
+        Click("PLAY");
+        StepSeconds(0.5f);
+        for (const ScreenReport::ShownText& shown : ScreenReport::Take().texts) {
+            const Vec2 reach = glm::abs(shown.rect.center() - Screen::Area().center()) + shown.rect.size() / 2.0f;
+            EXPECT_TRUE(reach.x < size.x / 2 && reach.y < size.y / 2) << shown.text;
+        }
+    }
+}
+
+TEST_F(ShellTest, TheFadersAndThePlainLoadersDoTheirWork) {
+    Start("Transitions");
+    const Ref<Image> veil = ObjectNamed("Veil")->Get<Image>();
+    Click("Fade the title");
+    Click("Fade the screen");
+    EXPECT_TRUE(Shows("WAYS"));
+    EXPECT_TRUE(StepUntil([&] { return veil->color.a == 1; }, 0.6f));
+    EXPECT_TRUE(StepUntil([&] { return veil->color.a == 0; }, 0.6f));
+    EXPECT_FALSE(Shows("WAYS"));
+
+    Click("Menu now");
+    EXPECT_EQ(Scene(), "Menu");
+    Start("Transitions");
+    Click("Menu at next click");
+    ClickAt({10, 10});
+    Step();
+    EXPECT_EQ(Scene(), "Menu");
+}
+
+}  // namespace
+}  // namespace tessera
