@@ -77,7 +77,7 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
              keys({"Down", "Down", "Return"});
          },
          [&] {
-             keys({"Escape", "Down", "Down", "Return"});
+             keys({"Escape", "Down", "Down", "Down", "Return"});
          }},
         {[&] { Tap("Firing range"); }, [&] { Tap("Pause button"), Tap("Main menu"); }},
         {[&] {
@@ -176,10 +176,20 @@ TEST_F(ShellTest, TheBackKeyClosesPopUpsLatestFirstAndThenActsByScene) {
         Press("Escape");
         EXPECT_EQ(Scene(), to) << from;
     }
-    EXPECT_TRUE(Shows("PAUSED") && HudShows());
+    EXPECT_TRUE(Shows("PAUSED"));
     EXPECT_EQ(Time::Scale(), 0);
     Press("Escape");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, OnlyTheCampaignsLevelsGetTheHudByTheirName) {
+    for (const char* scene : {"Level6", "Level7"}) WriteScene(scene);
+    Start("Menu");
+    for (const auto& [scene, hud] : {std::pair{"Level7", false}, {"Level6", true}}) {
+        Scenes::Load(scene);
+        Step();
+        EXPECT_EQ(HudShows(), hud) << scene;
+    }
 }
 
 TEST_F(ShellTest, TheBackKeyWaitsForTheLoadingScreenTheSaveMePopUpAndTheSuitPanel) {
