@@ -72,7 +72,7 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
     };
     const Trip trips[] = {
         {[&] { Click("Firing range"); }, [&] { Press("Escape"), Click("Main menu"); }},
-        // The first arrow only shows the focus.
+        // The first press in a menu only brings up the focus.
         {[&] {
              keys({"Down", "Down", "Return"});
          },
@@ -84,7 +84,7 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
              pad({"x", "dpdown", "a"});
          },
          [&] {
-             pad({"start", "dpdown", "dpdown", "a"});
+             pad({"start", "x", "dpdown", "dpdown", "a"});
          }},
     };
     Start("Menu");
@@ -109,6 +109,17 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
             testing::Each(1));
         EXPECT_EQ(Find::AllObjects(Search::All).size(), objects);
     }
+}
+
+TEST_F(ShellTest, APopUpReopensOnItsFirstChoiceAndNotOnTheOneThatClosedIt) {
+    Start("Range");
+    for (const char* key : {"Escape", "Down", "Down", "Return"}) Press(key);
+    ASSERT_TRUE(Loading());
+    FinishLoading();
+    Press("Escape");
+    Step();
+    Press("Return");
+    EXPECT_FALSE(Loading() || Shows("PAUSED"));
 }
 
 TEST_F(ShellTest, ADirectStartShowsTheHudOnlyWhereThereIsAPlayer) {

@@ -48,7 +48,8 @@ void Focus::Update() {
     const std::vector<Candidate> candidates = Input::MouseCaptured() ? std::vector<Candidate>() : Candidates();
     const auto focused = std::ranges::find(candidates, current_, &Candidate::control);
     if (focused == candidates.end()) {
-        if (current_) covered_.push_back(current_);
+        // One that was hidden is forgotten, so that a pop-up never reopens on the choice that closed it.
+        if (current_ && current_->running()) covered_.push_back(current_);
         return MoveTo(StartingPoint(candidates));
     }
     // The press that brings the focus into view does nothing else.
