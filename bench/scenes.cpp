@@ -5,6 +5,7 @@ namespace tessera {
 std::vector<BenchScene> BenchScenes() {
     return {
         {"Sandbox", "Sandbox"},
+        {"Menu", "Menu"},
         {"Range", "Range"},
     };
 }

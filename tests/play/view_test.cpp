@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/core/data.h"
 #include "game/core/layers.h"
 #include "game/player/effects/weapon_effects.h"
@@ -83,11 +84,13 @@ TEST_F(ViewTest, AimAssistDrawsAGamepadOntoAnEnemyInPlainSightButNeverAMouse) {
     EXPECT_NEAR(Yaw(), 0, 0.1f);
 }
 
-TEST_F(ViewTest, MarksLieWhereShotsLandAndGoWithWhatWasHit) {
+TEST_F(ViewTest, MarksLieOnTheHitAndGoWithWhatWasHit) {
     const Ref<Object> wall = Block({0, 0, 5.5f}, {6, 6, 1});
-    weapon().shotSpread = 0;
     const Vec3 aimedAt = eye().position() + kForward * 5.0f;
-    Fire(0.02f);
+    const auto hit = Physics::CastLine(eye().position(), aimedAt + kForward, {Layer::kWorld});
+    ASSERT_TRUE(hit);
+    effects().ImpactEffects(*hit);
+    effects().BulletMarks(*hit);
     const Ref<Object> mark = effects().bulletDecalList.front();
     ASSERT_TRUE(mark->active());
     EXPECT_LT(Distance(mark->transform().position(), aimedAt), 0.04f);

@@ -64,7 +64,6 @@ bool TakesMarks(const CastHit& hit) {
 
 void WeaponEffects::Describe(Type<WeaponEffects>& type) {
     type.Field("weaponObj", &WeaponEffects::weaponObj)
-        .Field("showHits", &WeaponEffects::showHits)
         .Field("numberOfBulletDecals", &WeaponEffects::numberOfBulletDecals)
         .Field("numberOfShells", &WeaponEffects::numberOfShells)
         .Field("shellPrefabRB", &WeaponEffects::shellPrefabRB)
@@ -157,14 +156,6 @@ void WeaponEffects::ArrowTracers(Vec3 direction, const Ref<Transform>& muzzle, b
     arrowParticles->transform().SetPosition(muzzle->position() + muzzle->forward() * 0.5f);
     arrowParticles->transform().Face(direction);
     arrowParticles->Play();
-}
-
-void WeaponEffects::ShowHit(const CastHit& hit) {
-    if (!showHits) return;
-    ImpactEffects(hit);
-    // The colliders of these stand clear of what is drawn, so a mark would hang in the air.
-    const int layer = hit.object().layer();
-    if (layer != Layer::kEnemy && layer != Layer::kWeakSpot && layer != Layer::kShotPickup) BulletMarks(hit);
 }
 
 WeaponEffects::Impact WeaponEffects::RangedImpact(std::string_view surface) const {

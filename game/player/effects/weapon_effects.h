@@ -22,8 +22,6 @@ public:
     using SoundList = std::vector<Shared<Sound>>;
 
     Ref<Object> weaponObj;
-    /// Whether every shot shows its impact and leaves its mark.
-    bool showHits = false;
 
     float numberOfBulletDecals = 0;
     int numberOfShells = 0;
@@ -84,8 +82,6 @@ public:
     void BulletTracers(Vec3 /*direction*/, const Ref<Transform>& /*muzzle*/, bool /*submerged*/) {}
     void ImpactEffects(const CastHit& hit);
     void BulletMarks(const CastHit& hit);
-    /// Both of those, as far as `showHits` asks for them.
-    void ShowHit(const CastHit& hit);
 
 private:
     struct Impact {

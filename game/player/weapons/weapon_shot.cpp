@@ -124,7 +124,6 @@ void Weapon::Strike(Vec3 origin, Vec3 direction) {
 }
 
 void Weapon::Land(const CastHit& hit, Vec3 direction) {
-    if (WeaponEffectsComponent) WeaponEffectsComponent->ShowHit(hit);
     HitObject(hit, direction);
 }
 
