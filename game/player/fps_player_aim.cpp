@@ -11,6 +11,7 @@
 #include "game/player/view/ironsights.h"
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_game_play.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -20,10 +21,6 @@ constexpr std::array<float, 3> kZoomDelays{0, 999, 0.4f};
 /// The crosshair waits this long for the sights to come down, and the use ray for a sprint to end.
 constexpr float kCrosshairDelay = 0.2f;
 constexpr float kUseAfterSprint = 0.4f;
-
-void Show(const Ref<Component>& widget, bool shown) {
-    if (widget) widget->object().SetActive(shown);
-}
 
 }  // namespace
 
@@ -69,7 +66,7 @@ void FPSPlayer::UpdateCrosshair() {
     }
     if (visible == crosshairVisibleState) return;
     crosshairVisibleState = visible;
-    if (gamePlayUI) Show(gamePlayUI->crosshairs(), visible);
+    if (gamePlayUI) SetShown(gamePlayUI->crosshairs(), visible);
 }
 
 bool FPSPlayer::CanUse() const {
@@ -120,9 +117,9 @@ bool FPSPlayer::WouldSwapWeapon(const Object& usable) const {
 void FPSPlayer::UpdateReticle(bool reticleType) {
     crosshairTextureState = !reticleType;
     if (!gamePlayUI) return;
-    Show(gamePlayUI->tapIcon(), !reticleType);
-    Show(gamePlayUI->tapLabel(), !reticleType);
-    Show(gamePlayUI->crosshairs(), reticleType);
+    SetShown(gamePlayUI->tapIcon(), !reticleType);
+    SetShown(gamePlayUI->tapLabel(), !reticleType);
+    SetShown(gamePlayUI->crosshairs(), reticleType);
 }
 
 void FPSPlayer::RestoreReticle() {
@@ -132,8 +129,8 @@ void FPSPlayer::RestoreReticle() {
 void FPSPlayer::UISetTapElement(bool activeTap, bool activeLabel, const Shared<Texture>& sprite) {
     LocateHud();
     if (!gamePlayUI) return;
-    Show(gamePlayUI->tapIcon(), activeTap);
-    Show(gamePlayUI->tapLabel(), activeLabel);
+    SetShown(gamePlayUI->tapIcon(), activeTap);
+    SetShown(gamePlayUI->tapLabel(), activeLabel);
     if (const Ref<Image> icon = gamePlayUI->tapIcon()) icon->texture = sprite;
 }
 

@@ -124,8 +124,9 @@ void FPSPlayer::TickClock() {
 }
 
 void FPSPlayer::ShowCountdown() {
-    if (const Ref<Text> text = TimerText())
+    if (const Ref<Text> text = TimerText()) {
         text->text = fmt::format("{}:{:02}", countingDownMinutes, countingDownSeconds);
+    }
 }
 
 void FPSPlayer::StopClock() {

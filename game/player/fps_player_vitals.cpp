@@ -62,8 +62,9 @@ void ColourMeter(const Ref<Object>& display, float points) {
     if (!display) return;
     const Ref<MeterText> meter = display->Get<MeterText>();
     const Ref<ScreenText> text = display->Get<ScreenText>();
-    if (meter && text)
+    if (meter && text) {
         text->color = points <= kMeterWarning ? meter->textColor : points <= kMeterDanger ? kYellow : kRed;
+    }
 }
 
 }  // namespace

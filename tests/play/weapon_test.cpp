@@ -21,14 +21,6 @@ constexpr float kFullHealth = 10000;
 
 class WeaponTest : public RangeTest {
 protected:
-    /// By its number key.
-    void Take(WeaponID id) {
-        const auto place = std::ranges::find(inventory().weapons, inventory()[id]) - inventory().weapons.begin();
-        Press(place == 0 ? "H" : std::to_string(place));
-        StepSeconds(2);
-        ASSERT_EQ(weapon().id, id);
-    }
-
     /// How many bullets leave the clip while the trigger is held that long.
     int Shots(float seconds) {
         const int before = weapon().bulletsLeft;

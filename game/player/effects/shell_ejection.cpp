@@ -10,6 +10,21 @@
 #include "game/player/weapons/weapon.h"
 
 namespace tessera {
+namespace {
+
+/// Hundredths of a second in a physics step.
+constexpr float kStepTicks = Time::kPhysicsStep * 100;
+// Shares of the weapon's `shellRotateSide`.
+constexpr float kLeastSpin = 0.1f;
+constexpr float kMostSpin = 0.175f;
+constexpr float kSpinLimit = 100;
+/// How fast the drawn shell closes on its body.
+constexpr float kTrailRate = 64;
+// Seconds until it takes on the player's speed: on foot, and on a ride.
+constexpr float kLeavesGunAfter = 0.35f;
+constexpr float kLeavesRideAfter = 0.5f;
+
+}  // namespace
 
 void ShellEjection::Describe(Type<ShellEjection>& type) {
     type.Field("shellSounds", &ShellEjection::shellSounds).Field("lerpShell", &ShellEjection::lerpShell);
@@ -41,18 +56,17 @@ void ShellEjection::Launch() {
     const Ref<Weapon> weapon = FPSPlayerComponent->WeaponBehaviorComponent;
     const Ref<Rigidbody> body = Get<Rigidbody>();
     if (!weapon || !body) return;
-    constexpr float kStepTicks = Time::kPhysicsStep * 100;
     shellRotateUp = weapon->shellRotateUp / kStepTicks * (Random::Fraction() < 0.5f ? -1.0f : 1.0f);
     shellRotateSide = weapon->shellRotateSide / kStepTicks;
     shellDuration = weapon->shellDuration;
-    rotateAmt = 0.1f;
-    body->maxSpin = 100;
-    body->AddTorque(transform().up() * Random::Range(rotateAmt, 0.175f) * shellRotateSide);
+    rotateAmt = kLeastSpin;
+    body->maxSpin = kSpinLimit;
+    body->AddTorque(transform().up() * Random::Range(rotateAmt, kMostSpin) * shellRotateSide);
 }
 
 void ShellEjection::OnFrame() {
     if (!launched_) Launch();
-    const float share = 64 * Time::Delta();
+    const float share = kTrailRate * Time::Delta();
     tempPos = Lerp(tempPos, transform().position(), share);
     const Vec3 angles = transform().euler();
     for (int axis = 0; axis < 3; ++axis) tempRot[axis] = LerpAngle(tempRot[axis], angles[axis], share);
@@ -71,7 +85,7 @@ void ShellEjection::OnPhysicsStep() {
 bool ShellEjection::HasLeftTheGun() const {
     const bool sprinting = walker_->sprintActive && !walker_->cancelSprint;
     const bool crawling = walker_->prone && walker_->moving && walker_->grounded;
-    return Time::Now() > startTime + 0.35f || inventory_->switching || sprinting || crawling;
+    return Time::Now() > startTime + kLeavesGunAfter || inventory_->switching || sprinting || crawling;
 }
 
 void ShellEjection::TakePlayerSpeed() {
@@ -79,7 +93,7 @@ void ShellEjection::TakePlayerSpeed() {
     if (!body || !walker_->rigidbody()) return;
     const Vec3 playerVelocity = walker_->rigidbody()->velocity();
     if (IsRiding(*walker_)) {
-        if (Time::Now() > startTime + 0.5f) body->AddVelocityChange(playerVelocity);
+        if (Time::Now() > startTime + kLeavesRideAfter) body->AddVelocityChange(playerVelocity);
     } else if (HasLeftTheGun()) {
         if (!walker_->sprintActive && !walker_->canRun) body->AddVelocityChange(Flat(playerVelocity));
         parentState = false;

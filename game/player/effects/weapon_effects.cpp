@@ -17,6 +17,13 @@ namespace tessera {
 namespace {
 
 constexpr std::string_view kFlesh = "Flesh";
+/// Keeps a mark from flickering in the surface beneath it.
+constexpr float kMarkLift = 0.025f;
+/// Degrees either way.
+constexpr int kMarkTwist = 50;
+// The more hits come at once, the softer each.
+constexpr float kPelletHitVolume = 0.35f;
+constexpr float kRapidHitVolume = 0.8f;
 
 /// Of a list that is only for looks; nothing when it is empty.
 template <class List>
@@ -186,8 +193,7 @@ void WeaponEffects::ImpactEffects(const CastHit& hit) {
     if (impactObj) PlayParts(*impactObj, hit);
 
     if (AtOrEmpty(impact.sounds, 0)) hitSound = Pick(rng_, impact.sounds);
-    // The more hits come at once, the softer each.
-    hitVolumeAmt = weapon->projectileCount >= 2 ? 0.35f : weapon->semiAuto ? 1 : 0.8f;
+    hitVolumeAmt = weapon->projectileCount >= 2 ? kPelletHitVolume : weapon->semiAuto ? 1 : kRapidHitVolume;
     Sounds::PlayAt(hitSound, hit.point, hitVolumeAmt);
 }
 
@@ -216,8 +222,8 @@ void WeaponEffects::BulletMarks(const CastHit& hit) {
     ++currentDecal;
     if (!mark) return;
     mark->SetActive(true);
-    mark->transform().SetPosition(hit.point + hit.normal * 0.025f);
-    const float twist = static_cast<float>(rng_.Range(-50, 50));
+    mark->transform().SetPosition(hit.point + hit.normal * kMarkLift);
+    const float twist = static_cast<float>(rng_.Range(-kMarkTwist, kMarkTwist));
     mark->transform().SetRotation(TurnBetween(kUp, hit.normal) * AroundAxis(kUp, twist));
     if (const Ref<BulletMark> sticker = mark->Get<BulletMark>()) sticker->StickTo(hit.collider);
 }

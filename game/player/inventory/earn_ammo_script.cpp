@@ -7,6 +7,7 @@
 #include "game/levels/balance/balance_central.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -65,8 +66,8 @@ void EarnAmmoScript::OnDisable() {
 
 void EarnAmmoScript::ShowAsNote(bool note) const {
     if (freeAmmoText) freeAmmoText->text = note ? "You got free ammo" : "Free ammo";
-    if (adIcon) adIcon->SetActive(!note);
-    if (earnAmmoText) earnAmmoText->object().SetActive(!note);
+    SetShown(adIcon, !note);
+    SetShown(earnAmmoText, !note);
 }
 
 }  // namespace tessera

@@ -8,6 +8,7 @@
 #include "game/player/view/camera_kick.h"
 #include "game/player/view/ironsights.h"
 #include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_clips.h"
 
 namespace tessera {
 namespace {
@@ -19,7 +20,6 @@ constexpr float kGunSink = -0.4f;
 constexpr float kBladeSink = -1.2f;
 constexpr float kRaiseFrom = -0.3f;
 constexpr float kClipSpeed = 1.5f;
-constexpr float kCameraFade = 0.35f;
 constexpr float kInstantFade = 0.00025f;
 
 /// While a level opens, input is ignored and a switch is instant and silent.
@@ -29,13 +29,10 @@ bool LevelHasOpened() {
 
 /// Puts the weapon that far into its sprint pose. Given a speed, the clip plays on from there.
 void PoseSprint(const Weapon& weapon, float progress, std::optional<float> speed = {}) {
-    const Ref<ClipPlayer> clips = weapon.Get<ClipPlayer>();
-    if (!clips) return;
-    const std::string_view clip = weapon.PistolSprintAnim ? "PistolSprinting" : "RifleSprinting";
-    clips->State(clip).SetProgress(progress);
-    if (!speed) return;
-    clips->State(clip).speed = *speed;
-    clips->BlendTo(clip, kInstantFade);
+    const ClipsOf clips(&weapon.object());
+    const std::string_view clip = weapon.PistolSprintAnim ? WeaponClip::kPistolSprinting : WeaponClip::kRifleSprinting;
+    clips.SetProgress(clip, progress);
+    if (speed) clips.Resume(clip, *speed, kInstantFade);
 }
 
 }  // namespace
@@ -127,9 +124,9 @@ void PlayerWeapons::CancelReload() {
     Weapon& weapon = *activeWeapon;
     const bool wasReloading = IronsightsComponent && std::exchange(IronsightsComponent->reloading, false);
     const Ref<ClipPlayer> clips = weapon.weaponMesh ? weapon.weaponMesh->Get<ClipPlayer>() : nullptr;
-    if (wasReloading && weapon.bulletsToReload != weapon.bulletsPerClip && clips && clips->Has("Neutral")) {
-        clips->State("Neutral").speed = kClipSpeed;
-        clips->Play("Neutral");
+    if (wasReloading && weapon.bulletsToReload != weapon.bulletsPerClip && clips && clips->Has(WeaponClip::kNeutral)) {
+        clips->State(WeaponClip::kNeutral).speed = WeaponClip::kNeutralSpeed;
+        clips->Play(WeaponClip::kNeutral);
         weapon.bulletsReloaded = 0;
     }
     weapon.StopRoutines("Reload");
@@ -139,8 +136,8 @@ void PlayerWeapons::AnnounceSwitch() const {
     if (!mainCamTransform) return;
     Sounds::PlayAt(changesnd, mainCamTransform->position());
     if (const Ref<ClipPlayer> clips = mainCamTransform->Get<ClipPlayer>()) {
-        clips->Rewind("CameraSwitch");
-        clips->BlendTo("CameraSwitch", kCameraFade);
+        clips->Rewind(WeaponClip::kCameraSwitch);
+        clips->BlendTo(WeaponClip::kCameraSwitch, ClipsOf::kFade);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "game/player/touch/joystick_switches.h"
 
+#include "engine/base/strings.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/core/scene_management.h"
 #include "game/levels/time_manager.h"
 #include "game/player/touch/joystick.h"
 #include "game/ui/hud/ui_game_play.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -66,13 +68,11 @@ void HideJoystick::OnDisable() {
 }
 
 bool HideJoystick::ShouldHide() const {
-    return hideJoystick && SceneManagement::Name().find("Sniper") != std::string::npos;
+    return hideJoystick && HasText(SceneManagement::Name(), "Sniper");
 }
 
 void HideJoystick::ShowStick(bool shown) const {
-    for (const Ref<Object>& part : joystick) {
-        if (part) part->SetActive(shown);
-    }
+    for (const Ref<Object>& part : joystick) SetShown(part, shown);
 }
 
 }  // namespace tessera

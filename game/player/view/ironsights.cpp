@@ -5,6 +5,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sounds.h"
+#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "game/core/scene_management.h"
 #include "game/player/fps_player.h"
@@ -14,6 +15,7 @@
 #include "game/player/view/bobs.h"
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_clips.h"
 
 namespace tessera {
 namespace {
@@ -88,7 +90,7 @@ void Ironsights::OnFirstFrame() {
     if (weaponObj) inventory_ = weaponObj->Get<PlayerWeapons>();
     if (WeapCameraObj) weaponCamera_ = WeapCameraObj->Get<Camera>();
     mainCamera_ = Camera::Main();
-    steadyScene_ = SceneManagement::Name().find("Sniper") != std::string::npos;
+    steadyScene_ = HasText(SceneManagement::Name(), "Sniper");
 }
 
 bool Ironsights::HasPeers() const {
@@ -240,7 +242,8 @@ void Ironsights::ChooseJumpMove() {
 float Ironsights::SprintClipProgress() const {
     const Ref<ClipPlayer> clips = gun->Get<ClipPlayer>();
     if (!clips) return 0;
-    return clips->State(weapon->PistolSprintAnim && walker_->canRun ? "PistolSprinting" : "RifleSprinting").progress();
+    const bool pistol = weapon->PistolSprintAnim && walker_->canRun;
+    return clips->State(pistol ? WeaponClip::kPistolSprinting : WeaponClip::kRifleSprinting).progress();
 }
 
 bool Ironsights::CanAim() const {

@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/storage/store.h"
-#include "engine/widgets/controls/slider.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/layers.h"
 #include "game/core/locator.h"
@@ -219,11 +218,7 @@ void Weapon::ShowAmmo() const {
     if (const Ref<UIInformationManager> texts = UIInformationManager::Instance(); texts && texts->m_AmmoText) {
         texts->m_AmmoText->text = fmt::format("AMMO: {}/{}", bulletsLeft, ammo);
     }
-    if (ui_ && ui_->m_AmmoBar) {
-        const float share =
-            bulletsPerClip > 0 ? static_cast<float>(bulletsLeft) / static_cast<float>(bulletsPerClip) : 0;
-        ui_->m_AmmoBar->SetValue(share);
-    }
+    if (ui_) ui_->SetAmmo(static_cast<float>(bulletsLeft), static_cast<float>(bulletsPerClip));
 }
 
 void Weapon::PlayClick() const {

@@ -7,6 +7,7 @@
 #include "engine/widgets/screen_report.h"
 #include "game/player/input_control.h"
 #include "game/player/touch/joystick.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -48,7 +49,7 @@ void ControlScheme::OnDisable() {
 }
 
 void ControlScheme::ShowLookZone() {
-    if (lookZone) lookZone->SetActive(true);
+    SetShown(lookZone, true);
 }
 
 void ControlScheme::FollowDevice() {

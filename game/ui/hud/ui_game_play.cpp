@@ -6,6 +6,7 @@
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/touch/joystick.h"
 #include "game/player/touch/ui_button.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 
@@ -62,9 +63,7 @@ void UIGamePlay::SwitchPreviousWeapon() {
 }
 
 void UIGamePlay::ActiveAllPopups(bool value) {
-    for (const Ref<Object>& entry : popup) {
-        if (entry) entry->SetActive(value);
-    }
+    for (const Ref<Object>& entry : popup) SetShown(entry, value);
 }
 
 }  // namespace tessera

@@ -5,6 +5,7 @@
 #include "game/core/locator.h"
 #include "game/levels/tutorial_manager.h"
 #include "game/ui/shop/weapon_image_swap.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 
@@ -32,7 +33,7 @@ void UIInformationManager::OnCreate() {
 }
 
 void UIInformationManager::HideSkipButton() {
-    if (SkipTutorialButton) SkipTutorialButton->SetActive(false);
+    SetShown(SkipTutorialButton, false);
 }
 
 void UIInformationManager::SkipTutorial() {

@@ -1,6 +1,5 @@
 #include "game/ui/screen_texts/help_text.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/immediate/screen_element.h"
@@ -51,8 +50,7 @@ void HelpText::Describe(Type<HelpText>& type) {
 TESSERA_CLASS(HelpText);
 
 void HelpText::OnFirstFrame() {
-    const Ref<Camera> camera = Camera::Main();
-    if (const Ref<CameraKick> kick = camera ? camera->Get<CameraKick>() : nullptr) playerObj = kick->playerObj;
+    if (const Ref<Object> player = CameraKick::PlayerOfMainCamera()) playerObj = player;
     startTime = Time::Now();
 
     text_ = Get<ScreenText>();
