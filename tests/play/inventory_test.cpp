@@ -65,6 +65,8 @@ TEST_F(InventoryTest, DroppedWeaponsLeaveTheCycleAndTheLastLeavesTheHandEmpty) {
     Take(SwatRifle);
     Press("G");
     EXPECT_EQ(inventory().totalWeapons, 5);
+    WaitOutSwitch();
+    EXPECT_EQ(InHand(), Crossbow) << "the dropped one leaves the hand";
     Take(TommyGun);
     PressPad("dpright");
     WaitOutSwitch();
