@@ -139,9 +139,13 @@ TEST_F(ModelTest, AFaultNamesTheFileAndThePlace) {
 }
 
 TEST_F(ModelTest, EveryShippedModelLoads) {
-    for (const std::string& name : Assets::NamesIn(Model::kFolder)) {
-        EXPECT_EQ(ErrorOf([&] { Assets::Load<Model>(name); }), "");
+    std::vector<std::string> names = Assets::NamesIn(Model::kFolder);
+    // A base may hold nothing but colours. It is read with each model that extends it.
+    for (const std::string& name : std::vector(names)) {
+        const Value record = Assets::ReadJson(Assets::JsonFile(Model::kFolder, name));
+        if (const Value* base = record.Find("extends")) std::erase(names, base->AsString());
     }
+    for (const std::string& name : names) EXPECT_EQ(ErrorOf([&] { Assets::Load<Model>(name); }), "");
 }
 
 }  // namespace
