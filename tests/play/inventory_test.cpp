@@ -66,7 +66,7 @@ TEST_F(InventoryTest, DroppedWeaponsLeaveTheCycleAndTheLastLeavesTheHandEmpty) {
     Press("G");
     EXPECT_EQ(inventory().totalWeapons, 5);
     WaitOutSwitch();
-    EXPECT_EQ(InHand(), Crossbow) << "the dropped one leaves the hand";
+    EXPECT_EQ(InHand(), SwatRifle) << "while others are carried, the next one is for the player to choose";
     Take(TommyGun);
     PressPad("dpright");
     WaitOutSwitch();

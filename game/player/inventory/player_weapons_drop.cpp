@@ -28,10 +28,7 @@ float RandomTumble() {
 void PlayerWeapons::HandleDrop() {
     const bool asked = InputComponent->dropPress || InputComponent->xboxDpadDownPress;
     const bool allowed = currentWeaponID != WeaponID::Unarmed && activeWeapon->droppable && !activeWeapon->dropWillDupe;
-    if (!asked || !allowed || FPSWalkerComponent->sprintActive) return;
-    DropWeapon(currentWeaponID);
-    // While others are carried, a drop leaves the choice of the next weapon to its caller.
-    if (totalWeapons != 0) SwitchToNext();
+    if (asked && allowed && !FPSWalkerComponent->sprintActive) DropWeapon(currentWeaponID);
 }
 
 void PlayerWeapons::HandleDeath() {
