@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/physics/collider.h"
+#include "engine/widgets/controls/slider.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/head_shot.h"
 #include "game/enemies/framework/stats.h"
@@ -12,6 +13,7 @@
 #include "game/levels/pickups/pickups.h"
 #include "game/player/view/ironsights.h"
 #include "game/ui/hud/ui_game_play.h"
+#include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
@@ -107,6 +109,7 @@ TEST_F(WeaponTest, AClipIsReloadedFromWhatIsLeftOfTheReserve) {
     EXPECT_TRUE(Shows("AMMO: 5/10"));
     StepSeconds(weapon().reloadTime);
     EXPECT_TRUE(Shows("AMMO: 15/0"));
+    EXPECT_NEAR(The<UIManager>()->m_AmmoBar->value(), 15.0f / static_cast<float>(weapon().bulletsPerClip), 0.001f);
     EXPECT_EQ(Shots(0.05f), 1);
 }
 
@@ -133,6 +136,25 @@ TEST_F(WeaponTest, ShellsGoInOneByOneAndTheLastIsFollowedByAPause) {
     StepSeconds(weapon().reloadLastTime);
     EXPECT_EQ(Shots(0.05f), 1);
     EXPECT_EQ(weapon().ammo, reserve - 2);
+}
+
+TEST_F(WeaponTest, AReloadStepOfNothingStillLoadsAShell) {
+    inventory()[WeaponID::ArmySniper]->bulletsToReload = 0;
+    Take(WeaponID::ArmySniper);
+    weapon().bulletsLeft = 1;
+    Press("R");
+    EXPECT_EQ(weapon().bulletsLeft, 2);
+}
+
+TEST_F(WeaponTest, AReloadBegunOnTheWayDownEndsWithTheWeaponPutAway) {
+    Take(WeaponID::SwatRifle);
+    weapon().bulletsLeft = 5;
+    Press("H");
+    Press("R");
+    ASSERT_TRUE(reloading());
+    StepSeconds(1);
+    ASSERT_EQ(weapon().id, WeaponID::Unarmed);
+    EXPECT_FALSE(reloading());
 }
 
 TEST_F(WeaponTest, TheTriggerBreaksOffAReloadOnceTwoShellsAreIn) {
@@ -209,6 +231,22 @@ TEST_F(WeaponTest, AimingTightensTheSpreadAndShotsClimb) {
     Fire(1);
     ASSERT_GT(shots.size(), 5u);
     EXPECT_LE(widestStray(), aimedLimit);
+}
+
+TEST_F(WeaponTest, RecoilGrowsFromTheFirstShotPastTheThreshold) {
+    Take(WeaponID::Glock);
+    weapon().useRecoilIncrease = weapon().useViewClimb = true;
+    weapon().shotsBeforeRecoil = 2;
+    // Leaves no chance in the sideways climb.
+    weapon().viewClimbSide = 0;
+    weapon().viewClimbRight = 1;
+    std::vector<float> climbs;
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_EQ(Shots(0.05f), 1);
+        climbs.push_back(std::exchange(player().MouseLookComponent->recoilX, 0.0f));
+    }
+    EXPECT_FLOAT_EQ(climbs[1], climbs[0]);
+    EXPECT_GT(climbs[2], climbs[1]);
 }
 
 TEST_F(WeaponTest, AnAimedShotLandsUnderTheCrosshair) {

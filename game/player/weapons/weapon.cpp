@@ -115,6 +115,7 @@ void Weapon::OnPhysicsStep() {
 // Its routines end with it, so it clears away what they would have.
 void Weapon::OnDisable() {
     if (hitMarker_) std::exchange(hitMarker_, {})->SetActive(false);
+    if (IronsightsComponent && IronsightsComponent->weapon.get() == this) IronsightsComponent->reloading = false;
     EndFlight();
 }
 

@@ -77,14 +77,13 @@ bool Weapon::ReloadAllowsShot() const {
 }
 
 void Weapon::StartShot() {
+    // Counted first, because the shot's own recoil goes by its place in the row.
+    if (!IsMelee()) ++bulletsJustFired;
     StartRoutine("FireOneShot", FireOneShot());
     StopRoutines("Reload");
     IronsightsComponent->reloading = false;
     if (otherfx) otherfx->clip = nullptr;
-    if (!IsMelee()) {
-        MuzzFlash();
-        ++bulletsJustFired;
-    }
+    if (!IsMelee()) MuzzFlash();
     shootStartTime = Time::Now() - Time::Delta() * kBackdating;
     shooting = true;
 }
