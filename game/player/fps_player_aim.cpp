@@ -88,6 +88,8 @@ void FPSPlayer::UpdateUseRay() {
         OfferUse(&hit->object());
     } else if (crosshairTextureState) {
         UpdateReticle(true);
+        // Behind the sights the crosshair stays hidden until they come down.
+        if (!crosshairVisibleState && gamePlayUI) SetShown(gamePlayUI->crosshairs(), false);
     }
     pickUpBtnState = !InputComponent->useHold;
 }

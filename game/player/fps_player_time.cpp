@@ -79,9 +79,11 @@ Routine FPSPlayer::SlowMotion() {
 
 Routine FPSPlayer::RunClock() {
     m_CurrentMinutes = m_CurrentSeconds = countingDownMinutes = countingDownSeconds = 0;
-    if (!SetCountdown()) co_return;
+    const bool counting = SetCountdown();
+    // The HUD outlives the level: without a clock of its own it reads 0:00, not the last level's time.
     if (const Ref<Text> text = TimerText()) text->color = kWhite;
     ShowCountdown();
+    if (!counting) co_return;
     while (true) {
         co_await Seconds(1);
         TickClock();

@@ -187,7 +187,12 @@ void FPSPlayer::ReturnToStart() {
         body->MoveTo(start);
         body->SetVelocity(Vec3(0));
     }
-    transform().SetPosition(start);
+    // A fall that brought the player here ends here: the landing measures from the start.
+    if (FPSWalkerComponent) {
+        FPSWalkerComponent->SetPosition(start);
+    } else {
+        transform().SetPosition(start);
+    }
     if (const Ref<CameraKick> kick = Locator::Get<CameraKick>()) kick->Respawn();
 }
 

@@ -67,6 +67,9 @@ TEST_F(InventoryTest, DroppedWeaponsLeaveTheCycleAndTheLastLeavesTheHandEmpty) {
     EXPECT_EQ(inventory().totalWeapons, 5);
     WaitOutSwitch();
     EXPECT_EQ(InHand(), SwatRifle) << "while others are carried, the next one is for the player to choose";
+    Press("G");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Size(Find::AllByName("Dropped weapon(Clone)")), 1) << "a weapon let go is not thrown twice";
     Take(TommyGun);
     PressPad("dpright");
     WaitOutSwitch();

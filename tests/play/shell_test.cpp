@@ -12,6 +12,7 @@
 #include "game/ui/panels/suit_upgrade.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/back_button.h"
+#include "game/ui/shell/loading_component.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/game_test.h"
@@ -333,6 +334,31 @@ TEST_F(ShellTest, TheFadersAndThePlainLoadersDoTheirWork) {
     ClickAt({10, 10});
     Step();
     EXPECT_EQ(Scene(), "Menu");
+}
+
+TEST_F(ShellTest, ThePlainLoaderWritesInTheTypefaceThatItNames) {
+    Start("Transitions");
+    const Ref<Object> loader = ObjectNamed("Next click");
+    // Kept, it writes its line over the next scene until it goes.
+    loader->KeepAcrossScenes();
+    loader->SetActive(true);
+    Step();
+    The<LoadingComponent>()->LoadNextLevel("Menu");
+    float written = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const Gui::Item& item : Gui::Last().items()) {
+                if (item.text.plain() == "Loading Now...") written = item.text.bounds().width;
+            }
+            return written > 0;
+        },
+        2));
+    GuiLook look;
+    look.fontSize = 24;
+    const float own = TextLayout("Loading Now...", look, {50, 50}).bounds().width;
+    look.font = "DotGothic16";
+    EXPECT_EQ(written, TextLayout("Loading Now...", look, {50, 50}).bounds().width);
+    EXPECT_NE(written, own);
 }
 
 }  // namespace

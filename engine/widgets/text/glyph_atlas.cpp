@@ -12,7 +12,7 @@ constexpr int kRim = 1;
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const GlyphRequest& request) {
     if (const auto known = glyphs_.find(request); known != glyphs_.end()) return known->second;
-    Glyph glyph = Pack(PerRun<Typeface>().Render(request));
+    Glyph glyph = Pack(PerRun<Typefaces>()[request.face].Render(request));
     return glyphs_[request] = std::move(glyph);
 }
 

@@ -16,7 +16,11 @@ constexpr float kSlack = 0.01f;
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
-    : text_(text), style_(style), box_(box), styled_(ReadMarkup(text, style)) {
+    : text_(text),
+      style_(style),
+      box_(box),
+      face_(PerRun<Typefaces>().Find(style.font)),
+      styled_(ReadMarkup(text, style)) {
     MeasureLetters();
     while (!BreakLines() && style.shrink && scale_ > kSmallestScale) {
         scale_ = std::max(kSmallestScale, scale_ - kShrinkStep);
@@ -30,7 +34,7 @@ const TextLayout& TextLayout::Update(std::string_view text, const TextStyle& sty
 }
 
 void TextLayout::MeasureLetters() {
-    Typeface& typeface = PerRun<Typeface>();
+    Typeface& typeface = PerRun<Typefaces>()[face_];
     const std::vector<StyledLetter>& letters = styled_.letters;
     for (int i = 0; i < Size(letters); ++i) {
         const StyledLetter& letter = letters[i];

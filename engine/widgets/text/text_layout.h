@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/text/markup.h"
+#include "engine/widgets/text/typeface.h"
 
 namespace tessera {
 
@@ -56,6 +57,8 @@ private:
     std::string text_;
     TextStyle style_;
     Vec2 box_;
+    /// Of the `Typefaces`.
+    int face_ = Typefaces::kOwn;
 
     StyledText styled_;
     /// Of each letter, before shrinking.

@@ -12,9 +12,11 @@ constexpr float kItalicSlant = 0.2f;
 /// Above this many pixels, letters are placed on whole pixels.
 constexpr int kLargestPhasedSize = 40;
 
-void PaintLetter(WidgetPainter& painter, const StyledLetter& letter, float size, Vec2 pen, Color color, float spread) {
+void PaintLetter(WidgetPainter& painter, const StyledLetter& letter, int face, float size, Vec2 pen, Color color,
+                 float spread) {
     const float wanted = size * painter.pixelsPerUnit();
     GlyphRequest request{letter.code, letter.bold, Clamp(RoundToInt(wanted), 1, GlyphAtlas::kLargestSize)};
+    request.face = face;
     const bool matchesPixels = painter.onPixelGrid() && wanted <= GlyphAtlas::kLargestSize;
     const float unitsPerPixel = matchesPixels ? 1 / painter.pixelsPerUnit() : size / request.pixelSize;
     if (spread > 0) request.spread = Clamp(RoundToInt(spread / unitsPerPixel), 1, GlyphAtlas::kLargestSpread);
@@ -57,7 +59,7 @@ void TextLayout::PaintLayer(WidgetPainter& painter, Vec2 origin, Color color, bo
         for (int i = line.begin; i < line.end; ++i) {
             const StyledLetter& letter = styled_.letters[i];
             const Color own = tagged && letter.color ? *letter.color * kWhite.WithAlpha(color.a) : color;
-            if (letter.code != U' ') PaintLetter(painter, letter, letter.size * scale_, pen, own, spread);
+            if (letter.code != U' ') PaintLetter(painter, letter, face_, letter.size * scale_, pen, own, spread);
             pen.x += advances_[i] * scale_;
         }
     }

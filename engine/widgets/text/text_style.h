@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/reflect/type.h"
 #include "engine/widgets/layout/alignment.h"
 
@@ -18,6 +20,8 @@ struct TextStyle {
     /// Reads <b>, <i>, <color=#rrggbb> and <size=30>. Turn it off for text that comes from outside the game.
     bool markup = true;
     float lineSpacing = 1;
+    /// A typeface by name, such as "DotGothic16". Empty is the game's own.
+    std::string font;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -29,6 +33,7 @@ struct TextStyle {
             .Field("italic", &TextStyle::italic);
         type.Field("align", &TextStyle::align).Field("wrap", &TextStyle::wrap).Field("shrink", &TextStyle::shrink);
         type.Field("markup", &TextStyle::markup).Field("lineSpacing", &TextStyle::lineSpacing);
+        type.Field("font", &TextStyle::font);
     }
 };
 

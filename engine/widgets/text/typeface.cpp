@@ -8,6 +8,7 @@
 #include FT_STROKER_H
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "generated/font_folder.h"
 
 namespace tessera {
@@ -15,6 +16,19 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
+
+struct KnownTypeface {
+    std::string_view name;
+    std::string_view folder;
+    std::string_view regular;
+    std::string_view bold;
+};
+
+/// The game's own comes first. The pixel face has one weight, which serves for bold too.
+constexpr std::array kKnownTypefaces{
+    KnownTypeface{"Play", kFontFolder, "Play-Regular.ttf", "Play-Bold.ttf"},
+    KnownTypeface{"DotGothic16", kPixelFontFolder, "DotGothic16-Regular.ttf", "DotGothic16-Regular.ttf"},
+};
 
 GlyphBitmap Copied(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
@@ -40,13 +54,15 @@ struct Typeface::Faces {
     }
 };
 
-Typeface::Typeface() : faces_(std::make_unique<Faces>()) {
+Typeface::Typeface(const std::string& regular, const std::string& bold) : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) || FT_Stroker_New(faces_->library, &faces_->stroker)) {
         throw Error("FreeType does not start");
     }
-    for (const bool bold : {false, true}) {
-        const std::string file = fmt::format("{}/Play-{}.ttf", kFontFolder, bold ? "Bold" : "Regular");
-        if (FT_New_Face(faces_->library, file.c_str(), 0, &faces_->weights[bold])) throw Error("cannot read {}", file);
+    for (const bool weight : {false, true}) {
+        const std::string& file = weight ? bold : regular;
+        if (FT_New_Face(faces_->library, file.c_str(), 0, &faces_->weights[weight])) {
+            throw Error("cannot read {}", file);
+        }
     }
 }
 
@@ -84,6 +100,28 @@ GlyphBitmap Typeface::Render(const GlyphRequest& request) {
     GlyphBitmap bitmap = drawn ? Copied(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap();
     FT_Done_Glyph(glyph);
     return bitmap;
+}
+
+int Typefaces::Find(const std::string& name) {
+    if (name.empty()) return kOwn;
+    if (const auto known = found_.find(name); known != found_.end()) return known->second;
+    const auto entry = std::ranges::find(kKnownTypefaces, name, &KnownTypeface::name);
+    if (entry == kKnownTypefaces.end()) {
+        Log::Warning("There is no typeface \"{}\": the text is set in the game's own", name);
+        return found_[name] = kOwn;
+    }
+    return found_[name] = static_cast<int>(entry - kKnownTypefaces.begin());
+}
+
+Typeface& Typefaces::operator[](int face) {
+    if (face < 0 || face >= static_cast<int>(kKnownTypefaces.size())) face = kOwn;
+    std::unique_ptr<Typeface>& opened = opened_[face];
+    if (!opened) {
+        const KnownTypeface& known = kKnownTypefaces[face];
+        opened = std::make_unique<Typeface>(fmt::format("{}/{}", known.folder, known.regular),
+                                            fmt::format("{}/{}", known.folder, known.bold));
+    }
+    return *opened;
 }
 
 }  // namespace tessera

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -19,6 +21,8 @@ struct GlyphRequest {
     int phase;
     /// Pixels by which it is thickened all round, for an outline.
     int spread;
+    /// Which of the `Typefaces`.
+    int face;
 
     auto operator<=>(const GlyphRequest&) const = default;
 };
@@ -31,13 +35,13 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
-/// The game's one typeface, in its two weights. Lengths are fractions of the font size, and the same at every size.
+/// A typeface in its two weights. Lengths are fractions of the font size, and the same at every size.
 class Typeface {
 public:
     static constexpr float kCapitalHeight = 0.65f;
 
     /// Raises an error when the font files cannot be read.
-    Typeface();
+    Typeface(const std::string& regular, const std::string& bold);
     ~Typeface();
 
     float Advance(char32_t letter, bool bold);
@@ -48,6 +52,21 @@ private:
     struct Faces;
 
     std::unique_ptr<Faces> faces_;
+};
+
+/// The typefaces that a text may name, each opened when it is first wanted. The first is the game's own: it serves a
+/// text that names none, and one that names a typeface that the game does not have.
+class Typefaces {
+public:
+    static constexpr int kOwn = 0;
+
+    /// Warns once of each name that it does not know.
+    int Find(const std::string& name);
+    Typeface& operator[](int face);
+
+private:
+    std::map<int, std::unique_ptr<Typeface>> opened_;
+    std::map<std::string, int, std::less<>> found_;
 };
 
 }  // namespace tessera

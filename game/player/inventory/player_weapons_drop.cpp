@@ -27,7 +27,9 @@ float RandomTumble() {
 
 void PlayerWeapons::HandleDrop() {
     const bool asked = InputComponent->dropPress || InputComponent->xboxDpadDownPress;
-    const bool allowed = currentWeaponID != WeaponID::Unarmed && activeWeapon->droppable && !activeWeapon->dropWillDupe;
+    // A weapon already let go stays in hand until another is chosen, but it can be thrown only once.
+    const bool allowed = currentWeaponID != WeaponID::Unarmed && activeWeapon->unlocked && activeWeapon->droppable &&
+                         !activeWeapon->dropWillDupe;
     if (asked && allowed && !FPSWalkerComponent->sprintActive) DropWeapon(currentWeaponID);
 }
 

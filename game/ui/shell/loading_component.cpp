@@ -64,6 +64,7 @@ void LoadingComponent::BuildStyles() {
     textStyle.bold = loadingTextFont == Lettering::Bold || loadingTextFont == Lettering::BoldAndItalic;
     textStyle.italic = loadingTextFont == Lettering::Italic || loadingTextFont == Lettering::BoldAndItalic;
     style = textStyle;
+    textStyle.font = fontType;
     style.background = loadingBarImage;
     emptyStyle.background = emptyBarImage;
 }

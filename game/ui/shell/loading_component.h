@@ -17,7 +17,7 @@ public:
     enum class Lettering { Normal, Bold, Italic, BoldAndItalic };
 
     Shared<Texture> backgroundImage;
-    /// The game has one typeface, so this changes nothing.
+    /// The typeface of `loadingText` by name; empty for the game's own.
     std::string fontType;
     Shared<Sound> loadingAudio;
     float loadingBarHeight = 25;

@@ -65,6 +65,23 @@ TEST_F(GraphicsTest, TextWrapsBetweenWordsAndShrinksToFit) {
     EXPECT_EQ(TextLayout("Настройки", {}, {0, 0}).lineCount(), 9);
 }
 
+TEST_F(GraphicsTest, ATextIsSetInTheTypefaceThatItNames) {
+    Show(
+        R"({"name": "Note", "components": {"Widget": {"anchor": "TopLeft", "size": [600, 60]}, "Text": "Loading Now..."}})");
+    const Ref<Text> text = Named("Note")->Get<Text>();
+    const auto [ownInk, ownCentre] = Drawn();
+    text->font = "DotGothic16";
+    EXPECT_GT(std::abs(Drawn().first - ownInk), ownInk * 0.05f) << "other letters, other ink";
+    TextStyle own = *text;
+    own.font.clear();
+    EXPECT_NE(text->LayoutIn({600, 60}).bounds().width, TextLayout(text->text, own, {600, 60}).bounds().width);
+
+    text->font = "Nope";
+    EXPECT_EQ(Drawn().first, ownInk);
+    Step(3);
+    EXPECT_EQ(Size(TakeLog(LogLevel::Warning)), 1) << "one warning for each unknown name";
+}
+
 TEST_F(GraphicsTest, TheReportFollowsTheVisibleTexts) {
     Show(
         R"({"name": "Note", "components": {"Widget": {"anchor": "TopLeft", "fit": true}, "Text": {"text": "a", "wrap": false}}},

@@ -254,6 +254,16 @@ TEST_F(PlayerTest, ReturningToTheStartBringsBodyAndCameraAlong) {
     EXPECT_EQ(player().hitPoints, 100);
 }
 
+TEST_F(PlayerTest, AFallThatEndsAtTheStartDoesNotHurt) {
+    StandAt({0, 40, 15});
+    StepSeconds(0.5f);
+    ASSERT_GT(walker().fallingDistance, 0.5f);
+    player().ReturnToStart();
+    StepSeconds(2);
+    EXPECT_EQ(player().hitPoints, 100);
+    EXPECT_EQ(walker().fallingDistance, 0);
+}
+
 TEST_F(PlayerTest, BulletTimeSurvivesAPauseAndEasesOut) {
     Press("T");
     EXPECT_FLOAT_EQ(Time::Scale(), 0.15f);
@@ -323,6 +333,20 @@ TEST_F(PlayerTest, UsingNeedsReachAndAFreshPress) {
     EXPECT_TRUE(CrosshairShows());
 }
 
+TEST_F(PlayerTest, TheSightsKeepTheCrosshairHiddenAfterAUsableObjectPasses) {
+    Take(WeaponID::TommyGun);
+    Aim(true);
+    const Ref<Object> lever = UsableAhead(2);
+    EXPECT_TRUE(TapIconShows());
+    EXPECT_FALSE(CrosshairShows());
+    Destroy(lever);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(TapIconShows());
+    EXPECT_FALSE(CrosshairShows());
+    Aim(false);
+    EXPECT_TRUE(CrosshairShows());
+}
+
 TEST_F(PlayerTest, AWeaponThatWouldReplaceAnotherShowsTheSwapIcon) {
     const Ref<WeaponPickupC17> pickup = UsableAhead(2)->Add<WeaponPickupC17>();
     pickup->weaponID = WeaponID::Glock;
@@ -384,6 +408,16 @@ TEST_F(PlayerSceneTest, AModeGetsAQuarterOfAnHourAndALevelWithoutAnEntryNoClock)
 
     Enter("Level9Clock");
     EXPECT_EQ(player().GetSeconds(), 0);
+}
+
+TEST_F(PlayerSceneTest, AClocklessSceneShowsNoTimeLeftFromTheLastLevel) {
+    WriteLevel("Level3Clock");
+    Enter("Level3Clock");
+    ASSERT_THAT(timerText().text, testing::StartsWith("1:0"));
+    timerText().color = kRed;
+    Enter("Range");
+    EXPECT_EQ(timerText().text, "0:00");
+    EXPECT_EQ(timerText().color, kWhite);
 }
 
 TEST_F(PlayerSceneTest, HungerGrowsFoodEasesItAndStarvingKills) {
