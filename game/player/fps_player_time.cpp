@@ -79,11 +79,14 @@ Routine FPSPlayer::SlowMotion() {
 
 Routine FPSPlayer::RunClock() {
     m_CurrentMinutes = m_CurrentSeconds = countingDownMinutes = countingDownSeconds = 0;
-    const bool counting = SetCountdown();
-    // The HUD outlives the level: without a clock of its own it reads 0:00, not the last level's time.
-    if (const Ref<Text> text = TimerText()) text->color = kWhite;
+    const Ref<Text> timer = TimerText();
+    if (timer) timer->color = kWhite;
+    if (!SetCountdown()) {
+        // The HUD outlives the level: a scene without a clock clears the last one's time, and its frame hides.
+        if (timer) timer->text.clear();
+        co_return;
+    }
     ShowCountdown();
-    if (!counting) co_return;
     while (true) {
         co_await Seconds(1);
         TickClock();

@@ -416,7 +416,8 @@ TEST_F(PlayerSceneTest, AClocklessSceneShowsNoTimeLeftFromTheLastLevel) {
     ASSERT_THAT(timerText().text, testing::StartsWith("1:0"));
     timerText().color = kRed;
     Enter("Range");
-    EXPECT_EQ(timerText().text, "0:00");
+    EXPECT_EQ(timerText().text, "");
+    EXPECT_FALSE(Shows(":0"));
     EXPECT_EQ(timerText().color, kWhite);
 }
 
