@@ -41,7 +41,7 @@ void AnalyticsFile::Record(const AnalyticsEvent& event) {
     std::string line =
         Value(Value::Members{{"time", time}, {"name", event.name}, {"values", Value(event.values)}}).ToJson();
     if (line.size() >= kLongestLine) {
-        line = Value(Value::Members{{"time", time}, {"name", event.name.substr(0, kLongestLine / 2)}}).ToJson();
+        line = Value(Value::Members{{"time", time}, {"name", event.name.substr(0, kLongestName)}}).ToJson();
     }
     line += '\n';
     if (written_ + line.size() > mostBytes_) Rotate();

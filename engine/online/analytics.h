@@ -31,8 +31,9 @@ public:
     static constexpr std::string_view kName = "analytics.jsonl";
     static constexpr std::string_view kPreviousName = "analytics.previous.jsonl";
     static constexpr std::size_t kMostBytes = 256 << 10;
-    /// A longer event is cut down to its name.
+    /// A longer event is cut down to its name, and that to `kLongestName` bytes.
     static constexpr std::size_t kLongestLine = 4096;
+    static constexpr std::size_t kLongestName = 256;
 
     explicit AnalyticsFile(std::filesystem::path folder, std::size_t mostBytes = kMostBytes);
 
