@@ -182,6 +182,8 @@ void LeaderboardManager::SelectButton(int timeScope) {
 }
 
 void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {
+    // An empty board would otherwise go on saying that it is loading.
+    if (data.UserNames.empty()) Write(StatusText(), "No data");
     const int shown = std::min(static_cast<int>(leaderboardNames.size()) - 1, static_cast<int>(data.UserNames.size()));
     for (int row = 0; row < shown; ++row) {
         Write(At(leaderboardNames, row), data.UserNames[row]);

@@ -113,6 +113,11 @@ TEST_F(LeaderboardTest, APlayerWithoutAScoreSeesTheirTotalAndAQuestionMark) {
     ASSERT_TRUE(Shown("Why"));
     panel->m_questionMarkbutton->Click();
     EXPECT_TRUE(Shown("No rank"));
+
+    panel->leaderboardID = LeaderboardHandler::leaderBoardCollection[5];
+    panel->ShowTodayResults();
+    Step(6);
+    EXPECT_THAT(Rows(), ElementsAre("|No data|", "||", "||", "0°|Ada|2500"));
 }
 
 TEST_F(LeaderboardTest, ASpanButtonTakesTheSelectedColourFromTheLastOne) {
