@@ -6,6 +6,7 @@
 #include "game/levels/enemy_counter.h"
 #include "game/levels/result_screen_controller.h"
 #include "game/services/consent.h"
+#include "game/services/google_sign_in.h"
 #include "game/services/gps_checker.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
@@ -41,8 +42,9 @@ protected:
         Build(fmt::format(R"([
             {{"name": "Locator", "components": {{"Locator": {{}}}}}},
             {{"name": "App", "components": {{"LaunchController": {{"_levels": 6}}}}}},
-            {{"name": "Gate", "components": {{"GPSChecker": {{"GPSWindow": "#Window"}}}}, "children": [
-                {{"name": "Window", "active": false}}]}},
+            {{"name": "Gate", "components": {{"GPSChecker": {{"GPSWindow": "#Window", "AllLeaderboardPanel": "#Boards"}}}},
+              "children": [{{"name": "Window", "active": false}},
+                           {{"name": "Boards", "active": false, "components": {{"AllLeaderboardsManager": {{}}}}}}]}},
             {{"name": "Level", "components": {{
                 "EnemyCounter": {{"parentCanvas": "#Result canvas"}},
                 "UIPoitSystemController": {{"level": 1, "Scores": [1, 2, 3, 4, {}]}}}}}},
@@ -215,15 +217,43 @@ TEST_F(ConsentTest, AtALevelsEndBothAnswersLeadToTheResultScreenEvenWhilePaused)
     EXPECT_FALSE(Shown("Window"));
 }
 
-TEST_F(ConsentTest, DecliningTheLeaderboardScreenAsksAgainNextTime) {
+TEST_F(ConsentTest, TheLeaderboardScreenAsksUntilThePlayerAgrees) {
     Open();
     Gate().GPSCheckSource(0);
     EXPECT_TRUE(Shown("Window"));
     Gate().CloseWindow();
-    EXPECT_FALSE(Shown("Window"));
-    EXPECT_FALSE(Consent::Given());
+    EXPECT_FALSE(Shown("Window") || Shown("Boards") || Consent::Given());
     Gate().GPSCheckSource(0);
     EXPECT_TRUE(Shown("Window"));
+
+    Gate().PermissionGranted();
+    EXPECT_TRUE(Shown("Boards"));
+    Find::ByName("Window")->SetActive(false);
+    Find::ByName("Boards")->SetActive(false);
+    Step(3);
+    EXPECT_TRUE(GameServices::SignedIn());
+    Gate().GPSCheckSource(0);
+    EXPECT_TRUE(Shown("Boards"));
+    EXPECT_FALSE(Shown("Window"));
+}
+
+TEST_F(ConsentTest, TheSignInSwitchAlsoWithdrawsAndGivesTheConsent) {
+    Open();
+    const Ref<GoogleSignIn> toggle = Build(R"({"name": "Switch", "components": {"Text": {}, "GoogleSignIn": {
+        "m_text": ".", "loggedIn": "#63b845", "loggedOut": "#9aa7bd"}}})")
+                                         ->Get<GoogleSignIn>();
+    toggle->start();
+    EXPECT_EQ(toggle->m_text->text, "Sign in with Google");
+    toggle->SignIn();
+    EXPECT_TRUE(Consent::Given());
+    Step(15);
+    EXPECT_TRUE(GameServices::SignedIn());
+    EXPECT_EQ(toggle->m_text->text, "Sign out from Google");
+
+    toggle->SignIn();
+    EXPECT_FALSE(Consent::Given() || GameServices::SignedIn());
+    Step(15);
+    EXPECT_EQ(toggle->m_text->text, "Sign in with Google");
 }
 
 TEST_F(ConsentTest, ThePulsingAgreeButtonOfThePanelPostsToo) {
