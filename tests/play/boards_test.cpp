@@ -1,3 +1,6 @@
+#include "engine/base/files.h"
+#include "engine/host/application.h"
+#include "engine/online/analytics.h"
 #include "engine/online/game_services.h"
 #include "engine/widgets/text/text.h"
 #include "game/services/consent.h"
@@ -50,6 +53,17 @@ TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {
     EXPECT_FALSE(Consent::Given());
     EXPECT_FALSE(GameServices::SignedIn());
     EXPECT_TRUE(Shows("Join the board"));
+}
+
+TEST_F(BoardsTest, TheMenuIsReportedOnceAndKeptOnThisComputer) {
+    Start("Menu");
+    Step(2);
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& event : Application::TakeOutbox().events) names.push_back(event.name);
+    EXPECT_THAT(names, testing::ElementsAre("MainMenu"));
+    const auto kept = ReadFile(options.dataFolder / AnalyticsFile::kName);
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(*kept, testing::HasSubstr(R"("name":"MainMenu")"));
 }
 
 }  // namespace
