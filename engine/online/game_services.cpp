@@ -51,11 +51,11 @@ std::function<void(Args...)> Later(const Ref<Entity>& owner, std::function<void(
 
 void DeliverAnswers() {
     std::vector<Answer> due;
-    std::erase_if(State().answers, [&](Answer& answer) {
-        if (answer.askedIn >= Time::Frame()) return false;
-        due.push_back(std::move(answer));
-        return true;
-    });
+    std::vector<Answer> waiting;
+    for (Answer& answer : State().answers) {
+        (answer.askedIn < Time::Frame() ? due : waiting).push_back(std::move(answer));
+    }
+    State().answers = std::move(waiting);
     for (Answer& answer : due) {
         if (answer.settle) answer.settle();
         if (!answer.Ended()) Guarded(answer.owner, answer.deliver);
