@@ -1,6 +1,6 @@
 #include "game/services/analytics/menu_analytics.h"
 
-#include "engine/host/application.h"
+#include "engine/online/analytics.h"
 
 namespace tessera {
 
@@ -14,7 +14,7 @@ void MenuAnalytics::Describe(Type<MenuAnalytics>& type) {
 TESSERA_CLASS(MenuAnalytics);
 
 void MenuAnalytics::EnterWeaponStore() {
-    Application::SendEvent("EnteredWeaponsstore");
+    Analytics::Send("EnteredWeaponsstore");
     Log::Info("Analitics: Entered weapon store");
 }
 

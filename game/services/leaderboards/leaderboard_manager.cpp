@@ -1,0 +1,234 @@
+#include "game/services/leaderboards/leaderboard_manager.h"
+
+#include "engine/base/strings.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/text.h"
+#include "game/core/launch_controller.h"
+#include "game/core/locator.h"
+#include "game/levels/ui_poit_system_controller.h"
+#include "game/services/consent.h"
+#include "game/services/gps_checker.h"
+#include "game/services/leaderboards/leaderboard_handler.h"
+#include "game/ui/visibility.h"
+
+namespace tessera {
+namespace {
+
+/// The rows show the first three of the board, and the player below them.
+constexpr int kPlayerRow = 3;
+/// Where the level's scores keep their total.
+constexpr int kTotalScore = 4;
+constexpr std::string_view kRankSuffix = "°";
+
+template <class T>
+Ref<T> At(const std::vector<Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
+}
+
+void Write(const Ref<Text>& text, std::string_view words) {
+    if (text) text->text = words;
+}
+
+std::string RankText(int rank) {
+    return fmt::format("{}{}", rank, kRankSuffix);
+}
+
+ScoreSpan SpanOf(int number) {
+    return number == 1 ? ScoreSpan::Today : number == 2 ? ScoreSpan::Week : ScoreSpan::AllTime;
+}
+
+std::string PlayerName() {
+    const auto& player = GameServices::Player();
+    return player ? player->name : std::string();
+}
+
+}  // namespace
+
+LeaderboardManager::LeaderboardManager() : leaderboardID(LeaderboardHandler::leaderBoardCollection[0]) {}
+
+void LeaderboardManager::Describe(Type<LeaderboardManager>& type) {
+    using Self = LeaderboardManager;
+    type.Field("leaderboardID", &Self::leaderboardID)
+        .Field("leaderboardRanks", &Self::leaderboardRanks)
+        .Field("leaderboardNames", &Self::leaderboardNames)
+        .Field("leaderboardScores", &Self::leaderboardScores)
+        .Field("buttonStatesColors", &Self::buttonStatesColors)
+        .Field("allTimeButtonImage", &Self::allTimeButtonImage)
+        .Field("weekButtonImage", &Self::weekButtonImage)
+        .Field("todayButtonImage", &Self::todayButtonImage)
+        .Field("m_questionMarkbutton", &Self::m_questionMarkbutton)
+        .Field("m_popUpZero", &Self::m_popUpZero)
+        .Field("areYouSurePopup", &Self::areYouSurePopup)
+        .Field("GPSButton", &Self::GPSButton);
+    type.State("buttonImageSelected", &Self::buttonImageSelected)
+        .State("m_score", &Self::m_score)
+        .State("m_leaderboard", &Self::m_leaderboard);
+    type.Method("LogIn", &Self::LogIn)
+        .Method("SaveScoreForLaterUse", &Self::SaveScoreForLaterUse)
+        .Method("AddScore", &Self::AddScore)
+        .Method("ClearLeaderboard", &Self::ClearLeaderboard)
+        .Method("LoadScores", &Self::LoadScores)
+        .Method("ShowTodayResults", &Self::ShowTodayResults)
+        .Method("ShowWeekResults", &Self::ShowWeekResults)
+        .Method("ShowAllTimeResults", &Self::ShowAllTimeResults)
+        .Method("OnShowLeaderBoard", &Self::OnShowLeaderBoard)
+        .Method("Logout", &Self::Logout);
+}
+TESSERA_CLASS(LeaderboardManager);
+
+void LeaderboardManager::OnFirstFrame() {
+    Log::Info("GPS Granted: {}", ToText(Consent::Given()));
+    LaunchController::m_action().Add(this, &LeaderboardManager::PostPendingScore);
+    if (m_questionMarkbutton) {
+        m_questionMarkbutton->clicked.Add(this, [this] { SetShown(m_popUpZero, true); });
+    }
+    if (!Consent::Given()) return;
+
+    if (const Ref<GPSChecker> checker = GPSChecker::instance) {
+        if (!checker->RSLeaderboardButton) checker->RSLeaderboardButton = GPSButton;
+        if (checker->RSLeaderboardButton) SetShown(checker->RSLeaderboardButton->parent(), false);
+    }
+    LogIn();
+}
+
+void LeaderboardManager::OnEnable() {
+    if (Consent::Given()) SelectButton(3);
+}
+
+void LeaderboardManager::OnDestroy() {
+    LaunchController::m_action().RemoveAll(this);
+}
+
+void LeaderboardManager::LogIn() {
+    if (!Consent::Given()) return;
+    Log::Info("GPS Init from leaderboard manager --------------------------------------------");
+    LeaderboardHandler::Init(false);
+}
+
+void LeaderboardManager::SaveScoreForLaterUse(int score, const std::string& Leaderboard) {
+    m_score = score;
+    m_leaderboard = Leaderboard;
+}
+
+void LeaderboardManager::AddScore(int score, const std::string& Leaderboard) {
+    if (!GameServices::SignedIn()) return;
+    GameServices::Post(this, Leaderboard, score, {});
+}
+
+void LeaderboardManager::ClearLeaderboard() {
+    for (int row = 0; row <= kPlayerRow; ++row) {
+        Write(At(leaderboardRanks, row), "");
+        Write(At(leaderboardNames, row), "");
+        Write(At(leaderboardScores, row), "");
+    }
+}
+
+void LeaderboardManager::EmptyRows() {
+    const auto empty = [](const std::vector<Ref<Text>>& texts) {
+        for (const Ref<Text>& text : texts) Write(text, "");
+    };
+    empty(leaderboardRanks);
+    empty(leaderboardNames);
+    empty(leaderboardScores);
+}
+
+Ref<Text> LeaderboardManager::StatusText() const {
+    return At(leaderboardNames, 0);
+}
+
+void LeaderboardManager::LoadRows(ScoreSpan span, std::string_view status) {
+    EmptyRows();
+    Write(StatusText(), status);
+    LeaderboardHandler::CallRefresh(
+        leaderboardID, span, this, [this](const LeaderBoardData& data) { UsersLoaded(data); }, StatusText());
+}
+
+void LeaderboardManager::LoadScores(int TimeSpan) {
+    LoadRows(SpanOf(TimeSpan), "No data ");
+}
+
+void LeaderboardManager::ShowTodayResults() {
+    SelectButton(1);
+    LoadScores(1);
+}
+
+void LeaderboardManager::ShowWeekResults() {
+    SelectButton(2);
+    LoadScores(2);
+}
+
+void LeaderboardManager::ShowAllTimeResults() {
+    SelectButton(3);
+    LoadScores(3);
+}
+
+void LeaderboardManager::OnShowLeaderBoard() {
+    if (GameServices::Active()) GameServices::ShowBoard(leaderboardID);
+}
+
+void LeaderboardManager::Logout() {
+    GameServices::SignOut();
+}
+
+void LeaderboardManager::SelectButton(int timeScope) {
+    const Color selected = buttonStatesColors.size() > 0 ? buttonStatesColors[0] : Color();
+    const Color deselected = buttonStatesColors.size() > 1 ? buttonStatesColors[1] : Color();
+    if (buttonImageSelected) buttonImageSelected->color = deselected;
+    if (timeScope == 1) buttonImageSelected = todayButtonImage;
+    if (timeScope == 2) buttonImageSelected = weekButtonImage;
+    if (timeScope == 3) buttonImageSelected = allTimeButtonImage;
+    if (buttonImageSelected) buttonImageSelected->color = selected;
+}
+
+void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {
+    // An empty board would otherwise go on saying that it is loading.
+    if (data.UserNames.empty()) Write(StatusText(), "No data");
+    const int shown = std::min(static_cast<int>(leaderboardNames.size()) - 1, static_cast<int>(data.UserNames.size()));
+    for (int row = 0; row < shown; ++row) {
+        Write(At(leaderboardNames, row), data.UserNames[row]);
+        if (!At(leaderboardRanks, row)) continue;
+        Write(At(leaderboardRanks, row), RankText(data.Rank[row]));
+        Write(At(leaderboardScores, row), data.Score[row]);
+    }
+    LocalUserRankMatch(data);
+}
+
+void LeaderboardManager::LocalUserRankMatch(const LeaderBoardData& data) {
+    const std::string name = PlayerName();
+    const auto match = std::ranges::find(data.UserNames, name);
+    if (match != data.UserNames.end()) {
+        const auto i = static_cast<size_t>(match - data.UserNames.begin());
+        Write(At(leaderboardRanks, kPlayerRow), RankText(data.Rank[i]));
+        Write(At(leaderboardNames, kPlayerRow), data.UserNames[i]);
+        Write(At(leaderboardScores, kPlayerRow), data.Score[i]);
+        return;
+    }
+    const int rank = data.PlayerScore ? data.PlayerScore->rank : 0;
+    Write(At(leaderboardRanks, kPlayerRow), RankText(rank));
+    SetShown(m_questionMarkbutton, rank == 0);
+    Write(At(leaderboardNames, kPlayerRow), name);
+    const auto points = Locator::Get<UIPoitSystemController>();
+    const bool hasTotal = points && static_cast<int>(points->Scores.size()) > kTotalScore;
+    Write(At(leaderboardScores, kPlayerRow), hasTotal ? std::to_string(points->Scores[kTotalScore]) : "No data");
+}
+
+void LeaderboardManager::PostPendingScore() {
+    // Nothing has been stored yet: a sign-in as the panel opens comes before the level's total.
+    if (m_leaderboard.empty()) return;
+    Log::Info("posting {} tox LB {}", m_score, m_leaderboard);
+    GameServices::Post(this, m_leaderboard, m_score, [this](bool success) { PendingScorePosted(success); });
+}
+
+void LeaderboardManager::PendingScorePosted(bool success) {
+    if (success) {
+        Log::Info("Refreshign LB");
+        LoadRows(ScoreSpan::AllTime, "No data");
+        return;
+    }
+    Log::Info("ERROR LB");
+    EmptyRows();
+    Write(StatusText(), "ERRORS ERRORS");
+}
+
+}  // namespace tessera

@@ -1,0 +1,271 @@
+#include "engine/online/local_boards.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/text.h"
+#include "game/core/launch_controller.h"
+#include "game/levels/enemy_counter.h"
+#include "game/levels/result_screen_controller.h"
+#include "game/services/consent.h"
+#include "game/services/google_sign_in.h"
+#include "game/services/gps_checker.h"
+#include "game/services/leaderboards/leaderboard_handler.h"
+#include "game/services/leaderboards/leaderboard_manager.h"
+#include "tests/support/scene_test.h"
+
+namespace tessera {
+namespace {
+
+using testing::ElementsAre;
+
+const PlayerProfile kAda{"ada", "Ada"};
+const PlayerProfile kBram{"bram", "Bram"};
+const std::string& kLevel1 = LeaderboardHandler::leaderBoardCollection[0];
+
+/// A level's end in miniature: the result screen with its board panel, the consent gate, and boards on this
+/// computer, where Ada is the user.
+class LeaderboardTest : public SceneTest {
+protected:
+    LeaderboardTest() {
+        GameServices::Use(std::make_unique<LocalBoards>(BoardsFile(), kAda, [] { return LocalTime{2026, 3, 4}; }));
+    }
+
+    std::filesystem::path BoardsFile() const { return dataFolder().path() / LocalBoards::kFileName; }
+
+    /// Another player's best, as if they had played on this computer.
+    void PostAs(const PlayerProfile& player, int score) {
+        LocalBoards(BoardsFile(), player, [] {
+            return LocalTime{2026, 3, 4};
+        }).Post(player, kLevel1, score, [](bool) {});
+    }
+
+    void Open(int total = 18450) {
+        Build(fmt::format(R"([
+            {{"name": "Locator", "components": {{"Locator": {{}}}}}},
+            {{"name": "App", "components": {{"LaunchController": {{"_levels": 6}}}}}},
+            {{"name": "Gate", "components": {{"GPSChecker": {{"GPSWindow": "#Window", "AllLeaderboardPanel": "#Boards"}}}},
+              "children": [{{"name": "Window", "active": false}},
+                           {{"name": "Boards", "active": false, "components": {{"AllLeaderboardsManager": {{}}}}}}]}},
+            {{"name": "Level", "components": {{
+                "EnemyCounter": {{"parentCanvas": "#Result canvas"}},
+                "UIPoitSystemController": {{"level": 1, "Scores": [1, 2, 3, 4, {}]}}}}}},
+            {{"extends": "ui/canvas", "name": "Result canvas", "children": [
+                {{"name": "Result", "components": {{"ResultScreenController": {{"leaderboard": "#Leaderboard"}}}}}},
+                {{"extends": "result/leaderboard_panel"}}]}}])",
+                          total));
+        panel = Find::ByType<LeaderboardManager>();
+        Step();
+    }
+
+    ResultScreenController& ResultScreen() { return *Find::ByType<ResultScreenController>(); }
+
+    /// "rank name score" of a row.
+    std::string Row(int row) {
+        return fmt::format("{}|{}|{}", panel->leaderboardRanks[row]->text, panel->leaderboardNames[row]->text,
+                           panel->leaderboardScores[row]->text);
+    }
+    std::vector<std::string> Rows() { return {Row(0), Row(1), Row(2), Row(3)}; }
+
+    bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
+
+    Ref<LeaderboardManager> panel;
+};
+
+TEST_F(LeaderboardTest, AgreeingOnThePanelPostsTheTotalAndShowsTheBoard) {
+    PostAs(kBram, 20000);
+    Open();
+    EXPECT_TRUE(Shown("Sign in"));
+    Find::ByName("Join")->Get<Button>()->Click();
+    EXPECT_TRUE(Consent::Given());
+    EXPECT_FALSE(Shown("Sign in"));
+
+    Step(6);
+    EXPECT_TRUE(GameServices::SignedIn());
+    EXPECT_THAT(Rows(), ElementsAre("1°|Bram|20000", "2°|Ada|18450", "||", "2°|Ada|18450"));
+    EXPECT_FALSE(Shown("Why"));
+}
+
+TEST_F(LeaderboardTest, ThePendingScoreIsAlsoPostedAfterThePanelsOwnSignIn) {
+    Consent::Give();
+    Open();
+    // The result screen posts before the panel's sign-in has been answered, so only the pending post can reach the
+    // board.
+    ResultScreen().UpdateLeaderboard();
+    EXPECT_EQ(panel->m_leaderboard, kLevel1);
+    EXPECT_FALSE(GameServices::SignedIn());
+    Step(6);
+    EXPECT_EQ(Row(0), "1°|Ada|18450");
+
+    // Before the total is known, a sign-in posts nothing: there is no board to post to yet.
+    panel->m_leaderboard.clear();
+    GameServices::SignOut();
+    panel->LogIn();
+    Step(6);
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Not(testing::Contains("ERROR LB")));
+}
+
+TEST_F(LeaderboardTest, APlayerWithoutAScoreSeesTheirTotalAndAQuestionMark) {
+    PostAs(kBram, 900);
+    Consent::Give();
+    Open(2500);
+    Step(2);
+    panel->LoadScores(2);
+    EXPECT_EQ(Row(0), "|Requesting Data|");
+    Step(6);
+    EXPECT_THAT(Rows(), ElementsAre("1°|Bram|900", "||", "||", "0°|Ada|2500"));
+    ASSERT_TRUE(Shown("Why"));
+    panel->m_questionMarkbutton->Click();
+    EXPECT_TRUE(Shown("No rank"));
+
+    panel->leaderboardID = LeaderboardHandler::leaderBoardCollection[5];
+    panel->ShowTodayResults();
+    Step(6);
+    EXPECT_THAT(Rows(), ElementsAre("|No data|", "||", "||", "0°|Ada|2500"));
+}
+
+TEST_F(LeaderboardTest, ASpanButtonTakesTheSelectedColourFromTheLastOne) {
+    Consent::Give();
+    Open();
+    const Color selected = panel->buttonStatesColors[0];
+    const Color deselected = panel->buttonStatesColors[1];
+    EXPECT_EQ(panel->allTimeButtonImage->color, selected);
+    Find::ByName("This week")->Get<Button>()->Click();
+    EXPECT_EQ(panel->allTimeButtonImage->color, deselected);
+    EXPECT_EQ(panel->weekButtonImage->color, selected);
+    EXPECT_EQ(LeaderboardHandler::m_timeSpan(), ScoreSpan::Week);
+}
+
+TEST_F(LeaderboardTest, AnAnswerForARequestThatWasReplacedOrWhoseOwnerIsGoneIsDropped) {
+    Consent::Give();
+    PostAs(kAda, 10);
+    Open();
+    Step(3);
+    ASSERT_TRUE(GameServices::SignedIn());
+
+    std::string heard;
+    const auto listen = [&](std::string who) {
+        return [&heard, who](const LeaderBoardData& data) { heard += fmt::format("{}:{} ", who, data.Score.size()); };
+    };
+    const Ref<Object> first = Object::Create("First");
+    const Ref<Object> second = Object::Create("Second");
+    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, first, listen("first"), {});
+    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, second, listen("second"), {});
+    Step(4);
+    EXPECT_EQ(heard, "second:1 ");
+
+    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, second, listen("gone"), {});
+    DestroyNow(second);
+    Step(4);
+    EXPECT_EQ(heard, "second:1 ");
+
+    // A sign-in drops the load in flight, and its status stays.
+    panel->LoadScores(3);
+    panel->LogIn();
+    Step(4);
+    EXPECT_EQ(Row(0), "|Requesting Data|");
+
+    // A panel that goes with its level leaves nothing behind that could reach it.
+    panel->ShowTodayResults();
+    DestroyNow(panel->object());
+    LaunchController::m_action()();
+    Step(4);
+}
+
+TEST_F(LeaderboardTest, WithoutConsentNothingSignsInLoadsOrPosts) {
+    Open();
+    ResultScreen().UpdateLeaderboard();
+    panel->ShowAllTimeResults();
+    panel->LogIn();
+    Step(6);
+    EXPECT_FALSE(GameServices::SignedIn());
+    EXPECT_EQ(Row(0), "|No data |");
+    EXPECT_TRUE(Shown("Sign in"));
+    EXPECT_FALSE(std::filesystem::exists(BoardsFile()));
+}
+
+class ConsentTest : public LeaderboardTest {
+protected:
+    GPSChecker& Gate() { return *GPSChecker::instance; }
+    bool ResultShown() { return Shown("Result canvas"); }
+};
+
+TEST_F(ConsentTest, AtALevelsEndBothAnswersLeadToTheResultScreenEvenWhilePaused) {
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        Open();
+        Find::ByName("Result canvas")->SetActive(false);
+        Time::SetScale(0);
+        Gate().GPSCheckSource(1);
+        ASSERT_TRUE(Shown("Window"));
+        if (agree) {
+            Gate().PermissionGranted();
+        } else {
+            Gate().CloseWindow();
+        }
+        EXPECT_FALSE(Shown("Window"));
+        Step(5);
+        EXPECT_FALSE(ResultShown());
+        Step(2);
+        EXPECT_TRUE(ResultShown());
+        EXPECT_EQ(Consent::Given(), agree);
+        EXPECT_EQ(GameServices::SignedIn(), agree);
+        for (const Ref<Object>& root : std::vector(Find::Roots())) DestroyNow(root);
+    }
+
+    // Once agreed, the window never shows again.
+    Open();
+    Gate().GPSCheckSource(1);
+    EXPECT_FALSE(Shown("Window"));
+}
+
+TEST_F(ConsentTest, TheLeaderboardScreenAsksUntilThePlayerAgrees) {
+    Open();
+    Gate().GPSCheckSource(0);
+    EXPECT_TRUE(Shown("Window"));
+    Gate().CloseWindow();
+    EXPECT_FALSE(Shown("Window") || Shown("Boards") || Consent::Given());
+    Gate().GPSCheckSource(0);
+    EXPECT_TRUE(Shown("Window"));
+
+    Gate().PermissionGranted();
+    EXPECT_TRUE(Shown("Boards"));
+    Find::ByName("Window")->SetActive(false);
+    Find::ByName("Boards")->SetActive(false);
+    Step(3);
+    EXPECT_TRUE(GameServices::SignedIn());
+    Gate().GPSCheckSource(0);
+    EXPECT_TRUE(Shown("Boards"));
+    EXPECT_FALSE(Shown("Window"));
+}
+
+TEST_F(ConsentTest, TheSignInSwitchAlsoWithdrawsAndGivesTheConsent) {
+    Open();
+    const Ref<GoogleSignIn> toggle = Build(R"({"name": "Switch", "components": {"Text": {}, "GoogleSignIn": {
+        "m_text": ".", "loggedIn": "#63b845", "loggedOut": "#9aa7bd"}}})")
+                                         ->Get<GoogleSignIn>();
+    toggle->start();
+    EXPECT_EQ(toggle->m_text->text, "Sign in with Google");
+    toggle->SignIn();
+    EXPECT_TRUE(Consent::Given());
+    Step(15);
+    EXPECT_TRUE(GameServices::SignedIn());
+    EXPECT_EQ(toggle->m_text->text, "Sign out from Google");
+
+    toggle->SignIn();
+    EXPECT_FALSE(Consent::Given() || GameServices::SignedIn());
+    Step(15);
+    EXPECT_EQ(toggle->m_text->text, "Sign in with Google");
+}
+
+TEST_F(ConsentTest, ThePulsingAgreeButtonOfThePanelPostsToo) {
+    Open();
+    Find::ByName("Are you sure", Search::All)->SetActive(true);
+    Step();
+    Find::ByName("Agree")->Get<Button>()->Click();
+    EXPECT_FALSE(Shown("Are you sure"));
+    EXPECT_FALSE(Shown("Sign in"));
+    Step(6);
+    EXPECT_EQ(Row(0), "1°|Ada|18450");
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,0 +1,70 @@
+#include "engine/base/files.h"
+#include "engine/host/application.h"
+#include "engine/online/analytics.h"
+#include "engine/online/game_services.h"
+#include "engine/widgets/text/text.h"
+#include "game/services/consent.h"
+#include "game/services/leaderboards/leaderboard_manager.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+class BoardsTest : public GameTest {
+protected:
+    /// "rank name score" of the first row and of the player's.
+    std::pair<std::string, std::string> Rows() {
+        const LeaderboardManager& panel = *The<LeaderboardManager>();
+        const auto row = [&](int i) {
+            return fmt::format("{} {} {}", panel.leaderboardRanks[i]->text, panel.leaderboardNames[i]->text,
+                               panel.leaderboardScores[i]->text);
+        };
+        return {row(0), row(3)};
+    }
+};
+
+TEST_F(BoardsTest, AgreeingPostsTheTotalAndTheBestOutlivesARestart) {
+    Start("Boards");
+    EXPECT_TRUE(Shows("LEVEL 1 CLEARED!"));
+    Click("Join the board");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(GameServices::Player());
+    const std::string line = "1° " + GameServices::Player()->name + " 18450";
+    EXPECT_EQ(Rows(), std::pair(line, line));
+    EXPECT_FALSE(Shows("Join the board"));
+
+    // The samples' own score for the level is lower, so only the kept best can show.
+    Restart();
+    Start("Boards");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Rows(), std::pair(line, line));
+    EXPECT_TRUE(Shows("All time"));
+}
+
+TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {
+    Start("Boards");
+    Click("Continue");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("ARE YOU SURE?"));
+    EXPECT_THAT(ControlNamed("Not now").calls, testing::Contains("ResultScreenController.NextLevel()"));
+    Click("Not now");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("ARE YOU SURE?"));
+    EXPECT_FALSE(Consent::Given());
+    EXPECT_FALSE(GameServices::SignedIn());
+    EXPECT_TRUE(Shows("Join the board"));
+}
+
+TEST_F(BoardsTest, TheMenuIsReportedOnceAndKeptOnThisComputer) {
+    Start("Menu");
+    Step(2);
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& event : Application::TakeOutbox().events) names.push_back(event.name);
+    EXPECT_THAT(names, testing::ElementsAre("MainMenu"));
+    const auto kept = ReadFile(options.dataFolder / AnalyticsFile::kName);
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(*kept, testing::HasSubstr(R"("name":"MainMenu")"));
+}
+
+}  // namespace
+}  // namespace tessera
