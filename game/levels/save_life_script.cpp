@@ -90,7 +90,8 @@ void SaveLifeScript::KillPlayer() {
     } else {
         PowerUp::Reset();
     }
-    SceneManagement::Load(SceneManagement::Index());
+    // By name, which also finds a scene that is not among the shipped ones.
+    SceneManagement::Load(SceneManagement::Name());
 }
 
 void SaveLifeScript::Hide() {
