@@ -12,13 +12,23 @@
 namespace tessera {
 namespace {
 
+constexpr std::string_view kEmptyRoster = R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+    {"extends": "player/rig"},
+    {"name": "Enemies", "components": {"EnemyManager": {}}},
+    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+    {"extends": "result/mission_tables"}]})";
+
 /// "Level2" with two enemies that the test removes, and two and a half minutes to beat it in.
 class LevelEndTest : public GameTest {
 protected:
     void SetUp() override {
-        WriteResource("settings/scenes.json",
-                      R"({"scenes": ["Splash", "Menu", "UIPointSystem", "LevelSelect", "Level2"]})");
+        WriteResource(
+            "settings/scenes.json",
+            R"({"scenes": ["Splash", "Menu", "UIPointSystem", "LevelSelect", "Level1_Horde_Woods", "Level1Linear", "Level2"]})");
         WriteResource("scenes/LevelSelect.json", R"({"objects": []})");
+        WriteResource("scenes/Level1_Horde_Woods.json", kEmptyRoster);
+        WriteResource("scenes/Level1Linear.json", kEmptyRoster);
         WriteResource("scenes/Level2.json", R"({"objects": [
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
             {"extends": "player/rig"},
@@ -71,6 +81,20 @@ TEST_F(LevelEndTest, AClearedLevelKeepsItsBestStarsUnlocksTheNextAndShowsTheResu
         EXPECT_TRUE(ResultShows());
         EXPECT_EQ(Store::GetInt("ModesFinished"), finished + 1);
     }
+}
+
+TEST_F(LevelEndTest, AWaveSceneNeverEndsByItsRosterAndALinearLevelCountsAsItsMission) {
+    Start("Level1_Horde_Woods");
+    StepSeconds(9);
+    EXPECT_FALSE(ResultShows());
+    EXPECT_FALSE(Store::Has("levelStars1"));
+
+    Start("Level1Linear");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("levelStars1"), 2);
+    EXPECT_EQ(Store::GetInt("levelUnlocked2"), 1);
+    EXPECT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+    EXPECT_EQ(scores().LevelFinishBonus, 300);
 }
 
 TEST_F(LevelEndTest, TheScoresFollowTheWorkedExampleAndAreComputedOnce) {
