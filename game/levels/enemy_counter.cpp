@@ -1,17 +1,192 @@
 #include "game/levels/enemy_counter.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "engine/host/application.h"
+#include "engine/scene/find.h"
+#include "engine/storage/store.h"
+#include "engine/widgets/text/text.h"
+#include "game/core/launch_controller.h"
+#include "game/core/locator.h"
+#include "game/core/scene_management.h"
+#include "game/core/scene_names.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/point_system_manager.h"
+#include "game/levels/result/result_screen_controller.h"
+#include "game/levels/time_manager.h"
+#include "game/player/fps_player.h"
+#include "game/ui/hud/ui_information_manager.h"
+#include "game/ui/shop/weapon_image_swap.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
+namespace {
+
+constexpr std::size_t kLevelDigit = 5;
+
+Ref<UIInformationManager> Texts() {
+    return UIInformationManager::Instance();
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+/// Neither the tutorial nor the wave scenes end by their roster.
+bool EndsByWaves(const std::string& scene) {
+    return HasText(scene, "Sniper") || HasText(scene, "Horde_Woods");
+}
+
+}  // namespace
 
 void EnemyCounter::Describe(Type<EnemyCounter>& type) {
-    type.Field("parentCanvas", &EnemyCounter::parentCanvas)
-        .Method("StartResultScreen", &EnemyCounter::StartResultScreen);
+    type.State("m_SendOffLevelComplete", &EnemyCounter::m_SendOffLevelComplete)
+        .State("enemyCount", &EnemyCounter::enemyCount)
+        .State("m_EnemiesKilled", &EnemyCounter::m_EnemiesKilled);
+    type.Method("StartResultScreen", &EnemyCounter::StartResultScreen);
 }
 TESSERA_CLASS(EnemyCounter);
 
+std::string EnemyCounter::LevelText(const std::string& scene) {
+    if (HasText(scene, "Sniper")) return HasText(scene, "Vehicle") ? "Vehicle Defence" : "Sniper";
+    if (HasText(scene, "Horde_Woods")) return "Horde Mode";
+    return scene.size() > kLevelDigit ? scene.substr(kLevelDigit, 1) : "";
+}
+
+void EnemyCounter::OnFirstFrame() {
+    launchController = Locator::Get<LaunchController>();
+    UI = Locator::Get<UIManager>();
+    player = Locator::Get<FPSPlayer>();
+    manager = Locator::Get<EnemyManager>();
+
+    if (const Ref<UIInformationManager> texts = Texts())
+        SetText(texts->m_LevelText, LevelText(SceneManagement::Name()));
+    m_SendOffLevelComplete = true;
+    enemyCount = manager ? manager->Count() : 0;
+    // The older level-complete panel reads these.
+    Store::SetInt("Killed", enemyCount);
+    Store::SetInt("CurrentLevel", SceneManagement::Index());
+    Store::SetInt("NextLevel", SceneManagement::Index() + 1);
+    Store::Save();
+    m_EnemiesKilled = fmt::format("You Killed {} Enemies", Store::GetInt("Killed"));
+    m_LookArea = Find::ByName("Touch-Looking");
+}
+
+void EnemyCounter::OnFrame() {
+    const std::string scene = SceneManagement::Name();
+    if (SceneManagement::IsTutorial() || !TimeManager::Instance() || !DynamicDifficultyManager::Instance()) return;
+    if (enemyCount != 0 || EndsByWaves(scene)) {
+        if (UI) SetShown(UI->m_LevelCompleteCanvas, false);
+    } else {
+        Cleared();
+    }
+    ShowCount();
+}
+
+void EnemyCounter::Cleared() {
+    if (player) player->StopClock();
+    if (m_SendOffLevelComplete) {
+        CallAfter(kResultDelay, "StartResultScreen");
+        m_SendOffLevelComplete = false;
+        WriteProgress();
+    }
+    const Ref<TimeManager> tables = TimeManager::Instance();
+    if (player) {
+        tables->m_MinutesToTest = player->GetMinutes();
+        tables->m_SecondsToTest = player->GetSeconds();
+    }
+    const std::string scene = SceneManagement::Name();
+    const bool numbered = scene.size() > kLevelDigit && scene[kLevelDigit] >= '0' && scene[kLevelDigit] <= '9';
+    const int digit = numbered ? scene[kLevelDigit] - '0' : 0;
+    tables->m_LevelIndex = std::max(digit - 1, 0);
+    // The HUD's level-complete panel and the result screen both show the level's reward.
+    for (const Ref<WeaponImageSwap>& picture : Find::AllByType<WeaponImageSwap>(Search::All)) {
+        picture->m_Index = tables->m_LevelIndex;
+    }
+
+    const int level = SceneManagement::LevelIndex();
+    Store::SetInt("LastLevelPlayed", level);
+    Store::SetInt("locksChanged", 1);
+    Store::SetInt(fmt::format("levelUnlocked{}", level + 1), 1);
+    FillCompleteTexts();
+}
+
+void EnemyCounter::WriteProgress() {
+    const Ref<DynamicDifficultyManager> difficulty = DynamicDifficultyManager::Instance();
+    difficulty->IncrementDifficulty();
+    const Ref<UIInformationManager> texts = Texts();
+    const std::string levelText = texts && texts->m_LevelText ? texts->m_LevelText->text : "";
+    Application::SendEvent(fmt::format("Level{}Completed", levelText));
+
+    // Stars never go down.
+    const int stars = difficulty->GetDifficultyHighlight() + 1;
+    const std::string key = fmt::format("levelStars{}", SceneManagement::LevelIndex());
+    if (Store::GetInt(key) < stars) Store::SetInt(key, stars);
+}
+
+void EnemyCounter::FillCompleteTexts() {
+    const Ref<UIInformationManager> texts = Texts();
+    const Ref<TimeManager> tables = TimeManager::Instance();
+    if (!texts) return;
+    const int index = tables->m_LevelIndex;
+    SetText(texts->m_LevelCompleteEnemyText, m_EnemiesKilled);
+    SetText(texts->m_LevelCompleteTimerText,
+            "Mission time was: " + MinutesAndSeconds(AtOrEmpty(tables->m_MinutesToBeat, index),
+                                                     AtOrEmpty(tables->m_SecondsToBeat, index)));
+    SetText(texts->m_LevelCompletedInTimeText,
+            "You took: " + MinutesAndSeconds(tables->m_MinutesToTest, tables->m_SecondsToTest));
+}
+
+void EnemyCounter::ShowCount() {
+    if (!manager) return;
+    enemyCount = manager->Count();
+    if (const Ref<UIInformationManager> texts = Texts()) SetText(texts->m_EnemyText, ToText(enemyCount));
+}
+
 void EnemyCounter::StartResultScreen() {
-    SetShown(parentCanvas, true);
+    const Ref<PointSystemManager> scores = Locator::Get<PointSystemManager>();
+    if (!scores) return;
+    scores->levelEndTriggered = true;
+    if (!scores->levelcomplete) return;
+    SetShown(m_LookArea, false);
+    scores->SetTimeBonusPoints();
+    if (const Ref<ResultScreenController> result = Locator::Get<ResultScreenController>()) {
+        result->Open();
+        scores->levelcomplete = false;
+    }
+}
+
+void CompletedLevelScript::Describe(Type<CompletedLevelScript>& type) {
+    type.Field("m_LevelSelectCanvas", &CompletedLevelScript::m_LevelSelectCanvas);
+    type.Method("TryAgain", &CompletedLevelScript::TryAgain)
+        .Method("NextLevel", &CompletedLevelScript::NextLevel)
+        .Method("GameTrailer", &CompletedLevelScript::GameTrailer);
+}
+TESSERA_CLASS(CompletedLevelScript);
+TESSERA_CLASS(EnemyAreaID);
+
+void CompletedLevelScript::OnFirstFrame() {
+    launchController = Locator::Get<LaunchController>();
+    managerUI = Locator::Get<UIManager>();
+}
+
+void CompletedLevelScript::TryAgain() {
+    Time::SetScale(1);
+    SceneManagement::Load(SceneManagement::Index());
+}
+
+void CompletedLevelScript::NextLevel() {
+    Time::SetScale(1);
+    if (!managerUI) managerUI = Locator::Get<UIManager>();
+    if (!managerUI) return;
+    if (launchController && SceneManagement::LevelIndex() < launchController->levelCount()) {
+        object().SetActive(false);
+    } else {
+        SceneManagement::Load(SceneName::kMenu);
+    }
 }
 
 }  // namespace tessera

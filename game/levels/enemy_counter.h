@@ -1,18 +1,75 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace tessera {
 
-/// Ends the level once no enemy is left.
+class EnemyManager;
+class FPSPlayer;
+class LaunchController;
+class UIManager;
+
+/// Ends a mission level when its roster is empty: it stops the player's clock, writes the level's stars and the next
+/// level's unlock, raises the difficulty a step, and eight seconds later has the level scored and the result shown.
 class EnemyCounter : public Component {
 public:
-    /// Holds the result screen, hidden until the level's end.
-    Ref<Object> parentCanvas;
+    /// Game seconds between the last enemy's death and the result screen.
+    static constexpr float kResultDelay = 8;
+
+    Ref<LaunchController> launchController;
+    Ref<UIManager> UI;
+    Ref<FPSPlayer> player;
+    Ref<EnemyManager> manager;
+    /// The records of the level's end are still to be written.
+    bool m_SendOffLevelComplete = false;
+    int enemyCount = 0;
+    std::string m_EnemiesKilled;
+    Ref<Object> m_LookArea;
 
     static void Describe(Type<EnemyCounter>& type);
 
+    /// Scores the level and opens its result screen, once.
     void StartResultScreen();
+    const Ref<FPSPlayer>& GetPlayer() const { return player; }
+
+    /// What the HUD calls the level, by the scene's name.
+    static std::string LevelText(const std::string& scene);
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void Cleared();
+    void WriteProgress();
+    void FillCompleteTexts();
+    void ShowCount();
+};
+
+/// The older level-complete panel's buttons.
+class CompletedLevelScript : public Component {
+public:
+    Ref<LaunchController> launchController;
+    Ref<UIManager> managerUI;
+    Ref<Object> m_LevelSelectCanvas;
+
+    static void Describe(Type<CompletedLevelScript>& type);
+
+    void TryAgain();
+    void NextLevel();
+    void GameTrailer() {}
+
+private:
+    void OnFirstFrame() override;
+};
+
+/// Marks an area of a level by number. Nothing reads it.
+class EnemyAreaID : public Component {
+public:
+    int areaID = 0;
+
+    static void Describe(Type<EnemyAreaID>& type) { type.Field("areaID", &EnemyAreaID::areaID); }
 };
 
 }  // namespace tessera

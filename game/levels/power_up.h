@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/per_run.h"
+#include "engine/storage/store.h"
 
 namespace tessera {
 
@@ -17,6 +18,15 @@ public:
     /// Notes whether the player has none at this moment.
     static void NoPowerUp() { PerRun<State>().m_NoPowerUp = bullet() + bulletRIP() + armor() + speed() <= 0; }
     static bool GetNoPowerUp() { return PerRun<State>().m_NoPowerUp; }
+    /// A player who owned none has died: the offer of a last chance may follow.
+    static void PlayerDied() { PerRun<State>().m_PlayerDied = true; }
+    static bool HasPlayerDied() { return PerRun<State>().m_PlayerDied; }
+    /// Loses all four, and stores that.
+    static void Reset() {
+        bullet() = bulletRIP() = armor() = speed() = 0;
+        for (const char* key : {"bulletBonus", "bulletRIPBonus", "armorBonus", "speedBonus"}) Store::SetInt(key, 0);
+        NoPowerUp();
+    }
     /// The player has pressed Play, after which a power-up may be offered.
     static void WaitedForPlay() { PerRun<State>().m_WaitedForPlay = true; }
 
@@ -28,6 +38,7 @@ private:
         int speed = 0;
         bool m_NoPowerUp = false;
         bool m_WaitedForPlay = false;
+        bool m_PlayerDied = false;
     };
 };
 

@@ -4,7 +4,7 @@
 #include "game/core/launch_controller.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/enemy_counter.h"
-#include "game/levels/result_screen_controller.h"
+#include "game/levels/result/result_screen_controller.h"
 #include "game/services/consent.h"
 #include "game/services/consent_buttons.h"
 #include "game/ui/leaderboards/all_leaderboards_manager.h"

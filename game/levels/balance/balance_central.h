@@ -1,20 +1,99 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace tessera {
 
-/// Holds the percentages by which each mission level differs from its design.
+/// How much one mission level differs from its design, each in percent: p turns a value v into v + p × v / 100.
+struct LevelBalance {
+    float numberOfClips = 0;
+    float ammoDrops = 0;
+    float aiDamage = 0;
+    float aiHealthPoints = 0;
+    float healthPacks = 0;
+    float playerSpeed = 0;
+
+    static void Describe(Type<LevelBalance>& type);
+};
+
+/// Holds the balance of the six mission levels for the whole run. The values that the scene gives it stand until a
+/// download, the copy of the last good one, or the built-in settings replace them.
 class BalanceCentral : public Component {
 public:
+    static constexpr int kLevels = 6;
+    static constexpr const char* balanceSettingsFileName = "DynamicBalanceSettings";
+
+    /// The scheme and host that serve the settings.
+    std::string balanceHost = "https://balance.tessera.invalid";
+    std::array<LevelBalance, kLevels> levels{};
+    /// Seconds of shield. Read, and used by nothing.
+    int others_invulnerabilityDuration = 0;
+
+    static void Describe(Type<BalanceCentral>& type);
     /// The first one created, if any.
     static Ref<BalanceCentral> Instance() { return instance; }
 
-    /// How much more than one clip a refill gives in this scene, in percent.
-    float GetNumberOfClips() const { return 0; }
+    const std::string& DynamicBalanceURL() const { return dynamicBalanceURL; }
+
+    /// A download brought this text. It is kept for the next run only if it is a JSON object; anything else falls
+    /// back as an empty download does.
+    void UseNewSettings(const std::string& jsonText);
+    /// The download brought nothing: the copy of the last good one, or else the built-in settings.
+    void UseCurrentSettings();
+    /// Applies `jsonToRead`; false when it is not a JSON object. A value that is no number ends it there.
+    bool ParseJson();
+
+    // The active scene's percentages: 0 outside "Level1" to "Level6".
+    float GetNumberOfClips() const { return Active(&LevelBalance::numberOfClips); }
+    float GetAmmoDrops() const { return Active(&LevelBalance::ammoDrops); }
+    float GetAIDamage() const { return Active(&LevelBalance::aiDamage); }
+    float GetAIHealthPoints() const { return Active(&LevelBalance::aiHealthPoints); }
+    float GetHealthPacks() const { return Active(&LevelBalance::healthPacks); }
+    float GetPlayerSpeed() const { return Active(&LevelBalance::playerSpeed); }
+    int GetInvulnerabilityDuration() const { return others_invulnerabilityDuration; }
+
+    /// The cache, in the data folder.
+    static std::string CacheFile();
 
 private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    float Active(float LevelBalance::*kind) const;
+    bool Store(std::string_view member, const Value& value);
+
+    std::string dynamicBalanceURL;
+    std::string jsonToRead;
+    std::string dataPath;
+
     static inline Ref<BalanceCentral> instance;
+};
+
+/// Holds a test of a larger first level. Nothing reads it.
+class ABTest_BiggerLevel : public Component {
+public:
+    int numberOfEnemies = 0;
+    int secondsToBeat = 0;
+    int minutesToBeat = 0;
+
+    static void Describe(Type<ABTest_BiggerLevel>& type);
+    static Ref<ABTest_BiggerLevel> Instance() { return instance; }
+
+    bool IsBiggerLevel1() const { return false; }
+    int NumberOfEnemies() const { return numberOfEnemies; }
+    int SecondsToBeat() const { return secondsToBeat; }
+    int MinutesToBeat() const { return minutesToBeat; }
+    void LoadTest() {}
+
+private:
+    void OnCreate() override {
+        if (!instance) instance = this;
+    }
+
+    static inline Ref<ABTest_BiggerLevel> instance;
 };
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 namespace tessera {
 
 void HealthPickup::Describe(Type<HealthPickup>& type) {
+    type.Field("healthToAdd", &HealthPickup::healthToAdd);
     type.Field("removeOnUse", &HealthPickup::removeOnUse).Method("PickUpItem", &HealthPickup::PickUpItem);
 }
 TESSERA_CLASS(HealthPickup);
@@ -22,6 +23,7 @@ void WeaponPickupC17::PickUpItem() {
 }
 
 void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
+    type.Field("ammoToAdd", &AmmoPickupC17::ammoToAdd);
     type.Field("removeOnUse", &AmmoPickupC17::removeOnUse).Method("PickUpItem", &AmmoPickupC17::PickUpItem);
 }
 TESSERA_CLASS(AmmoPickupC17);

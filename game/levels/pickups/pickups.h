@@ -8,6 +8,7 @@ namespace tessera {
 /// A health pack.
 class HealthPickup : public Component {
 public:
+    float healthToAdd = 25;
     bool removeOnUse = true;
 
     static void Describe(Type<HealthPickup>& type);
@@ -29,6 +30,7 @@ public:
 /// A box of ammunition.
 class AmmoPickupC17 : public Component {
 public:
+    int ammoToAdd = 30;
     bool removeOnUse = true;
 
     static void Describe(Type<AmmoPickupC17>& type);

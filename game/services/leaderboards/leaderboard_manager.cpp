@@ -6,7 +6,7 @@
 #include "engine/widgets/text/text.h"
 #include "game/core/launch_controller.h"
 #include "game/core/locator.h"
-#include "game/levels/ui_poit_system_controller.h"
+#include "game/levels/point_system_manager.h"
 #include "game/services/consent.h"
 #include "game/services/gps_checker.h"
 #include "game/services/leaderboards/leaderboard_handler.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/text/text.h"
 #include "game/core/launch_controller.h"
 #include "game/levels/enemy_counter.h"
-#include "game/levels/result_screen_controller.h"
+#include "game/levels/result/result_screen_controller.h"
 #include "game/services/consent.h"
 #include "game/services/google_sign_in.h"
 #include "game/services/gps_checker.h"

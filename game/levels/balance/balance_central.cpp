@@ -1,0 +1,190 @@
+#include "game/levels/balance/balance_central.h"
+
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/assets/asset.h"
+#include "engine/base/strings.h"
+#include "engine/host/application.h"
+#include "engine/storage/data_files.h"
+#include "game/core/scene_management.h"
+
+namespace tessera {
+namespace {
+
+constexpr const char* kCacheFile = "DynamicBalanceSettings.json";
+constexpr const char* kBuiltIn = "DynamicBalanceSettings.json";
+constexpr std::string_view kDurationMember = "OTHERS_INVULNERABILITYDURATION";
+
+struct Kind {
+    std::string_view member;
+    float LevelBalance::*field;
+};
+
+constexpr std::array<Kind, 6> kKinds = {{
+    {"NUMBEROFCLIPS", &LevelBalance::numberOfClips},
+    {"AMMODROPS", &LevelBalance::ammoDrops},
+    {"AIDAMAGE", &LevelBalance::aiDamage},
+    {"AIHEALTHPOINTS", &LevelBalance::aiHealthPoints},
+    {"HEALTHPACKS", &LevelBalance::healthPacks},
+    {"PLAYERSPEED", &LevelBalance::playerSpeed},
+}};
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+/// A number, or a text that is nothing but one.
+template <class T>
+std::optional<T> NumberIn(const Value& value) {
+    if (value.isNumber()) {
+        if constexpr (std::is_integral_v<T>) {
+            if (!value.isInteger()) return std::nullopt;
+            return value.AsInt();
+        } else {
+            return value.AsFloat();
+        }
+    }
+    if (!value.isString()) return std::nullopt;
+    const std::string& text = value.AsString();
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// The device's date and time in its usual form, with nothing left that would upset an address.
+std::string CacheBreaker(const LocalTime& now) {
+    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    std::string text = fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, hour, now.minute,
+                                   now.second, now.hour < 12 ? "AM" : "PM");
+    for (const char* part : {"/", ":", " ", "PM"}) text = ReplaceAll(text, part, "");
+    return text;
+}
+
+}  // namespace
+
+void LevelBalance::Describe(Type<LevelBalance>& type) {
+    type.Field("numberOfClips", &LevelBalance::numberOfClips)
+        .Field("ammoDrops", &LevelBalance::ammoDrops)
+        .Field("aiDamage", &LevelBalance::aiDamage)
+        .Field("aiHealthPoints", &LevelBalance::aiHealthPoints)
+        .Field("healthPacks", &LevelBalance::healthPacks)
+        .Field("playerSpeed", &LevelBalance::playerSpeed);
+}
+
+void BalanceCentral::Describe(Type<BalanceCentral>& type) {
+    using Self = BalanceCentral;
+    type.Field("balanceHost", &Self::balanceHost)
+        .Field("levels", &Self::levels)
+        .Field("others_invulnerabilityDuration", &Self::others_invulnerabilityDuration);
+    type.State("DynamicBalanceURL", &Self::DynamicBalanceURL);
+    type.Method("UseNewSettings", &Self::UseNewSettings)
+        .Method("UseCurrentSettings", &Self::UseCurrentSettings)
+        .Method("ParseJson", &Self::ParseJson)
+        .Method("GetNumberOfClips", &Self::GetNumberOfClips)
+        .Method("GetAmmoDrops", &Self::GetAmmoDrops)
+        .Method("GetAIDamage", &Self::GetAIDamage)
+        .Method("GetAIHealthPoints", &Self::GetAIHealthPoints)
+        .Method("GetHealthPacks", &Self::GetHealthPacks)
+        .Method("GetPlayerSpeed", &Self::GetPlayerSpeed)
+        .Method("GetInvulnerabilityDuration", &Self::GetInvulnerabilityDuration);
+}
+TESSERA_CLASS(BalanceCentral);
+
+void BalanceCentral::OnCreate() {
+    if (!instance) {
+        instance = this;
+    } else {
+        Destroy(Ref<Entity>(&object()));
+    }
+    dynamicBalanceURL = fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", balanceHost,
+                                    Application::Identifier(), CacheBreaker(Application::Now()));
+}
+
+void BalanceCentral::OnFirstFrame() {
+    object().KeepAcrossScenes();
+    dataPath = CacheFile();
+}
+
+std::string BalanceCentral::CacheFile() {
+    return kCacheFile;
+}
+
+void BalanceCentral::UseNewSettings(const std::string& jsonText) {
+    jsonToRead = jsonText;
+    // An error page or a cut-off reply must not replace the last good settings.
+    if (jsonText.empty() || !ParseJson()) {
+        if (!jsonText.empty()) Log::Warning("The balance settings that came are not a JSON object; keeping the last");
+        return UseCurrentSettings();
+    }
+    DataFiles::Write(kCacheFile, jsonText);
+}
+
+void BalanceCentral::UseCurrentSettings() {
+    if (const std::optional<std::string> cached = DataFiles::Read(kCacheFile)) {
+        jsonToRead = *cached;
+        if (ParseJson()) return;
+        Log::Warning("The copy of the balance settings cannot be read; using the built-in ones");
+    }
+    jsonToRead = Assets::HasFile(kBuiltIn) ? Assets::ReadText(kBuiltIn) : "";
+    ParseJson();
+}
+
+bool BalanceCentral::ParseJson() {
+    Value parsed;
+    try {
+        parsed = Value::FromJson(jsonToRead);
+    } catch (const Error&) {
+        return false;
+    }
+    if (!parsed.isRecord()) return false;
+    for (const auto& [name, value] : parsed.AsRecord()) {
+        if (!Store(Upper(name), value)) {
+            Log::Warning("The balance setting {} is not a number", name);
+            break;
+        }
+    }
+    return true;
+}
+
+bool BalanceCentral::Store(std::string_view member, const Value& value) {
+    if (member == kDurationMember) {
+        const std::optional<int> seconds = NumberIn<int>(value);
+        if (seconds) others_invulnerabilityDuration = *seconds;
+        return seconds.has_value();
+    }
+    // "LEVEL3_AIDAMAGE": the level's digit, then the kind.
+    if (member.size() < 8 || !member.starts_with("LEVEL") || member[6] != '_') return true;
+    const int level = member[5] - '1';
+    if (level < 0 || level >= kLevels) return true;
+    for (const Kind& kind : kKinds) {
+        if (member.substr(7) != kind.member) continue;
+        const std::optional<float> percent = NumberIn<float>(value);
+        if (percent) levels[level].*kind.field = *percent;
+        return percent.has_value();
+    }
+    return true;
+}
+
+float BalanceCentral::Active(float LevelBalance::*kind) const {
+    const std::string scene = SceneManagement::Name();
+    for (int level = 0; level < kLevels; ++level) {
+        if (scene == fmt::format("Level{}", level + 1)) return levels[level].*kind;
+    }
+    return 0;
+}
+
+void ABTest_BiggerLevel::Describe(Type<ABTest_BiggerLevel>& type) {
+    type.Field("numberOfEnemies", &ABTest_BiggerLevel::numberOfEnemies)
+        .Field("secondsToBeat", &ABTest_BiggerLevel::secondsToBeat)
+        .Field("minutesToBeat", &ABTest_BiggerLevel::minutesToBeat);
+    type.Method("LoadTest", &ABTest_BiggerLevel::LoadTest);
+}
+TESSERA_CLASS(ABTest_BiggerLevel);
+
+}  // namespace tessera

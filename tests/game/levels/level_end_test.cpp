@@ -1,0 +1,190 @@
+#include "engine/animation/animator.h"
+#include "engine/base/strings.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/text.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/economy/block_currency.h"
+#include "game/levels/point_system_manager.h"
+#include "game/levels/result/result_screen_controller.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kEmptyRoster = R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+    {"extends": "player/rig"},
+    {"name": "Enemies", "components": {"EnemyManager": {}}},
+    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+    {"extends": "result/mission_tables"}]})";
+
+/// "Level2" with two enemies that the test removes, and two and a half minutes to beat it in.
+class LevelEndTest : public GameTest {
+protected:
+    void SetUp() override {
+        WriteResource(
+            "settings/scenes.json",
+            R"({"scenes": ["Splash", "Menu", "UIPointSystem", "LevelSelect", "Level1_Horde_Woods", "Level1Linear", "Level2"]})");
+        WriteResource("scenes/LevelSelect.json", R"({"objects": []})");
+        WriteResource("scenes/Level1_Horde_Woods.json", kEmptyRoster);
+        WriteResource("scenes/Level1Linear.json", kEmptyRoster);
+        WriteResource("scenes/Level2.json", R"({"objects": [
+            {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+            {"extends": "player/rig"},
+            {"name": "Enemies", "components": {"EnemyManager": {}}, "children": [{"name": "Rifleman"}, {"name": "Sniper"}]},
+            {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+            {"extends": "result/mission_tables", "components": {"TimeManager": {"m_MinutesToBeat": [4, 2], "m_SecondsToBeat": [40, 30]}}}]})");
+    }
+
+    PointSystemManager& scores() { return *The<PointSystemManager>(); }
+    ResultScreenController& result() { return *The<ResultScreenController>(); }
+    bool ResultShows() {
+        const Ref<Object> screen = Find::ByName("Result", Search::All);
+        return screen && screen->activeInScene();
+    }
+    std::string State() { return result().anim->stateName(); }
+
+    /// Starts the level at that difficulty and clears it at once, so that the whole time to beat is left.
+    void PlayAndClear(int difficulty) {
+        Start("Level2");
+        Step();
+        DynamicDifficultyManager::Instance()->DifficultySelected(difficulty);
+        for (const Ref<Object>& enemy : The<EnemyManager>()->Enemies()) DestroyNow(enemy);
+        // A frame reads the count that the frame before it left.
+        Step(2);
+    }
+    void OpenResult(int difficulty) {
+        PlayAndClear(difficulty);
+        ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+    }
+};
+
+TEST_F(LevelEndTest, AClearedLevelKeepsItsBestStarsUnlocksTheNextAndShowsTheResultEightSecondsOn) {
+    driver();
+    struct Run {
+        int stored, difficulty, stars;
+    };
+    for (const auto& [stored, difficulty, stars] : {Run{0, 2, 3}, Run{3, 0, 3}, Run{1, 1, 2}}) {
+        Store::SetInt("levelStars2", stored);
+        Store::Delete("levelUnlocked3");
+        PlayAndClear(difficulty);
+        EXPECT_EQ(Store::GetInt("levelStars2"), stars);
+        EXPECT_EQ(Store::GetInt("levelUnlocked3"), 1);
+        EXPECT_EQ(Store::GetInt("LastLevelPlayed"), 2);
+
+        const int finished = Store::GetInt("ModesFinished");
+        StepSeconds(7.8f);
+        EXPECT_FALSE(ResultShows());
+        EXPECT_EQ(Store::GetInt("ModesFinished"), finished);
+        StepSeconds(0.4f);
+        EXPECT_TRUE(ResultShows());
+        EXPECT_EQ(Store::GetInt("ModesFinished"), finished + 1);
+    }
+}
+
+TEST_F(LevelEndTest, AWaveSceneNeverEndsByItsRosterAndALinearLevelCountsAsItsMission) {
+    Start("Level1_Horde_Woods");
+    StepSeconds(9);
+    EXPECT_FALSE(ResultShows());
+    EXPECT_FALSE(Store::Has("levelStars1"));
+
+    Start("Level1Linear");
+    Step(2);
+    EXPECT_EQ(Store::GetInt("levelStars1"), 2);
+    EXPECT_EQ(Store::GetInt("levelUnlocked2"), 1);
+    EXPECT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+    EXPECT_EQ(scores().LevelFinishBonus, 300);
+}
+
+TEST_F(LevelEndTest, TheScoresFollowTheWorkedExampleAndAreComputedOnce) {
+    PlayAndClear(1);
+    for (int cube = 0; cube < 30; ++cube) scores().SetEnemyBlockPoints();
+    ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+    const auto Scores = [&] {
+        const PointSystemManager& s = scores();
+        return std::vector{s.CollectingEnemyBlocks, s.LevelFinishBonus, s.TimeCompletionBonus,
+                           s.DifficultyBonus,       s.TotalPoints,      s.Gold};
+    };
+    EXPECT_EQ(Scores(), (std::vector{300, 700, 1500, 625, 3125, 31}));
+    scores().SetEnemyBlockPoints();
+    scores().SetTimeBonusPoints();
+    EXPECT_EQ(Scores()[4], 3125);
+
+    StepSeconds(0.2f);
+    EXPECT_EQ(result().level->text, "Level 2 Cleared!");
+    EXPECT_EQ(result().timeBonusScore->text, "1500");
+}
+
+TEST_F(LevelEndTest, SkippingShowsTheTotalAtOnceAndLightsAStarForEachStepOfDifficulty) {
+    OpenResult(0);
+    ASSERT_TRUE(StepUntil([&] { return State() == "Time"; }, 3));
+    result().CancelAnimation();
+    Step();
+    const std::string total = ToText(scores().TotalPoints);
+    EXPECT_EQ(result().finalScore->text, total);
+    result().CancelAnimation();
+    Step(2);
+    EXPECT_EQ(State(), "Final");
+    EXPECT_EQ(result().finalScore->text, total);
+
+    const std::vector<Ref<Object>>& stars = result().stars;
+    const auto Lit = [&] {
+        std::vector<bool> lit;
+        for (const Ref<Object>& star : stars) lit.push_back(star->Get<Image>()->texture == result().starsSprites[0]);
+        return lit;
+    };
+    const auto Shown = [&] {
+        return std::ranges::count_if(stars, [](const Ref<Object>& star) { return star->active(); });
+    };
+    EXPECT_EQ(Lit(), (std::vector{true, false, false}));
+    EXPECT_EQ(Shown(), 1);
+    StepSeconds(0.55f);
+    EXPECT_EQ(Shown(), 2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Shown(), 3);
+}
+
+TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {
+    const auto WaitAndPress = [this](const char* button) {
+        ASSERT_TRUE(StepUntil([&] { return Shows(button); }, 12));
+        Click(button);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> routes = {
+        {"watched, then Next", [&] { WaitAndPress("Next"); }},
+        {"skipped, then Retry",
+         [&] {
+             StepSeconds(0.8f);
+             result().CancelAnimation();
+             WaitAndPress("Retry");
+         }},
+        {"retried while counting",
+         [&] {
+             StepSeconds(1.2f);
+             result().Retry();
+         }},
+        {"paused, then home",
+         [&] {
+             result().PauseGame();
+             Step();
+             result().GoHome();
+         }},
+        {"closed at once", [&] { result().RemovePopup(); }},
+    };
+    for (const auto& [name, leave] : routes) {
+        OpenResult(1);
+        const int balance = BlockCurrency::Get();
+        const int overall = Store::GetInt("OverallScore");
+        const int gold = scores().Gold;
+        const int total = scores().TotalPoints;
+        leave();
+        ASSERT_TRUE(StepUntil([&] { return !ResultShows(); }, 5)) << name;
+        StepSeconds(6);
+        EXPECT_EQ(BlockCurrency::Get() - balance, gold) << name;
+        EXPECT_EQ(Store::GetInt("OverallScore") - overall, total) << name;
+        EXPECT_EQ(Time::Scale(), 1) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tessera

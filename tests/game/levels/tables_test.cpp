@@ -1,0 +1,120 @@
+#include "engine/assets/asset.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/graphics/image.h"
+#include "game/core/locator.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/point_system_manager.h"
+#include "game/levels/time_manager.h"
+#include "game/ui/widgets/star_widgets.h"
+#include "tests/support/scene_test.h"
+
+namespace tessera {
+namespace {
+
+using TablesTest = SceneTest;
+using StarWidgetsTest = SceneTest;
+
+TEST_F(TablesTest, AFinishCountsAsInTimeOnlyStrictlyBeforeTheTimeToBeat) {
+    TimeManager& tables = *Build(R"({"components": {"TimeManager": {
+        "m_MinutesToBeat": [4, 3, 3, 12], "m_SecondsToBeat": [40, 5, 10, 40]}}})")
+                               ->Get<TimeManager>();
+    for (const auto& [minutes, seconds, inTime] :
+         {std::tuple{4, 40, false}, {4, 39, true}, {3, 59, true}, {5, 0, false}}) {
+        tables.m_MinutesToTest = minutes;
+        tables.m_SecondsToTest = seconds;
+        EXPECT_EQ(tables.CompletedInTime(), inTime) << minutes << ":" << seconds;
+    }
+    EXPECT_EQ(TimeManager::FormatTimeRequire(1), "3:05");
+    EXPECT_EQ(TimeManager::FormatTimeRequire(2), "3:10");
+    EXPECT_EQ(TimeManager::FormatTimeRequire(3), "12:40");
+    EXPECT_EQ(TimeManager::FormatTimeRequire(9), "0:00");
+}
+
+TEST_F(TablesTest, TheMissionTablesGiveEveryLevelARewardableTimeAndTheFirstThreeToFiveMinutes) {
+    const Value tables = Assets::ReadJson("templates/result/mission_tables.json")["components"]["TimeManager"];
+    const Value::List& minutes = tables["m_MinutesToBeat"].AsList();
+    const Value::List& seconds = tables["m_SecondsToBeat"].AsList();
+    ASSERT_EQ(minutes.size(), 6u);
+    ASSERT_EQ(seconds.size(), 6u);
+    for (int level = 0; level < 6; ++level) {
+        // The level-complete texts write a second below 10 with a leading 0 in one place and not in another.
+        EXPECT_TRUE(seconds[level].AsInt() == 0 || seconds[level].AsInt() >= 10) << "level " << level + 1;
+    }
+    const int first = minutes[0].AsInt() * 60 + seconds[0].AsInt();
+    EXPECT_GE(first, 180);
+    EXPECT_LE(first, 300);
+}
+
+TEST_F(TablesTest, TheScoreLevelIsTheNameNumberAndOneForEveryMode) {
+    for (const auto& [scene, level] : {std::pair{"Level1", 1},
+                                       {"Level4", 4},
+                                       {"Level6", 6},
+                                       {"Level1SniperDefence", 1},
+                                       {"Level1_Horde_Woods", 1},
+                                       {"Level2Linear", 1},
+                                       {"LevelSelect", 0}}) {
+        EXPECT_EQ(PointSystemManager::ScoreLevel(scene), level) << scene;
+    }
+    Build(R"({"name": "Registry", "components": {"Locator": {}}})");
+    PointSystemManager& scores = *Build(R"({"components": {"PointSystemManager": {}}})")->Get<PointSystemManager>();
+    for (const auto& [level, bonus] : {std::pair{6, 7900}, {5, 7900}, {1, 300}, {0, 100}, {-3, 100}}) {
+        scores.currentLevel = level;
+        scores.SetLevelFinishBonus();
+        EXPECT_EQ(scores.LevelFinishBonus, bonus) << level;
+    }
+    // A total equal to the best so far is no new best.
+    scores.highScore = 300;
+    scores.LevelFinishBonus = 300;
+    scores.SetTotalPoints();
+    EXPECT_FALSE(scores.isHighScore);
+    EXPECT_EQ(scores.Gold, 3);
+}
+
+TEST_F(StarWidgetsTest, StarsLightUpToTheDifficultyPlayed) {
+    Build(R"({"name": "Registry", "components": {"Locator": {}}})");
+    DynamicDifficultyManager& difficulty =
+        *Build(R"({"components": {"DynamicDifficultyManager": {"m_Increment": 0.1}}})")
+             ->Get<DynamicDifficultyManager>();
+    const Ref<Object> stars = Build(R"({"name": "Stars", "active": false, "children": [
+        {"components": {"Image": {}, "StarHandleScript": {"m_StarIndex": 0, "m_GreyStar": "ui/icons/star_empty", "m_GoldStar": "ui/icons/star"}}},
+        {"components": {"Image": {}, "StarHandleScript": {"m_StarIndex": 1, "m_GreyStar": "ui/icons/star_empty", "m_GoldStar": "ui/icons/star"}}},
+        {"components": {"Image": {}, "StarHandleScript": {"m_StarIndex": 2, "m_GreyStar": "ui/icons/star_empty", "m_GoldStar": "ui/icons/star"}}}]})");
+    const Shared<Texture> goldStar = Assets::Load<Texture>("ui/icons/star");
+    for (const auto& [choice, lit] : {std::pair{2, 3}, {0, 1}, {1, 2}}) {
+        difficulty.DifficultySelected(choice);
+        stars->SetActive(true);
+        int gold = 0;
+        for (const Ref<Object>& star : stars->children()) gold += star->Get<Image>()->texture == goldStar;
+        EXPECT_EQ(gold, lit) << "difficulty " << choice;
+        stars->SetActive(false);
+    }
+}
+
+TEST_F(StarWidgetsTest, EffectsComeOutOneAFrameAtTheirTimesAndLeaveAfterTheirOwnLifetimes) {
+    const Ref<Object> spawner = Build(R"([
+        {"name": "Spark", "active": false},
+        {"name": "Spawner", "components": {"_UIParticleSpawner": {
+          "particleList": ["/Spark", "/Spark", "/Spark"], "particleSpawnTime": [0, 0, 1], "particleDestroyTime": [0.5, 2, 0.5],
+          "customPositions": ["/Spark", "/Spark", "/Spark"]}}}])");
+    const auto Copies = [] { return Size(Find::AllByName("Spark(Clone)", Search::All)); };
+    Step();
+    EXPECT_EQ(Copies(), 1);
+    Step();
+    EXPECT_EQ(Copies(), 2);
+    StepSeconds(0.7f);
+    EXPECT_EQ(Copies(), 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(Copies(), 2);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Copies(), 0);
+
+    Swipe swipe{.Direction = SwipeDirection::Left};
+    EXPECT_TRUE(swipe.IsSwiping(SwipeDirection::Left));
+    EXPECT_FALSE(swipe.IsSwiping(SwipeDirection::Right));
+    swipe.Reset();
+    EXPECT_TRUE(swipe.IsSwiping(SwipeDirection::None));
+    EXPECT_FALSE(swipe.IsSwiping(SwipeDirection::Left));
+}
+
+}  // namespace
+}  // namespace tessera

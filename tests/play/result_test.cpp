@@ -1,0 +1,89 @@
+#include "engine/animation/animator.h"
+#include "engine/widgets/screen_report.h"
+#include "engine/widgets/text/text.h"
+#include "game/levels/economy/block_currency.h"
+#include "game/levels/point_system_manager.h"
+#include "game/levels/result/result_screen_controller.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+/// The development level that ends by itself, played to its result screen and out of it by the mouse.
+class ResultTest : public GameTest {
+protected:
+    void SetUp() override { WriteResource("scenes/LevelSelect.json", R"({"objects": []})"); }
+
+    ResultScreenController& result() { return *The<ResultScreenController>(); }
+    bool ResultShows() {
+        const Ref<Object> screen = Find::ByName("Result", Search::All);
+        return screen && screen->activeInScene();
+    }
+    void PlayToTheResult() {
+        Start("Result");
+        ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 13));
+    }
+};
+
+TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppears) {
+    PlayToTheResult();
+    EXPECT_EQ(Store::GetInt("ModesFinished"), 1);
+    const int balance = BlockCurrency::Get();
+    const int overall = Store::GetInt("OverallScore");
+    const PointSystemManager& scores = *The<PointSystemManager>();
+
+    std::vector<std::pair<std::string, int>> states;
+    float goldAt = -1;
+    float overallAt = -1;
+    float buttonsAt = -1;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::string state = result().anim->stateName();
+            if (states.empty() || states.back().first != state) states.emplace_back(state, 0);
+            ++states.back().second;
+            if (goldAt < 0 && BlockCurrency::Get() != balance) goldAt = Time::Now();
+            if (overallAt < 0 && Store::GetInt("OverallScore") != overall) overallAt = Time::Now();
+            if (buttonsAt < 0 && Shows("Next")) buttonsAt = Time::Now();
+            return buttonsAt >= 0;
+        },
+        15));
+
+    std::vector<std::string> order;
+    for (const auto& [state, frames] : states) order.push_back(state);
+    EXPECT_EQ(order, (std::vector<std::string>{"Waiting", "Cubes", "Finish", "Time", "Difficulty", "Final"}));
+    for (int step = 1; step + 1 < Size(states); ++step) {
+        // A count-up lasts 0.2 s and a frame; a shorter state would cut it off.
+        EXPECT_GT(states[step].second, 13) << states[step].first;
+    }
+    EXPECT_GT(goldAt, 0);
+    EXPECT_GT(overallAt, goldAt + 1);
+    EXPECT_GE(buttonsAt, overallAt);
+    EXPECT_EQ(BlockCurrency::Get(), balance + scores.Gold);
+    EXPECT_EQ(Store::GetInt("OverallScore"), overall + scores.TotalPoints);
+    EXPECT_EQ(result().finalScore->text, std::to_string(scores.TotalPoints));
+
+    const int paid = BlockCurrency::Get();
+    Click("Next");
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 5));
+    EXPECT_EQ(BlockCurrency::Get(), paid);
+    EXPECT_EQ(Store::GetInt("LevelToZoom"), 0);
+}
+
+TEST_F(ResultTest, TheScreenFitsFromFourByThreeToTwentyOneByNine) {
+    for (const Int2& size : {Int2{960, 720}, Int2{1680, 720}}) {
+        options.size = size;
+        Restart();
+        PlayToTheResult();
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 15));
+        for (const ScreenReport::ShownText& text : ScreenReport::Take().texts) {
+            const bool inside = text.rect.x >= 0 && text.rect.y >= 0 &&
+                                text.rect.max().x <= static_cast<float>(size.x) &&
+                                text.rect.max().y <= static_cast<float>(size.y);
+            EXPECT_TRUE(inside) << text.text << " at " << size.x << "x" << size.y;
+        }
+        for (const char* button : {"Retry", "Menu", "Next"}) EXPECT_EQ(ControlNamed(button).text, button);
+    }
+}
+
+}  // namespace
+}  // namespace tessera
