@@ -1,0 +1,7 @@
+#include "game/levels/point_system_manager.h"
+
+namespace tessera {
+
+TESSERA_CLASS(PointSystemManager);
+
+}  // namespace tessera
