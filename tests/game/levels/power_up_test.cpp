@@ -1,5 +1,7 @@
 #include "game/levels/power_up.h"
+#include "engine/render/screen.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/immediate/gui.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/power_up_manager.h"
 #include "tests/driver/game_test.h"
@@ -122,6 +124,68 @@ TEST_F(PowerUpOfferTest, HidesAtOnceWhenEverythingIsOwned) {
     PowerUp::Save();
     Show();
     EXPECT_FALSE(canvas->active());
+}
+
+/// The older screen, which shows the offer in its GUI passes until the offer is done.
+class OldOfferScreen : public Component, public GuiListener {
+public:
+    bool done = false;
+
+private:
+    void OnGuiPass(Gui& gui) override {
+        if (!done) done = PowerUp::OfferStartPowerUp(gui);
+    }
+};
+TESSERA_CLASS(OldOfferScreen);
+
+class OldOfferTest : public SceneTest {
+protected:
+    Ref<OldOfferScreen> ShowScreen() {
+        const Ref<OldOfferScreen> screen = Object::Create("Screen")->Add<OldOfferScreen>();
+        Step();
+        return screen;
+    }
+    /// Taps the middle of a rectangle given in shares of the screen's width and height.
+    void Tap(float x, float y) {
+        const Vec2 at{x * static_cast<float>(Screen::Width()), y * static_cast<float>(Screen::Height())};
+        Gui::NoteTap(at, at);
+        Step();
+    }
+    /// The offer's buttons, by their middles.
+    void TapNoThanks() {
+        const float h = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+        Tap(0.5f + 0.225f * h, 0.825f);
+    }
+    void TapVideo() {
+        const float h = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+        Tap(0.5f + 0.225f * h, 0.55f + (0.72f - 0.45f * h) / 8 / h);
+    }
+};
+
+TEST_F(OldOfferTest, ShowsNothingBeforePlayIsPressed) {
+    EXPECT_TRUE(ShowScreen()->done);
+}
+
+TEST_F(OldOfferTest, ADeclineEndsTheOfferForTheDay) {
+    PowerUp::WaitedForPlay();
+    const Ref<OldOfferScreen> screen = ShowScreen();
+    EXPECT_FALSE(screen->done);
+    TapNoThanks();
+    EXPECT_TRUE(screen->done);
+    EXPECT_EQ(PowerUp::LastPowerUpDay(), PowerUp::Today());
+    EXPECT_TRUE(ShowScreen()->done);
+}
+
+TEST_F(OldOfferTest, TheVideoButtonGrantsTheOfferTenSecondsLater) {
+    PowerUp::WaitedForPlay();
+    const Ref<OldOfferScreen> screen = ShowScreen();
+    TapVideo();
+    StepSeconds(9.5f);
+    EXPECT_FALSE(screen->done);
+    StepSeconds(1);
+    EXPECT_TRUE(screen->done);
+    EXPECT_EQ(PowerUp::bullet() + PowerUp::bulletRIP() + PowerUp::armor() + PowerUp::speed(), 1);
+    EXPECT_EQ(PowerUp::LastPowerUpDay(), PowerUp::Today());
 }
 
 using PowerUpStartTest = GameTest;
