@@ -9,6 +9,7 @@
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/economy/cube_pickup.h"
 #include "game/levels/economy/cube_pickup_manager.h"
+#include "game/levels/pickups/legacy_pickups.h"
 #include "game/levels/point_system_manager.h"
 #include "game/ui/hud/cube_pickup_ui.h"
 #include "tests/support/scene_test.h"
@@ -144,6 +145,28 @@ TEST_F(CubeCounterTest, CountsUpInGreenWithOneSoundAndSettlesAtTheBalance) {
     EXPECT_EQ(label->text, "x 150");
     EXPECT_EQ(label->color, kWhite);
     EXPECT_FLOAT_EQ(counter->transform().localScale().x, 1);
+}
+
+using OldGoldTest = SceneTest;
+
+TEST_F(OldGoldTest, AShopItemSellsForGoldOnlyToWhoeverHasEnough) {
+    const Ref<Object> item = Build(R"({"name": "Shotgun", "components": {"BoxCollider": {},
+        "AudioSource": {"playOnAwake": false}, "BuyGun": {"gunCost": 50, "FailSound": "pickups/full"}}})");
+    const Ref<BuyGun> shop = item->Get<BuyGun>();
+    Store::SetInt("Currency", 40);
+    Step();
+    TapWidget(item);
+    EXPECT_FALSE(shop->Purchased());
+    EXPECT_EQ(Store::GetInt("Currency"), 40);
+    EXPECT_EQ(item->Get<AudioSource>()->clip->assetName(), "pickups/full");
+
+    Store::SetInt("Currency", 100);
+    TapWidget(item);
+    EXPECT_TRUE(shop->Purchased());
+    EXPECT_EQ(Store::GetInt("Currency"), 50);
+    EXPECT_EQ(Store::GetInt("Shotgun"), 1);
+    TapWidget(item);
+    EXPECT_EQ(Store::GetInt("Currency"), 50);
 }
 
 }  // namespace
