@@ -4,6 +4,7 @@
 #include "engine/online/game_services.h"
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
+#include "game/levels/power_up.h"
 #include "game/ui/shell/back_button.h"
 
 namespace tessera {
@@ -51,6 +52,8 @@ std::string LaunchController::Email() const {
 void LaunchController::OnCreate() {
     if (Instance) return DestroyNow(object());
     if (Store::Has(kConsentKey)) StartRoutine(LogInLater());
+    // Modes that start straight from the menu never show the offer, which would otherwise be the first to read them.
+    PowerUp::Load();
     Instance = this;
     Locator::Add(this);
     object().KeepAcrossScenes();

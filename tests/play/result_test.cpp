@@ -28,7 +28,7 @@ protected:
 TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppears) {
     PlayToTheResult();
     EXPECT_EQ(Store::GetInt("ModesFinished"), 1);
-    const int balance = BlockCurrency::Get();
+    const int balance = BlockCurrency::Balance();
     const int overall = Store::GetInt("OverallScore");
     const PointSystemManager& scores = *The<PointSystemManager>();
 
@@ -41,7 +41,7 @@ TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppea
             const std::string state = result().anim->stateName();
             if (states.empty() || states.back().first != state) states.emplace_back(state, 0);
             ++states.back().second;
-            if (goldAt < 0 && BlockCurrency::Get() != balance) goldAt = Time::Now();
+            if (goldAt < 0 && BlockCurrency::Balance() != balance) goldAt = Time::Now();
             if (overallAt < 0 && Store::GetInt("OverallScore") != overall) overallAt = Time::Now();
             if (buttonsAt < 0 && Shows("Next")) buttonsAt = Time::Now();
             return buttonsAt >= 0;
@@ -58,14 +58,14 @@ TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppea
     EXPECT_GT(goldAt, 0);
     EXPECT_GT(overallAt, goldAt + 1);
     EXPECT_GE(buttonsAt, overallAt);
-    EXPECT_EQ(BlockCurrency::Get(), balance + scores.Gold);
+    EXPECT_EQ(BlockCurrency::Balance(), balance + scores.Gold);
     EXPECT_EQ(Store::GetInt("OverallScore"), overall + scores.TotalPoints);
     EXPECT_EQ(result().finalScore->text, std::to_string(scores.TotalPoints));
 
-    const int paid = BlockCurrency::Get();
+    const int paid = BlockCurrency::Balance();
     Click("Next");
     ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 5));
-    EXPECT_EQ(BlockCurrency::Get(), paid);
+    EXPECT_EQ(BlockCurrency::Balance(), paid);
     EXPECT_EQ(Store::GetInt("LevelToZoom"), 0);
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 namespace tessera {
 
-/// The player's cubes, the currency of the shop, kept under "CubesPickup".
+/// The cube balance, which lives in the store and is spent in the weapon shop.
 class BlockCurrency {
 public:
-    static constexpr int kMaximum = 9999;
+    /// The most that `Add` takes the balance to.
+    static constexpr int Max = 9999;
+    static constexpr std::string_view Data = "CubesPickup";
 
-    static int Get();
-    /// Raises the balance by `amount`, up to the ceiling.
+    static int Balance();
+    static void SetBalance(int value);
+
+    /// Up to `Max`. A balance that is already above it, from a daily reward, stays as it is.
     static void Add(int amount);
+    /// Down to 0.
+    static void Remove(int amount);
+    static void Delete();
 };
 
 }  // namespace tessera

@@ -1,8 +1,15 @@
 #include "game/levels/objects/apple_fall.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 
 namespace tessera {
+namespace {
+
+constexpr float kLowestPitch = 0.75f;
+
+}  // namespace
 
 void AppleFall::Describe(Type<AppleFall>& type) {
     type.Method("ApplyDamage", &AppleFall::ApplyDamage);
@@ -10,7 +17,17 @@ void AppleFall::Describe(Type<AppleFall>& type) {
 TESSERA_CLASS(AppleFall);
 
 void AppleFall::ApplyDamage(float) {
-    if (const Ref<Rigidbody> body = Get<Rigidbody>()) body->useGravity = true;
+    Fall();
+}
+
+void AppleFall::Fall() {
+    const Ref<Rigidbody> body = Get<Rigidbody>();
+    if (!body || body->useGravity) return;
+    if (const Ref<AudioSource> source = Get<AudioSource>()) {
+        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->Play();
+    }
+    body->useGravity = true;
 }
 
 }  // namespace tessera

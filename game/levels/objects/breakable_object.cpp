@@ -1,6 +1,21 @@
 #include "game/levels/objects/breakable_object.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+
 namespace tessera {
+namespace {
+
+/// The lowest pitch of the older kind's crash, as a share of the time scale.
+constexpr float kLowestPitch = 0.95f;
+
+void SwitchOff(const Ref<Component>& part) {
+    if (part) part->SetEnabled(false);
+}
+
+}  // namespace
 
 void BreakableObject::Describe(Type<BreakableObject>& type) {
     type.Field("hitPoints", &BreakableObject::hitPoints).Field("broken", &BreakableObject::broken);
@@ -10,18 +25,33 @@ TESSERA_CLASS(BreakableObject);
 
 void BreakableObject::ApplyDamage(float damage) {
     hitPoints -= damage;
-    if (hitPoints <= 0) broken = true;
+    if (hitPoints > 0 || broken) return;
+    if (const Ref<AudioSource> source = Get<AudioSource>()) {
+        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->Play();
+    }
+    SwitchOff(Get<MeshRenderer>());
+    SwitchOff(Get<BoxCollider>());
+    broken = true;
 }
 
 void BreakableObjectNew::Describe(Type<BreakableObjectNew>& type) {
-    type.Field("hitPoints", &BreakableObjectNew::hitPoints).Field("broken", &BreakableObjectNew::broken);
+    type.Field("hitPoints", &BreakableObjectNew::hitPoints)
+        .Field("breakParticles", &BreakableObjectNew::breakParticles)
+        .Field("broken", &BreakableObjectNew::broken)
+        .Field("time", &BreakableObjectNew::time);
     type.Method("ApplyDamage", &BreakableObjectNew::ApplyDamage);
 }
 TESSERA_CLASS(BreakableObjectNew);
 
 void BreakableObjectNew::ApplyDamage(float damage) {
     hitPoints -= damage;
-    if (hitPoints <= 0) broken = true;
+    if (hitPoints > 0 || broken) return;
+    if (breakParticles) breakParticles->SetActive(true);
+    if (const Ref<AudioSource> source = Get<AudioSource>()) source->Play();
+    SwitchOff(Get<BoxCollider>());
+    broken = true;
+    Destroy(&object(), time);
 }
 
 }  // namespace tessera

@@ -4,7 +4,7 @@
 
 namespace tessera {
 
-/// Breaks after enough damage, and stays in the scene.
+/// The older breakable: it goes invisible and lets things through once worn down, and stays in the scene.
 class BreakableObject : public Component {
 public:
     float hitPoints = 150;
@@ -15,11 +15,14 @@ public:
     void ApplyDamage(float damage);
 };
 
-/// The newer kind of breakable.
+/// A crate, fence or pane that bursts into pieces once worn down, and is gone a while later.
 class BreakableObjectNew : public Component {
 public:
     float hitPoints = 150;
+    Ref<Object> breakParticles;
     bool broken = false;
+    /// Seconds between breaking and removal.
+    float time = 0;
 
     static void Describe(Type<BreakableObjectNew>& type);
 

@@ -1,35 +1,69 @@
 #include "game/levels/pickups/pickups.h"
 
-namespace tessera {
+#include <algorithm>
+#include <cctype>
 
-void HealthPickup::Describe(Type<HealthPickup>& type) {
-    type.Field("healthToAdd", &HealthPickup::healthToAdd);
-    type.Field("removeOnUse", &HealthPickup::removeOnUse).Method("PickUpItem", &HealthPickup::PickUpItem);
-}
-TESSERA_CLASS(HealthPickup);
+#include "engine/audio/sounds.h"
+#include "engine/base/strings.h"
+#include "game/core/scene_management.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/weapons/weapon.h"
 
-void HealthPickup::PickUpItem() {
-    if (removeOnUse) Destroy(&object());
-}
+namespace tessera::pickup {
+namespace {
 
-void WeaponPickupC17::Describe(Type<WeaponPickupC17>& type) {
-    type.Field("weaponID", &WeaponPickupC17::weaponID);
-    type.Field("removeOnUse", &WeaponPickupC17::removeOnUse).Method("PickUpItem", &WeaponPickupC17::PickUpItem);
-}
-TESSERA_CLASS(WeaponPickupC17);
+constexpr float kVolume = 0.75f;
+constexpr std::string_view kSniperScenes = "Sniper";
+/// More than there are weapons.
+constexpr int kWeaponNumbers = 64;
 
-void WeaponPickupC17::PickUpItem() {
-    if (removeOnUse) Destroy(&object());
-}
-
-void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
-    type.Field("ammoToAdd", &AmmoPickupC17::ammoToAdd);
-    type.Field("removeOnUse", &AmmoPickupC17::removeOnUse).Method("PickUpItem", &AmmoPickupC17::PickUpItem);
-}
-TESSERA_CLASS(AmmoPickupC17);
-
-void AmmoPickupC17::PickUpItem() {
-    if (removeOnUse) Destroy(&object());
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
 }
 
-}  // namespace tessera
+}  // namespace
+
+void PlaySound(const Shared<Sound>& sound, Vec3 place) {
+    if (sound) Sounds::PlayAt(sound, place, kVolume);
+}
+
+bool InSniperScene() {
+    return HasText(SceneManagement::Name(), kSniperScenes);
+}
+
+Routine ShowFor(Ref<Object> note, int seconds) {
+    note->SetActive(true);
+    co_await Seconds(static_cast<float>(seconds));
+    if (note) note->SetActive(false);
+}
+
+void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place) {
+    if (weapon.ammo < weapon.maxAmmo && removeOnUse && weapon.meleeSwingDelay == 0) {
+        weapon.ammo = std::min(weapon.maxAmmo, weapon.ammo + weapon.bulletsPerClip);
+    } else {
+        PlaySound(fullSound, place);
+    }
+}
+
+void Unlock(Weapon& weapon, bool removeOnUse, PlayerWeapons& inventory) {
+    weapon.unlocked = true;
+    weapon.dropWillDupe = !removeOnUse;
+    inventory.UpdateTotalWeapons();
+}
+
+WeaponID IdInName(std::string_view name, WeaponID fallback) {
+    const std::string lowered = Lowered(name);
+    WeaponID found = fallback;
+    for (int number = 0; number < kWeaponNumbers; ++number) {
+        const std::string weapon = EnumName(static_cast<WeaponID>(number));
+        // A number with no name reads as its digits, which no weapon is called.
+        if (!EnumFromName<WeaponID>(weapon) || std::isdigit(static_cast<unsigned char>(weapon.front()))) continue;
+        if (HasText(lowered, Lowered(weapon))) found = static_cast<WeaponID>(number);
+    }
+    return found;
+}
+
+}  // namespace tessera::pickup

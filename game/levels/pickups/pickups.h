@@ -1,41 +1,117 @@
 #pragma once
 
+#include "engine/assets/texture.h"
+#include "engine/audio/sound.h"
+#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 #include "game/player/weapons/weapon_id.h"
 
 namespace tessera {
 
-/// A health pack.
-class HealthPickup : public Component {
-public:
-    float healthToAdd = 25;
-    bool removeOnUse = true;
+class FPSPlayer;
+class PlayerWeapons;
+class Weapon;
 
-    static void Describe(Type<HealthPickup>& type);
+/// What every pickup does with its sounds and notes.
+namespace pickup {
 
-    void PickUpItem();
-};
+/// Pickups play their sounds where something was taken, a little below full volume.
+void PlaySound(const Shared<Sound>& sound, Vec3 place);
+/// The sniper scenes collect pickups from afar, so there a sound plays by the player.
+bool InSniperScene();
+/// Shows `note` for that many seconds of game time, then hides it.
+Routine ShowFor(Ref<Object> note, int seconds);
 
-/// A weapon that lies in the level.
-class WeaponPickupC17 : public Component {
+}  // namespace pickup
+
+/// A box of ammunition for one weapon. For a weapon not carried it is banked in the store until it is.
+class AmmoPickupC17 : public Component, public ContactListener {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
+    int weaponNumber = 0;
+    int ammoToAdd = 1;
     bool removeOnUse = true;
-
-    static void Describe(Type<WeaponPickupC17>& type);
-
-    void PickUpItem();
-};
-
-/// A box of ammunition.
-class AmmoPickupC17 : public Component {
-public:
-    int ammoToAdd = 30;
-    bool removeOnUse = true;
+    Shared<Sound> pickupSound;
+    Shared<Sound> fullSound;
+    Shared<Texture> ammoPickupReticle;
+    /// Tells the player that there is no room for more, in the sniper scenes.
+    Ref<Object> fullText;
+    int time = 0;
 
     static void Describe(Type<AmmoPickupC17>& type);
 
     void PickUpItem();
+
+private:
+    void OnFirstFrame() override;
+    void OnContactStart(const Collision& collision) override;
+    void OnOverlapStart(Collider& other) override;
+
+    void TouchedBy(const Object& other);
+
+    Ref<Object> playerObj;
+    Ref<PlayerWeapons> weaponManager;
 };
+
+/// A health pack.
+class HealthPickup : public Component, public ContactListener {
+public:
+    float healthToAdd = 25;
+    bool removeOnUse = true;
+    Shared<Sound> pickupSound;
+    Shared<Sound> fullSound;
+    Shared<Texture> healthPickupReticle;
+    Ref<Object> fullText;
+    int time = 0;
+
+    static void Describe(Type<HealthPickup>& type);
+
+    void PickUpItem();
+
+private:
+    void OnFirstFrame() override;
+    void OnContactStart(const Collision& collision) override;
+
+    Ref<FPSPlayer> FPSPlayerComponent;
+};
+
+/// A weapon that lies in the level: a new one joins the inventory, one already carried gives a clip.
+class WeaponPickupC17 : public Component, public ContactListener {
+public:
+    WeaponID weaponID = WeaponID::Unarmed;
+    int weaponNumber = 0;
+    bool removeOnUse = true;
+    Shared<Sound> pickupSound;
+    Shared<Sound> fullSound;
+    Shared<Texture> weaponPickupReticle;
+
+    static void Describe(Type<WeaponPickupC17>& type);
+
+    void PickUpItem();
+    /// Takes the weapon from the object's name; an editing aid.
+    void SetID();
+
+private:
+    void OnFirstFrame() override;
+    void OnContactStart(const Collision& collision) override;
+    void OnOverlapStart(Collider& other) override;
+
+    void TouchedBy(const Object& other);
+
+    Ref<Object> playerObj;
+    Ref<PlayerWeapons> weaponManager;
+};
+
+/// For the weapon pickups of both kinds.
+namespace pickup {
+
+/// A clip more for a weapon already carried, or the full sound.
+void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place);
+/// Makes a weapon carried. One whose pickup stays behind may not be dropped into a second copy.
+void Unlock(Weapon& weapon, bool removeOnUse, PlayerWeapons& inventory);
+/// For each weapon whose name is in `name`, in order; the last one wins.
+WeaponID IdInName(std::string_view name, WeaponID fallback);
+
+}  // namespace pickup
 
 }  // namespace tessera

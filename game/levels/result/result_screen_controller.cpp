@@ -323,7 +323,7 @@ void ResultScreenController::AddGoldCubes() {
     if (goldPaid_) return;
     goldPaid_ = true;
     const int gold = UIPointSystem ? UIPointSystem->gold : 0;
-    const int before = BlockCurrency::Get();
+    const int before = BlockCurrency::Balance();
     BlockCurrency::Add(gold);
     UpdateScore(before + gold, kPaySeconds, {}, before, kCubesText);
     EnableAnimator(totalCubesUI, true);

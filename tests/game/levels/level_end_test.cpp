@@ -173,14 +173,14 @@ TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {
     };
     for (const auto& [name, leave] : routes) {
         OpenResult(1);
-        const int balance = BlockCurrency::Get();
+        const int balance = BlockCurrency::Balance();
         const int overall = Store::GetInt("OverallScore");
         const int gold = scores().Gold;
         const int total = scores().TotalPoints;
         leave();
         ASSERT_TRUE(StepUntil([&] { return !ResultShows(); }, 5)) << name;
         StepSeconds(6);
-        EXPECT_EQ(BlockCurrency::Get() - balance, gold) << name;
+        EXPECT_EQ(BlockCurrency::Balance() - balance, gold) << name;
         EXPECT_EQ(Store::GetInt("OverallScore") - overall, total) << name;
         EXPECT_EQ(Time::Scale(), 1) << name;
     }

@@ -1,0 +1,57 @@
+#include "game/core/locator.h"
+#include "game/levels/pickups/pickups.h"
+#include "game/player/fps_player.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/weapons/weapon.h"
+
+namespace tessera {
+
+void WeaponPickupC17::Describe(Type<WeaponPickupC17>& type) {
+    type.Field("weaponID", &WeaponPickupC17::weaponID)
+        .Field("weaponNumber", &WeaponPickupC17::weaponNumber)
+        .Field("removeOnUse", &WeaponPickupC17::removeOnUse)
+        .Field("pickupSound", &WeaponPickupC17::pickupSound)
+        .Field("fullSound", &WeaponPickupC17::fullSound)
+        .Field("weaponPickupReticle", &WeaponPickupC17::weaponPickupReticle);
+    type.Method("PickUpItem", &WeaponPickupC17::PickUpItem).Method("SetID", &WeaponPickupC17::SetID);
+}
+TESSERA_CLASS(WeaponPickupC17);
+
+void WeaponPickupC17::OnFirstFrame() {
+    if (const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>()) playerObj = player->object();
+    weaponManager = Locator::Get<PlayerWeapons>();
+}
+
+void WeaponPickupC17::OnContactStart(const Collision& collision) {
+    TouchedBy(collision.object());
+}
+
+void WeaponPickupC17::OnOverlapStart(Collider& other) {
+    TouchedBy(other.object());
+}
+
+void WeaponPickupC17::TouchedBy(const Object& other) {
+    if (playerObj && &other == playerObj.get()) PickUpItem();
+}
+
+void WeaponPickupC17::SetID() {
+    weaponID = pickup::IdInName(object().name(), weaponID);
+}
+
+void WeaponPickupC17::PickUpItem() {
+    if (!weaponManager) return;
+    PlayerWeapons& inventory = *weaponManager;
+    Ref<Weapon> weapon = inventory[weaponID];
+    if (weapon && weapon->unlocked) {
+        pickup::GiveAmmo(*weapon, removeOnUse, fullSound, transform().position());
+    } else if (!weapon) {
+        weapon = inventory.SpawnWeapon(weaponID);
+        if (weapon) pickup::Unlock(*weapon, removeOnUse, inventory);
+    }
+    const bool sniper = pickup::InSniperScene();
+    pickup::PlaySound(pickupSound, sniper && playerObj ? playerObj->transform().position() : transform().position());
+    if (removeOnUse) Destroy(&object());
+    if (inventory.currentWeaponID == WeaponID::Unarmed && weapon) inventory.SelectWeapon(weapon->id);
+}
+
+}  // namespace tessera

@@ -1,0 +1,122 @@
+#include "game/levels/pickups/pickups.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/store.h"
+#include "game/core/layers.h"
+#include "game/levels/objects/explosive_object.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+/// The player of "Range", who carries the starting weapons, and pickups put beside the player.
+class PickupTest : public RangeTest {
+protected:
+    template <class Pickup>
+    Ref<Pickup> Beside(const std::function<void(Pickup&)>& setUp, bool trigger = false, float distance = 3) {
+        const Ref<Object> box = Object::Create("Pickup");
+        box->transform().SetPosition(position() + kRight * distance);
+        box->Add<BoxCollider>([&](BoxCollider& collider) { collider.isTrigger = trigger; });
+        const Ref<Pickup> pickup = box->Add<Pickup>(setUp);
+        Step();
+        return pickup;
+    }
+    /// A carried weapon other than the empty hand.
+    Weapon& Carried() { return *inventory()[1]; }
+};
+
+TEST_F(PickupTest, AmmunitionFillsUpToTheMostAndStaysForAFullWeapon) {
+    Weapon& rifle = Carried();
+    rifle.maxAmmo = 300;
+    rifle.ammo = 290;
+    const auto setUp = [&](AmmoPickupC17& box) {
+        box.weaponID = rifle.id;
+        box.ammoToAdd = 30;
+    };
+    const Ref<AmmoPickupC17> first = Beside<AmmoPickupC17>(setUp);
+    first->PickUpItem();
+    Step();
+    EXPECT_EQ(rifle.ammo, 300);
+    EXPECT_FALSE(first);
+
+    const Ref<AmmoPickupC17> second = Beside<AmmoPickupC17>(setUp);
+    second->PickUpItem();
+    Step();
+    EXPECT_EQ(rifle.ammo, 300);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(PickupTest, AmmunitionForAWeaponNotCarriedIsBankedUnderItsName) {
+    ASSERT_FALSE(inventory()[WeaponID::AK47]);
+    Store::SetInt("AK47", 5);
+    Beside<AmmoPickupC17>([](AmmoPickupC17& box) {
+        box.weaponID = WeaponID::AK47;
+        box.ammoToAdd = 30;
+    })->PickUpItem();
+    EXPECT_EQ(Store::GetInt("AK47"), 35);
+}
+
+TEST_F(PickupTest, WalkingIntoAPickupCollectsIt) {
+    Weapon& rifle = Carried();
+    rifle.ammo = 0;
+    const Ref<AmmoPickupC17> box = Beside<AmmoPickupC17>(
+        [&](AmmoPickupC17& pickup) {
+            pickup.weaponID = rifle.id;
+            pickup.ammoToAdd = 12;
+        },
+        true);
+    StandAt(box->transform().position() - kUp * 0.5f);
+    EXPECT_EQ(rifle.ammo, 12);
+    EXPECT_FALSE(box);
+}
+
+TEST_F(PickupTest, HealthHealsToTheMostAndStaysForAPlayerAtFullHealth) {
+    player().maximumHitPoints = 100;
+    player().hitPoints = 90;
+    const auto setUp = [](HealthPickup& pack) { pack.healthToAdd = 25; };
+    const Ref<HealthPickup> first = Beside<HealthPickup>(setUp);
+    first->PickUpItem();
+    Step();
+    EXPECT_EQ(player().hitPoints, 100);
+    EXPECT_FALSE(first);
+
+    const Ref<HealthPickup> second = Beside<HealthPickup>(setUp);
+    second->PickUpItem();
+    Step();
+    EXPECT_TRUE(second);
+}
+
+TEST_F(PickupTest, AWeaponAlreadyCarriedAtFullAmmunitionIsStillUsedUp) {
+    Weapon& rifle = Carried();
+    rifle.ammo = rifle.maxAmmo;
+    const Ref<WeaponPickupC17> gun =
+        Beside<WeaponPickupC17>([&](WeaponPickupC17& pickup) { pickup.weaponID = rifle.id; });
+    gun->PickUpItem();
+    Step();
+    EXPECT_EQ(rifle.ammo, rifle.maxAmmo);
+    EXPECT_FALSE(gun);
+    // Picked up with empty hands, it comes to hand.
+    StepSeconds(1.5f);
+    EXPECT_EQ(inventory().currentWeaponID, rifle.id);
+}
+
+TEST_F(PickupTest, AWallDoesNotShieldThePlayerFromABarrel) {
+    player().hitPoints = player().maximumHitPoints = 200;
+    const Ref<Object> wall = Object::Create("Wall");
+    wall->transform().SetPosition(position() + kForward * 1.5f);
+    wall->Add<BoxCollider>([](BoxCollider& box) { box.SetSize({4, 4, 0.3f}); });
+    const Ref<Object> drum = Object::Create("Drum");
+    drum->SetLayer(Layer::kShootable);
+    drum->transform().SetPosition(position() + kForward * 3.0f);
+    drum->Add<BoxCollider>();
+    const Ref<ExplosiveObjectNew> charge = drum->Add<ExplosiveObjectNew>([](ExplosiveObjectNew& blast) {
+        blast.blastMask = {Layer::kWorld, Layer::kPlayer, Layer::kBlastable};
+    });
+    Step();
+    const float distance = Distance(drum->transform().position(), position());
+    charge->Explode();
+    StepSeconds(0.3f);
+    EXPECT_EQ(player().hitPoints, 200 - static_cast<int>(200 * (1 - distance / 7)));
+}
+
+}  // namespace
+}  // namespace tessera
