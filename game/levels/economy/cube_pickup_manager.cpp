@@ -45,6 +45,11 @@ void CubePickupManager::OnFirstFrame() {
     pointSystem = Locator::Get<PointSystemManager>();
 }
 
+const Ref<PointSystemManager>& CubePickupManager::PointSystem() {
+    if (!pointSystem) pointSystem = Locator::Get<PointSystemManager>();
+    return pointSystem;
+}
+
 void CubePickupManager::PlaySound() {
     if (audioSource) audioSource->PlayOnTop(pickupSound);
 }

@@ -31,7 +31,9 @@ public:
     /// One burst at a world position, each cube coloured from a pixel of the material's texture.
     void SpawnBlocks(Vec3 position, const Shared<Material>& material);
     void PlaySound();
-    const Ref<PointSystemManager>& PointSystem() const { return pointSystem; }
+    /// The scorer comes with the result screen's scene, which a level loads beside itself a frame after it wakes, so
+    /// an absent one is looked for again.
+    const Ref<PointSystemManager>& PointSystem();
 
     /// A pixel from the face and body cells of a texture in the enemies' layout, 64 by 32 or a multiple of it. White
     /// without a texture.

@@ -88,6 +88,18 @@ TEST_F(CubeTest, ACollectedCubeAddsToTheBalanceAndTheScore) {
     EXPECT_EQ(Active(), 0);
 }
 
+TEST_F(CubeTest, AScorerThatArrivesAfterTheManagerStillCountsTheCubes) {
+    // As when the result screen's scene is loaded beside the level a frame after it wakes.
+    Destroy(score->object());
+    Step();
+    const Ref<PointSystemManager> late =
+        Build(R"({"name": "Late score", "components": {"PointSystemManager": {}}})")->Get<PointSystemManager>();
+    Step();
+    manager->SpawnBlocks({0, 1, 0}, nullptr);
+    for (const Ref<CubePickup>& cube : manager->pool) cube->OnCollect();
+    EXPECT_EQ(late->EnemyBlocksCollected, 10);
+}
+
 TEST_F(CubeTest, CubesWithoutAPlayerNeitherFlyNorAreCollected) {
     manager->SpawnBlocks({0, 1, 0}, nullptr);
     StepSeconds(1);
