@@ -2,8 +2,10 @@
 #include "engine/input/input.h"
 #include "engine/online/game_services.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/controls/slider.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/layout/widget_group.h"
+#include "engine/widgets/text/text.h"
 #include "game/core/build/ios_app_settings.h"
 #include "game/core/build/read_load_bvc.h"
 #include "game/core/launch_controller.h"
@@ -110,6 +112,22 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
             testing::Each(1));
         EXPECT_EQ(Find::AllObjects(Search::All).size(), objects);
     }
+}
+
+TEST_F(ShellTest, TheLoadingFigureCountsWithItsBar) {
+    Start("Menu");
+    Click("Firing range");
+    ASSERT_TRUE(Loading() && UI().m_TipSlider && UI().m_LoadingText);
+    std::vector<std::string> figures;
+    while (Loading() && Size(figures) < 120) {
+        Step();
+        if (!Loading()) break;
+        const std::string& text = UI().m_LoadingText->text;
+        EXPECT_EQ(text, fmt::format("Loading {}%", RoundToInt(UI().m_TipSlider->value()))) << Size(figures);
+        figures.push_back(text);
+    }
+    ASSERT_GE(Size(figures), 2);
+    EXPECT_NE(figures.front(), "Loading 100%") << "a scene that loads at once still fills the bar first";
 }
 
 TEST_F(ShellTest, APopUpReopensOnItsFirstChoiceAndNotOnTheOneThatClosedIt) {
@@ -252,7 +270,8 @@ TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndEveryActionRunsOnce) {
     StepSeconds(0.4f);
     UIManager::LoadScene("Credits", [&] { order += "second"; });
     StepSeconds(0.4f);
-    EXPECT_TRUE(Loading() && Shows("Loading 100%") && Shows("TIP"));
+    EXPECT_TRUE(Loading() && Shows("TIP"));
+    EXPECT_THAT(UI().m_LoadingText->text, testing::MatchesRegex("Loading [5-9][0-9]%")) << "the bar starts again";
     FinishLoading();
     UIManager::LoadScene("Credits");
     FinishLoading();

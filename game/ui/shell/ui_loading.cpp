@@ -71,7 +71,8 @@ Routine UILoading::ShowProgress() {
         const float target = asyncOperation->progress * kFullBar;
         shown = Lerp(0, target, t);
         if (loadingBar) loadingBar->SetValue(shown);
-        if (loadingLabel) loadingLabel->text = fmt::format("Loading {}%", RoundToInt(target));
+        // The figure counts with the bar, not ahead of it.
+        if (loadingLabel) loadingLabel->text = fmt::format("Loading {}%", RoundToInt(shown));
         co_await NextFrame();
     }
     object().SetActive(false);
