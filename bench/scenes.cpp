@@ -7,6 +7,7 @@ std::vector<BenchScene> BenchScenes() {
         {"Sandbox", "Sandbox"},
         {"Menu", "Menu"},
         {"Range", "Range"},
+        {"Level1", "Level1"},
     };
 }
 

@@ -1,0 +1,104 @@
+#include "engine/navigation/navigation.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+// The way up to the inn's upper room: before its door, inside it, the foot of the stairs and the landing.
+constexpr Vec3 kBeforeInn{16, 0, 45.5f};
+constexpr Vec3 kInsideInn{21.5f, 0, 45.3f};
+constexpr Vec3 kFootOfInnStairs{27, 0, 43.3f};
+constexpr Vec3 kInnLanding{27, 4, 37.5f};
+
+std::string Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+/// The player at the start of the first mission, in the fields south of the village.
+class VillageTest : public RangeTest {
+protected:
+    void SetUp() override { Enter("Level1"); }
+
+    float feet() { return walker().capsule->bounds().min.y; }
+
+    Vec3 Marker(std::string_view path) {
+        const Ref<Object> marker = ObjectNamed("Route")->FindChild(path);
+        if (!marker) throw Error("there is no marker {}", path);
+        return marker->transform().position();
+    }
+
+    /// Aims at the point and holds W until the body is over it, as a person steers with the mouse. Each time the walk
+    /// goes past it, or is held up for a second, it stops and aims again. False when it keeps being held up.
+    bool WalkTo(Vec3 there) {
+        constexpr float kNear = 0.6f;
+        constexpr float kEyeHeight = 1.9f;
+        const auto distance = [&] { return Length(Flat(there - position())); };
+        int holdUps = 0;
+        for (int aim = 0; aim < 12 && holdUps < 3; ++aim) {
+            LookAt(there + kUp * kEyeHeight);
+            KeyDown("W");
+            float best = distance();
+            Vec3 lastSecond = position();
+            for (int frame = 1; distance() > kNear && distance() < best + 0.05f; ++frame) {
+                best = std::min(best, distance());
+                Step();
+                if (frame % options.fps != 0) continue;
+                if (Length(Flat(position() - lastSecond)) < 1) {
+                    ++holdUps;
+                    break;
+                }
+                lastSecond = position();
+            }
+            KeyUp("W");
+            Step(10);
+            if (distance() <= kNear) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(VillageTest, TheRoadLeadsOnFootFromTheFieldsToTheSawmillYard) {
+    for (const std::string_view stop : {"Checkpoint", "Square", "North road", "Bridge", "Meadow", "Gate", "Goal"}) {
+        ASSERT_TRUE(WalkTo(Marker(stop))) << "stuck at " << Where(position()) << " on the way to " << stop;
+        EXPECT_NEAR(feet(), Marker(stop).y, 0.2f) << stop;
+    }
+}
+
+TEST_F(VillageTest, TheStairsOfTheLookoutClimbToItsDeck) {
+    StandAt(Marker("Lookout stairs"));
+    const Vec3 top = Marker("Lookout stairs") + Vec3(0, 7, 7.5f);
+    ASSERT_TRUE(WalkTo(top)) << Where(position());
+    EXPECT_GT(feet(), 6.4f) << "on the top step";
+    ASSERT_TRUE(WalkTo(top + Vec3(4, 0, 0))) << Where(position());
+    EXPECT_NEAR(feet(), 7, 0.15f) << "on the deck";
+}
+
+TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
+    StandAt(kBeforeInn);
+    for (const Vec3& stop : {kInsideInn, kFootOfInnStairs, kInnLanding}) {
+        ASSERT_TRUE(WalkTo(stop)) << Where(position()) << " on the way to " << Where(stop);
+    }
+    EXPECT_NEAR(feet(), kInnLanding.y, 0.15f);
+    ASSERT_TRUE(WalkTo(ObjectNamed("Rifleman 4")->transform().position())) << Where(position());
+    EXPECT_NEAR(feet(), kInnLanding.y, 0.15f) << "over the square";
+}
+
+TEST_F(VillageTest, EveryMarkedSpotCanBeWalkedToFromTheStart) {
+    const Vec3 start = Marker("Start");
+    for (const std::string_view group :
+         {"Enemy spots", "Barrel spots", "Mine spots", "Breakable spots", "Pickup spots"}) {
+        const Ref<Object> parent = ObjectNamed(group);
+        ASSERT_FALSE(parent->children().empty()) << group;
+        for (const Ref<Object>& spot : parent->children()) {
+            const Vec3 there = spot->transform().position();
+            EXPECT_TRUE(Navigation::NearestPoint(there, 0.25f)) << spot->name() << " stands off the ground";
+            const NavigationPath path = Navigation::FindPath(start, there);
+            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
+            EXPECT_LT(Length(path.corners.back() - there), 0.6f)
+                << spot->name() << " ends at " << Where(path.corners.back());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessera
