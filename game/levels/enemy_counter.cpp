@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
-#include "engine/host/application.h"
+#include "engine/online/analytics.h"
 #include "engine/scene/find.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
@@ -17,6 +17,8 @@
 #include "game/levels/result/result_screen_controller.h"
 #include "game/levels/time_manager.h"
 #include "game/player/fps_player.h"
+#include "game/services/analytics/analytics_manager.h"
+#include "game/services/analytics/level_analytics.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "game/ui/shop/weapon_image_swap.h"
 #include "game/ui/ui_manager.h"
@@ -119,7 +121,13 @@ void EnemyCounter::WriteProgress() {
     difficulty->IncrementDifficulty();
     const Ref<UIInformationManager> texts = Texts();
     const std::string levelText = texts && texts->m_LevelText ? texts->m_LevelText->text : "";
-    Application::SendEvent(fmt::format("Level{}Completed", levelText));
+    Value::Members counts;
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance) {
+        counts = {{"NumberOfDeaths", analytics->m_NumberOfDeaths},
+                  {"NumberOfDeathWatches", analytics->m_NumberOfDeathWatches},
+                  {"NumberOfAmmoWatches", analytics->m_NumberOfAmmoWatches}};
+    }
+    Analytics::Send(fmt::format("Level{}Completed", levelText), std::move(counts));
 
     // Stars never go down.
     const int stars = difficulty->GetDifficultyHighlight() + 1;
@@ -153,6 +161,11 @@ void EnemyCounter::StartResultScreen() {
     if (!scores->levelcomplete) return;
     SetShown(m_LookArea, false);
     scores->SetTimeBonusPoints();
+    if (const Ref<LevelAnalytics> analytics = Find::ByType<LevelAnalytics>()) {
+        analytics->OnLevelCompleted();
+        analytics->isLevelfinished = true;
+        analytics->SendAnalytics();
+    }
     if (const Ref<ResultScreenController> result = Locator::Get<ResultScreenController>()) {
         result->Open();
         scores->levelcomplete = false;

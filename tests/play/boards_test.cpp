@@ -2,6 +2,7 @@
 #include "engine/host/application.h"
 #include "engine/online/analytics.h"
 #include "engine/online/game_services.h"
+#include "engine/online/local_boards.h"
 #include "engine/widgets/text/text.h"
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
@@ -42,17 +43,20 @@ TEST_F(BoardsTest, AgreeingPostsTheTotalAndTheBestOutlivesARestart) {
 }
 
 TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {
+    WriteResource("scenes/LevelSelect.json", R"({"objects": []})");
     Start("Boards");
     Click("Continue");
     StepSeconds(0.5f);
     ASSERT_TRUE(Shows("ARE YOU SURE?"));
     EXPECT_THAT(ControlNamed("Not now").calls, testing::Contains("ResultScreenController.NextLevel()"));
     Click("Not now");
-    StepSeconds(0.5f);
+    Step();
+    EXPECT_EQ(Scenes::Active().name, "LevelSelect");
     EXPECT_FALSE(Shows("ARE YOU SURE?"));
     EXPECT_FALSE(Consent::Given());
     EXPECT_FALSE(GameServices::SignedIn());
-    EXPECT_TRUE(Shows("Join the board"));
+    // The total waits for a sign-in that never came.
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / LocalBoards::kFileName));
 }
 
 TEST_F(BoardsTest, TheMenuIsReportedOnceAndKeptOnThisComputer) {

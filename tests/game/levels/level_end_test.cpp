@@ -7,6 +7,7 @@
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
+#include "game/services/analytics/analytics_manager.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -33,7 +34,7 @@ protected:
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
             {"extends": "player/rig"},
             {"name": "Enemies", "components": {"EnemyManager": {}}, "children": [{"name": "Rifleman"}, {"name": "Sniper"}]},
-            {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+            {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}, "LevelAnalytics": {"levelName": "Mission2"}}},
             {"extends": "result/mission_tables", "components": {"TimeManager": {"m_MinutesToBeat": [4, 2], "m_SecondsToBeat": [40, 30]}}}]})");
     }
 
@@ -143,6 +144,38 @@ TEST_F(LevelEndTest, SkippingShowsTheTotalAtOnceAndLightsAStarForEachStepOfDiffi
     EXPECT_EQ(Shown(), 2);
     StepSeconds(0.5f);
     EXPECT_EQ(Shown(), 3);
+}
+
+TEST_F(LevelEndTest, TheClearingAndTheScoringAreEachReportedOnce) {
+    const auto Sent = [] {
+        std::vector<std::string> sent;
+        for (const AnalyticsEvent& event : Application::TakeOutbox().events) {
+            if (!HasText(event.name, "Started")) sent.push_back(event.name + " " + Value(event.values).ToJson());
+        }
+        return sent;
+    };
+    Start("Level2");
+    Step();
+    AnalyticsManager& counts = *AnalyticsManager::Instance;
+    counts.m_NumberOfDeaths = 2;
+    counts.m_NumberOfDeathWatches = 1;
+    Sent();
+    for (const Ref<Object>& enemy : The<EnemyManager>()->Enemies()) DestroyNow(enemy);
+    Step(2);
+    EXPECT_THAT(Sent(),
+                testing::ElementsAre(
+                    R"(Level2Completed {"NumberOfDeaths":2,"NumberOfDeathWatches":1,"NumberOfAmmoWatches":0})"));
+
+    ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+    const std::vector<std::string> scored = Sent();
+    ASSERT_EQ(scored.size(), 2u);
+    EXPECT_THAT(scored[0], testing::StartsWith(R"(Mission2Completed {"DeathWatches":1,"AmmoWatches":0,)"));
+    EXPECT_THAT(scored[1], testing::AllOf(testing::StartsWith("Mission2_Played "),
+                                          testing::HasSubstr(R"("isLevelFinished":"True")")));
+    // A finished level says nothing more when it is left.
+    result().GoHome();
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "Menu"; }, 5));
+    EXPECT_THAT(Sent(), testing::Not(testing::Contains(testing::HasSubstr("Mission2"))));
 }
 
 TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/text/text.h"
 #include "game/core/launch_controller.h"
 #include "game/levels/enemy_counter.h"
+#include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
 #include "game/services/consent.h"
 #include "game/services/google_sign_in.h"
@@ -39,21 +40,28 @@ protected:
     }
 
     void Open(int total = 18450) {
-        Build(fmt::format(R"([
-            {{"name": "Locator", "components": {{"Locator": {{}}}}}},
-            {{"name": "App", "components": {{"LaunchController": {{"_levels": 6}}}}}},
-            {{"name": "Gate", "components": {{"GPSChecker": {{"GPSWindow": "#Window", "AllLeaderboardPanel": "#Boards"}}}},
-              "children": [{{"name": "Window", "active": false}},
-                           {{"name": "Boards", "active": false, "components": {{"AllLeaderboardsManager": {{}}}}}}]}},
-            {{"name": "Level", "components": {{
-                "EnemyCounter": {{"parentCanvas": "#Result canvas"}},
-                "UIPoitSystemController": {{"level": 1, "Scores": [1, 2, 3, 4, {}]}}}}}},
-            {{"extends": "ui/canvas", "name": "Result canvas", "children": [
-                {{"name": "Result", "components": {{"ResultScreenController": {{"leaderboard": "#Leaderboard"}}}}}},
-                {{"extends": "result/leaderboard_panel"}}]}}])",
-                          total));
+        Build(R"([
+            {"name": "Locator", "components": {"Locator": {}}},
+            {"name": "App", "components": {"LaunchController": {"_levels": 6}}},
+            {"name": "Gate", "components": {"GPSChecker": {"GPSWindow": "#Window", "AllLeaderboardPanel": "#Boards"}},
+              "children": [{"name": "Window", "active": false},
+                           {"name": "Boards", "active": false, "components": {"AllLeaderboardsManager": {}}}]},
+            {"name": "Level", "components": {"EnemyCounter": {}, "PointSystemManager": {}}},
+            {"extends": "ui/canvas", "name": "Result canvas", "children": [
+                {"name": "Result", "components": {"UIPoitSystemController": {}, "ResultScreenController": {
+                    "parentCanvas": "#Result canvas", "leaderboard": "#Leaderboard"}}},
+                {"extends": "result/leaderboard_panel"}]}])");
+        Scored(*Find::ByType<PointSystemManager>(), total);
         panel = Find::ByType<LeaderboardManager>();
         Step();
+    }
+
+    /// Level 1 has been scored, before the result screen's copy of the scores wakes.
+    static void Scored(PointSystemManager& scores, int total) {
+        scores.doItOnce = false;
+        scores.currentLevel = 1;
+        scores.LevelFinishBonus = 300;
+        scores.TotalPoints = total;
     }
 
     ResultScreenController& ResultScreen() { return *Find::ByType<ResultScreenController>(); }
