@@ -4,7 +4,15 @@
 
 namespace tessera {
 
-/// Brings the player back to life behind the save-me pop-up.
-class SaveLifeScript : public Component {};
+/// Brings the player back to life behind the save-me pop-up, or lets the death stand.
+class SaveLifeScript : public Component {
+public:
+    static void Describe(Type<SaveLifeScript>& type);
+
+    /// Goes on playing.
+    void SavePlayer();
+    /// Lets the player die.
+    void DontSave();
+};
 
 }  // namespace tessera
