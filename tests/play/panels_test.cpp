@@ -1,0 +1,97 @@
+#include "engine/storage/store.h"
+#include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/text.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/weapons/weapon.h"
+#include "game/ui/panels/pause_manager.h"
+#include "game/ui/panels/ui_save_me.h"
+#include "game/ui/shell/back_button.h"
+#include "game/ui/ui_manager.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+class PanelsTest : public RangeTest {
+protected:
+    UIManager& ui() { return *The<UIManager>(); }
+    bool Paused() { return ui().pausePanel->activeInScene(); }
+    std::string Text(std::string_view name) { return ObjectNamed(name)->Get<tessera::Text>()->text; }
+    std::string MiddleName() { return Text("Weapon name"); }
+    std::string Countdown() { return Text("Countdown"); }
+};
+
+TEST_F(PanelsTest, PauseStopsTimeAndTheMiddleWeaponIsTakenUpOnResuming) {
+    std::vector<std::string> offered;
+    for (const Ref<Weapon>& weapon : inventory().Weapons()) {
+        if (weapon && weapon->id != WeaponID::Unarmed && weapon->unlocked)
+            offered.push_back(WeaponDisplayName(*weapon));
+    }
+    ASSERT_GE(Size(offered), 3);
+    ASSERT_EQ(weapon().id, WeaponID::Unarmed);
+
+    Press("Escape");
+    ASSERT_TRUE(Paused());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(ObjectNamed("Other game")->activeInScene());
+    // With bare fists, the last weapon carried is offered first.
+    EXPECT_EQ(MiddleName(), offered.back());
+    EXPECT_THAT(ObjectNamed("Middle slot")->FindChild("Rounds")->Get<tessera::Text>()->text,
+                testing::MatchesRegex("[0-9]+/[0-9]+"));
+    Click("PauseManager.RightWeaponButton()");
+    EXPECT_EQ(MiddleName(), offered.front());
+    Click("PauseManager.LeftWeaponButton()");
+    Click("PauseManager.LeftWeaponButton()");
+    EXPECT_EQ(MiddleName(), offered[offered.size() - 2]);
+
+    Press("Escape");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(BackButton::StackSize(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(WeaponDisplayName(weapon()), offered[offered.size() - 2]);
+}
+
+TEST_F(PanelsTest, SettingsOpenOverThePauseAndCloseBackToIt) {
+    Press("Escape");
+    Click("Settings");
+    EXPECT_TRUE(Paused());
+    Press("Escape");
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Time::Scale(), 0);
+    Click("Resume");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
+    const int deaths = Store::GetInt("Deaths");
+    const Ref<Object> popup = &ui().saveMe->object();
+    popup->SetActive(true);
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Countdown(), "This message will self-destruct in 15 Seconds");
+    EXPECT_EQ(Store::GetInt("Deaths"), deaths + 1);
+    EXPECT_EQ(DynamicDifficultyManager::Instance->deaths, 1);
+    StepSeconds(1);
+    EXPECT_EQ(Countdown(), "This message will self-destruct in 14 Seconds");
+
+    // Held while the player is sent elsewhere, and one second later for it.
+    ui().saveMe->PauseCounter(true);
+    StepSeconds(3);
+    EXPECT_EQ(Countdown(), "This message will self-destruct in 14 Seconds");
+    ui().saveMe->PauseCounter(false);
+    StepSeconds(1);
+    EXPECT_EQ(Countdown(), "This message will self-destruct in 13 Seconds");
+
+    StepSeconds(13);
+    EXPECT_EQ(Countdown(), "This message will self-destruct in 0 Seconds");
+    EXPECT_TRUE(popup->activeInScene());
+    StepSeconds(1.1f);
+    EXPECT_FALSE(popup->activeInScene());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace tessera
