@@ -1,6 +1,7 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -91,6 +92,50 @@ TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
     StepSeconds(1.1f);
     EXPECT_FALSE(popup->activeInScene());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace tessera
+
+namespace tessera {
+namespace {
+
+/// A level with the player and a roster of three, one of them high on a tower.
+class RadarTest : public RangeTest {
+protected:
+    void SetUp() override {
+        WriteResource("scenes/Level3.json", R"({"objects": [
+          {"name": "World", "components": {"BlockWorld": {"world": "dev/range"}, "BlockCollider": {}}},
+          {"extends": "player/rig"},
+          {"name": "Roster", "components": {"EnemyManager": {}}, "children": [
+            {"name": "Near", "position": [10, 0, 20]},
+            {"name": "Far", "position": [0, 0, 300]},
+            {"name": "High", "position": [-5, 30, 5]}
+          ]}
+        ]})");
+        WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", "Level3"]})");
+        Enter("Level3");
+    }
+    std::vector<Ref<Object>> Dots() { return ObjectNamed("Radar")->children(); }
+};
+
+TEST_F(RadarTest, ItShowsTheEnemiesOfTheRosterAsItWasBuiltAndFollowsThem) {
+    ASSERT_EQ(Size(Dots()), 3);
+    const Ref<Object> near = Dots()[0];
+    const Vec3 offset = ObjectNamed("Near")->transform().position() - player().transform().position();
+    EXPECT_TRUE(near->activeInScene());
+    EXPECT_THAT(Vec2(near->transform().localPosition()), IsNear(Vec2(offset.x, offset.z), 0.01f));
+    // Beyond the range it waits on the rim.
+    EXPECT_NEAR(Length(Vec2(Dots()[1]->transform().localPosition())), 80, 0.01f);
+    // Well above the player an arrow stands in for the dot.
+    EXPECT_TRUE(Dots()[2]->Child(0)->activeInScene());
+    EXPECT_FALSE(Dots()[2]->Get<Image>()->enabled());
+
+    Object::Create("Late", ObjectNamed("Roster"))->transform().SetPosition({2, 0, 2});
+    DestroyNow(ObjectNamed("Near"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Size(Dots()), 3);
+    EXPECT_FALSE(near->activeInScene());
 }
 
 }  // namespace

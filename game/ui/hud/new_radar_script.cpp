@@ -15,7 +15,7 @@ namespace {
 constexpr float kEnemyDotScale = 0.05f;
 constexpr float kVehicleDotScale = 0.1f;
 /// The dot's own widget, in the radar's units before the dot's scale.
-constexpr float kDotSize = 160;
+constexpr float kDotSize = 220;
 constexpr std::string_view kVehicleRoot = "NPCVehicles";
 constexpr std::string_view kTank = "Tank";
 constexpr std::string_view kHelicopter = "NPC-Helicopter";
