@@ -1,3 +1,4 @@
+#include "engine/assets/texture.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -100,13 +101,14 @@ TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
 namespace tessera {
 namespace {
 
-/// A level with the player and a roster of three, one of them high on a tower.
-class RadarTest : public RangeTest {
+/// A level with the player, its time targets and a roster of three, one of them high on a tower.
+class LevelTest : public RangeTest {
 protected:
     void SetUp() override {
         WriteResource("scenes/Level3.json", R"({"objects": [
           {"name": "World", "components": {"BlockWorld": {"world": "dev/range"}, "BlockCollider": {}}},
           {"extends": "player/rig"},
+          {"name": "Missions", "components": {"TimeManager": {"m_MinutesToBeat": [4, 4, 2, 5, 6, 7], "m_SecondsToBeat": [0, 30, 7, 30, 0, 0]}}},
           {"name": "Roster", "components": {"EnemyManager": {}}, "children": [
             {"name": "Near", "position": [10, 0, 20]},
             {"name": "Far", "position": [0, 0, 300]},
@@ -119,7 +121,7 @@ protected:
     std::vector<Ref<Object>> Dots() { return ObjectNamed("Radar")->children(); }
 };
 
-TEST_F(RadarTest, ItShowsTheEnemiesOfTheRosterAsItWasBuiltAndFollowsThem) {
+TEST_F(LevelTest, TheRadarShowsTheEnemiesOfTheRosterAsItWasBuiltAndFollowsThem) {
     ASSERT_EQ(Size(Dots()), 3);
     const Ref<Object> near = Dots()[0];
     const Vec3 offset = ObjectNamed("Near")->transform().position() - player().transform().position();
@@ -136,6 +138,14 @@ TEST_F(RadarTest, ItShowsTheEnemiesOfTheRosterAsItWasBuiltAndFollowsThem) {
     StepSeconds(0.5f);
     EXPECT_EQ(Size(Dots()), 3);
     EXPECT_FALSE(near->activeInScene());
+}
+
+TEST_F(LevelTest, ThePauseNamesTheTimeTargetAndTheWeaponItEarns) {
+    Press("Escape");
+    EXPECT_TRUE(Shows("Finish mission within 2:07 to win"));
+    const Ref<Image> reward = ObjectNamed("Target")->FindChild("Reward")->Get<Image>();
+    ASSERT_TRUE(reward->texture);
+    EXPECT_THAT(reward->texture->assetName(), testing::EndsWith("crossbow"));
 }
 
 }  // namespace
