@@ -31,7 +31,7 @@ protected:
     NewLevelSelectManager& screen() { return *NewLevelSelectManager::instance; }
     void EnterFromMenu() {
         Start("Menu");
-        Click("Play");
+        Click("PLAY");
         Click("level3");
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 2));
         StepSeconds(0.5f);
@@ -122,10 +122,17 @@ TEST_F(LevelSelectTest, ArrowsGoRoundAndClosingBringsTheOverviewBack) {
     EXPECT_TRUE(Shows("River Fort - Locked"));
 }
 
-TEST_F(LevelSelectTest, TheBackKeyLeavesForTheMenuEvenWithTheMissionShown) {
+TEST_F(LevelSelectTest, TheBackKeyAndTheBackButtonLeaveForTheMenu) {
     EnterFromMenu();
     ClickPlatform(1);
     Press("Escape");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 2));
+
+    Click("PLAY");
+    Click("level3");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 2));
+    StepSeconds(0.5f);
+    Click("Back");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 2));
 }
 

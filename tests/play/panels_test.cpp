@@ -6,6 +6,7 @@
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/hud/killstreak.h"
 #include "game/ui/panels/pause_manager.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/back_button.h"
@@ -70,6 +71,9 @@ TEST_F(PanelsTest, SettingsOpenOverThePauseAndCloseBackToIt) {
 TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
     const int deaths = Store::GetInt("Deaths");
     const Ref<Object> popup = &ui().saveMe->object();
+    // Where the play-tester looks for it.
+    EXPECT_EQ(popup->parent(), ui().object().Child(0));
+    EXPECT_EQ(popup->placeInParent(), 10);
     popup->SetActive(true);
     Step();
     EXPECT_EQ(Time::Scale(), 0);
@@ -93,6 +97,21 @@ TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
     StepSeconds(1.1f);
     EXPECT_FALSE(popup->activeInScene());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PanelsTest, APlayerDeathRestartsTheKillStreakButNotItsTicks) {
+    const Ref<killstreak> streak = Object::Create("Kill streak counter")->Add<killstreak>();
+    Step();
+    streak->enemiesKilled = 3;
+    StepSeconds(1);
+    player().hitPoints = -1;
+    Step();
+    EXPECT_EQ(streak->enemiesKilled, 0);
+    EXPECT_TRUE(streak->HasPendingCall("StreakTimer"));
+    player().hitPoints = 100;
+    streak->enemiesKilled = 2;
+    StepSeconds(4.1f);
+    EXPECT_EQ(ObjectNamed("Banner text")->Get<tessera::Text>()->text, "double kill!");
 }
 
 }  // namespace
