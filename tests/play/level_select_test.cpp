@@ -1,4 +1,5 @@
 #include "engine/assets/texture.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/storage/store.h"
@@ -160,6 +161,24 @@ TEST_F(LevelSelectTest, OpenLevelsAreLitAndTheirStarsShown) {
     EXPECT_TRUE(star(2, 1) && !star(2, 2));
     EXPECT_FALSE(star(3, 1));
     EXPECT_EQ(Store::GetInt("UnlockedLevel6", -1), 0);
+}
+
+TEST_F(LevelSelectTest, BackFromAFinishedLevelItFliesToTheNextByItself) {
+    driver();
+    Store::SetInt("ComesFromMenu", 1);
+    Store::SetInt("LevelToZoom", 4);
+    // As the result screen sends the player: the menu's own way in clears the flag.
+    Start("LevelSelect");
+    StepSeconds(0.5f);
+    EXPECT_EQ(screen().level, 4);
+    EXPECT_TRUE(Shows("Ridge Lookout - Locked"));
+
+    // Out of range, nothing moves.
+    Store::SetInt("LevelToZoom", 7);
+    Start("LevelSelect");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Pick a platform"));
+    EXPECT_TRUE(ObjectNamed("Platform 1")->Get<BoxCollider>()->enabled());
 }
 
 }  // namespace
