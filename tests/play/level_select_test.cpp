@@ -102,6 +102,17 @@ TEST_F(LevelSelectTest, ALockedLevelShowsNoWayInAndArrowsAroundStartCannotSneakO
     EXPECT_EQ(Scene(), "Level1");
 }
 
+TEST_F(LevelSelectTest, EveryPlatformTakesAPressWhereItIsSeen) {
+    EnterFromMenu();
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        ClickPlatform(level);
+        EXPECT_EQ(screen().level, level);
+        Click("All missions");
+        StepSeconds(1.5f);
+    }
+}
+
 TEST_F(LevelSelectTest, ArrowsGoRoundAndClosingBringsTheOverviewBack) {
     EnterFromMenu();
     ClickPlatform(1);
