@@ -3,11 +3,11 @@
 namespace tessera {
 
 void SaveLifeScript::Describe(Type<SaveLifeScript>& type) {
-    type.Method("SavePlayer", &SaveLifeScript::SavePlayer).Method("DontSave", &SaveLifeScript::DontSave);
+    type.Method("SaveLife", &SaveLifeScript::SaveLife).Method("DontSave", &SaveLifeScript::DontSave);
 }
 TESSERA_CLASS(SaveLifeScript);
 
-void SaveLifeScript::SavePlayer() {
+void SaveLifeScript::SaveLife() {
     Time::SetScale(1);
     object().SetActive(false);
 }

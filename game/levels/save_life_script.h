@@ -9,8 +9,8 @@ class SaveLifeScript : public Component {
 public:
     static void Describe(Type<SaveLifeScript>& type);
 
-    /// Goes on playing.
-    void SavePlayer();
+    /// The continue: plays on.
+    void SaveLife();
     /// Lets the player die.
     void DontSave();
 };
