@@ -44,6 +44,7 @@ public:
     void SetActive(bool active);
     /// Keeps a root object, and all below it, through scene changes.
     void KeepAcrossScenes();
+    bool persistent() const { return persistent_; }
 
     Transform& transform() const {
         RequireAlive();

@@ -109,4 +109,12 @@ Ref<Object> GameTest::ObjectNamed(std::string_view name) {
     return found;
 }
 
+Ref<Object> GameTest::SceneRoot(std::string_view name) {
+    driver();
+    for (const Ref<Object>& root : Find::Roots()) {
+        if (root && !root->persistent() && root->name() == name) return root;
+    }
+    return {};
+}
+
 }  // namespace tessera

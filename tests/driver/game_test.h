@@ -47,6 +47,8 @@ protected:
 
     /// The first, active or not.
     Ref<Object> ObjectNamed(std::string_view name);
+    /// A root object of the open scenes, not one of those that last the whole run; empty when there is none.
+    Ref<Object> SceneRoot(std::string_view name);
     template <class T>
     Ref<T> The() {
         driver();

@@ -80,14 +80,14 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
              keys({"Down", "Down", "Return"});
          },
          [&] {
-             keys({"Escape", "Down", "Down", "Down", "Return"});
+             keys({"Escape", "Down", "Down", "Down", "Down", "Return"});
          }},
         {[&] { Tap("Firing range"); }, [&] { Tap("Pause button"), Tap("Main menu"); }},
         {[&] {
              pad({"x", "dpdown", "a"});
          },
          [&] {
-             pad({"start", "x", "dpdown", "dpdown", "a"});
+             pad({"start", "x", "dpdown", "dpdown", "dpdown", "a"});
          }},
     };
     Start("Menu");

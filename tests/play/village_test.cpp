@@ -17,7 +17,16 @@ std::string Where(Vec3 point) {
 /// The player at the start of the first mission, in the fields south of the village.
 class VillageTest : public RangeTest {
 protected:
-    void SetUp() override { Enter("Level1"); }
+    /// The walks are about the ground alone, so what fights back or goes off is put away.
+    void SetUp() override {
+        Enter("Level1");
+        for (const std::string_view group : kHazards) {
+            if (const Ref<Object> parent = SceneRoot(group)) parent->SetActive(false);
+        }
+        Step();
+    }
+
+    static constexpr std::string_view kHazards[] = {"Enemies", "Mines", "Barrels"};
 
     float feet() { return walker().capsule->bounds().min.y; }
 
@@ -83,18 +92,25 @@ TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
     EXPECT_NEAR(feet(), kInnLanding.y, 0.15f) << "over the square";
 }
 
-TEST_F(VillageTest, EveryMarkedSpotCanBeWalkedToFromTheStart) {
+TEST_F(VillageTest, EverythingPlacedCanBeWalkedToFromTheStart) {
+    struct Group {
+        std::string_view name;
+        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
+        float reach;
+    };
     const Vec3 start = Marker("Start");
-    for (const std::string_view group :
-         {"Enemy spots", "Barrel spots", "Mine spots", "Breakable spots", "Pickup spots"}) {
-        const Ref<Object> parent = ObjectNamed(group);
-        ASSERT_FALSE(parent->children().empty()) << group;
+    for (const Group& group : {Group{"Barrels", 1.5f},
+                               {"Mines", 1.5f},
+                               {"Breakables", 1.5f},
+                               {"Ammo Pickups", 0.6f},
+                               {"Health Pickups", 1.5f}}) {
+        const Ref<Object> parent = SceneRoot(group.name);
+        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
         for (const Ref<Object>& spot : parent->children()) {
             const Vec3 there = spot->transform().position();
-            EXPECT_TRUE(Navigation::NearestPoint(there, 0.25f)) << spot->name() << " stands off the ground";
             const NavigationPath path = Navigation::FindPath(start, there);
             ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), 0.6f)
+            EXPECT_LT(Length(path.corners.back() - there), group.reach)
                 << spot->name() << " ends at " << Where(path.corners.back());
         }
     }

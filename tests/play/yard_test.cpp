@@ -41,6 +41,9 @@ TEST_F(YardTest, TheMineOnTheTrackBeepsAndThenBlowsUpWhoeverStepsOnIt) {
     ASSERT_TRUE(StepUntil([&] { return player().hitPoints < health; }, 10));
     KeyUp("W");
     EXPECT_LE(player().hitPoints, health - 200);
+    // The blast is fatal, and time stands still behind the save-me pop-up until the player goes on.
+    StepSeconds(1.2f);
+    Click("Continue");
     StepSeconds(3);
     EXPECT_FALSE(Find::ByName("Track mine")->FindChild("Body"));
     EXPECT_TRUE(Find::ByName("Yard mine")->FindChild("Body"));

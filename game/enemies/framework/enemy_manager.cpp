@@ -1,11 +1,12 @@
 #include "game/enemies/framework/enemy_manager.h"
 
 #include "game/core/locator.h"
+#include "game/ui/hud/killstreak.h"
 
 namespace tessera {
 
 void EnemyManager::Describe(Type<EnemyManager>& type) {
-    type.State("Count", &EnemyManager::Count);
+    type.Field("killstreakCounter", &EnemyManager::killstreakCounter);
 }
 TESSERA_CLASS(EnemyManager);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+class nightVisionLocateStuff;
+
+/// The two buttons that switch a dark level's night vision: a green world, a green sun and the goggles' mask.
+class enableNightVision : public Component {
+public:
+    Ref<Object> buttonOn;
+    Ref<Object> buttonOff;
+
+    static void Describe(Type<enableNightVision>& type);
+
+    void EnableNightVision();
+    void DisableNightVision();
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    bool nightVision = false;
+    Ref<nightVisionLocateStuff> nightlocator;
+    bool located = false;
+    Ref<Object> directionalLight;
+    Ref<Object> Mask;
+};
+
+}  // namespace tessera

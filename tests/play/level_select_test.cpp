@@ -1,0 +1,204 @@
+#include "engine/assets/texture.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/storage/store.h"
+#include "engine/widgets/graphics/image.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/ui/level_select/level_selected.h"
+#include "game/ui/level_select/new_level_select_manager.h"
+#include "game/ui/shell/back_button.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+/// The level select as the player finds it: through the menu, with a mouse.
+class LevelSelectTest : public GameTest {
+protected:
+    void SetUp() override {
+        // The missions themselves are built elsewhere; an empty scene stands in for each.
+        for (int level = 1; level <= 6; ++level) {
+            WriteResource("scenes/Level" + std::to_string(level) + ".json", R"({"objects": []})");
+        }
+        WriteResource("settings/scenes.json",
+                      R"({"scenes": ["Splash", "Menu", "LevelSelect", "Level1", "Level2", "Level3", "Level4",
+                          "Level5", "Level6"]})");
+    }
+
+    std::string Scene() { return Scenes::Active().name; }
+    NewLevelSelectManager& screen() { return *NewLevelSelectManager::instance; }
+    void EnterFromMenu() {
+        Start("Menu");
+        Click("PLAY");
+        Click("level3");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 2));
+        StepSeconds(0.5f);
+        DeclineTheOffer();
+    }
+    /// The day's power-up is offered over the platforms, when there is one to offer.
+    void DeclineTheOffer() {
+        if (!Shows("No thanks")) return;
+        Click("No thanks");
+        StepSeconds(0.5f);
+    }
+    /// Presses the platform where the camera shows it.
+    void ClickPlatform(int level) {
+        const Ref<Object> platform = ObjectNamed("Platform " + std::to_string(level));
+        const Vec3 pixel = Camera::Main()->ToScreen(platform->transform().position() + Vec3(0, 1, 0));
+        ClickAt(Vec2(pixel));
+        StepSeconds(1.5f);
+    }
+    bool PanelOffersStart() { return IsReachable("Start mission"); }
+    bool IsReachable(std::string_view text) {
+        for (const auto& control : ScreenReport::Take().controls) {
+            if (control.text == text) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LevelSelectTest, APressedPlatformShowsItsMissionAndStartLoadsItWithTheChosenDifficulty) {
+    EnterFromMenu();
+    EXPECT_TRUE(Shows("Pick a platform"));
+    ClickPlatform(1);
+    EXPECT_TRUE(Shows("Woodland Village"));
+    EXPECT_TRUE(Shows("Defeat 12 enemies"));
+    EXPECT_TRUE(Shows("within 4:00 minutes"));
+    ASSERT_TRUE(PanelOffersStart());
+
+    Click("Hard");
+    EXPECT_EQ(screen().selectedDifficulty, 2);
+    Click("Start mission");
+    EXPECT_EQ(DynamicDifficultyManager::Instance()->GetDifficultyHighlight(), 2);
+    StepSeconds(0.8f);
+    EXPECT_EQ(Scene(), "LevelSelect");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 3));
+    EXPECT_TRUE(The<UIManager>()->Loader()->object().active());
+}
+
+TEST_F(LevelSelectTest, ALockedLevelShowsNoWayInAndArrowsAroundStartCannotSneakOneIn) {
+    EnterFromMenu();
+    ClickPlatform(2);
+    EXPECT_TRUE(Shows("Dust Camp - Locked"));
+    EXPECT_FALSE(PanelOffersStart());
+    // The start refuses a locked level even when called by name.
+    screen().StartLevel();
+    StepSeconds(1.5f);
+    EXPECT_EQ(Scene(), "LevelSelect");
+
+    Click("NewLevelSelectManager.PreviousLevel()");
+    StepSeconds(1);
+    ASSERT_TRUE(PanelOffersStart());
+    // An arrow just before the start: the panel still shows level 1, but level 2 is the one chosen.
+    Click("NewLevelSelectManager.NextLevel()");
+    Click("Start mission");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Scene(), "LevelSelect");
+
+    Click("NewLevelSelectManager.PreviousLevel()");
+    StepSeconds(1);
+    Click("Start mission");
+    // And just after it, while the panel slides away, as a gamepad could; a second start queues nothing.
+    screen().NextLevel();
+    screen().StartLevel();
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 3));
+    StepSeconds(2);
+    EXPECT_EQ(Scene(), "Level1");
+}
+
+TEST_F(LevelSelectTest, EveryPlatformTakesAPressWhereItIsSeen) {
+    EnterFromMenu();
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        ClickPlatform(level);
+        EXPECT_EQ(screen().level, level);
+        Click("All missions");
+        StepSeconds(1.5f);
+    }
+}
+
+TEST_F(LevelSelectTest, ArrowsGoRoundAndClosingBringsTheOverviewBack) {
+    EnterFromMenu();
+    ClickPlatform(1);
+    Click("Hard");
+    Click("NewLevelSelectManager.PreviousLevel()");
+    StepSeconds(1);
+    EXPECT_EQ(screen().level, 6);
+    EXPECT_TRUE(Shows("The Old Mill - Locked"));
+    EXPECT_EQ(screen().selectedDifficulty, 1);
+    Click("NewLevelSelectManager.NextLevel()");
+    StepSeconds(1);
+    EXPECT_EQ(screen().level, 1);
+
+    Click("All missions");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(IsReachable("All missions"));
+    EXPECT_EQ(BackButton::StackSize(), 0);
+    ClickPlatform(3);
+    EXPECT_TRUE(Shows("River Fort - Locked"));
+}
+
+TEST_F(LevelSelectTest, TheBackKeyAndTheBackButtonLeaveForTheMenu) {
+    EnterFromMenu();
+    ClickPlatform(1);
+    Press("Escape");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 2));
+
+    Click("PLAY");
+    Click("level3");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 2));
+    StepSeconds(0.5f);
+    DeclineTheOffer();
+    Click("Back");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 2));
+}
+
+TEST_F(LevelSelectTest, OpenLevelsAreLitAndTheirStarsShown) {
+    driver();
+    Store::SetInt("levelUnlocked2", 1);
+    Store::SetInt("levelStars1", 3);
+    Store::SetInt("levelStars2", 1);
+    EnterFromMenu();
+    const LayerMask lit = screen().sceneLight->cullingMask;
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        // Level 1 has no key of its own, so one key lights two platforms.
+        EXPECT_EQ(lit.Has(ObjectNamed("Platform " + std::to_string(level))->layer()), level <= 2);
+    }
+    EXPECT_TRUE(ObjectNamed("Platform 2")->FindChild("Newly open")->activeInScene());
+    const std::string earned = "ui/icons/star";
+    const auto star = [&](int level, int place) {
+        const Ref<Image> image = ObjectNamed("Platform " + std::to_string(level))
+                                     ->FindChild("Plate/Stars/Star " + std::to_string(place))
+                                     ->Get<Image>();
+        return image->texture && image->texture->assetName() == earned;
+    };
+    EXPECT_TRUE(star(1, 3));
+    EXPECT_TRUE(star(2, 1) && !star(2, 2));
+    EXPECT_FALSE(star(3, 1));
+    EXPECT_EQ(Store::GetInt("UnlockedLevel6", -1), 0);
+}
+
+TEST_F(LevelSelectTest, BackFromAFinishedLevelItFliesToTheNextByItself) {
+    driver();
+    Store::SetInt("ComesFromMenu", 1);
+    Store::SetInt("LevelToZoom", 4);
+    // As the result screen sends the player: the menu's own way in clears the flag.
+    Start("LevelSelect");
+    StepSeconds(0.5f);
+    EXPECT_EQ(screen().level, 4);
+    EXPECT_TRUE(Shows("Ridge Lookout - Locked"));
+
+    // Out of range, nothing moves.
+    Store::SetInt("LevelToZoom", 7);
+    Start("LevelSelect");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Pick a platform"));
+    EXPECT_TRUE(ObjectNamed("Platform 1")->Get<BoxCollider>()->enabled());
+}
+
+}  // namespace
+}  // namespace tessera
