@@ -66,7 +66,7 @@ TEST_F(LevelSelectTest, APressedPlatformShowsItsMissionAndStartLoadsItWithTheCho
     ClickPlatform(1);
     EXPECT_TRUE(Shows("Woodland Village"));
     EXPECT_TRUE(Shows("Defeat 12 enemies"));
-    EXPECT_TRUE(Shows("within 4:00 minutes"));
+    EXPECT_TRUE(Shows("within 4:40 minutes"));
     ASSERT_TRUE(PanelOffersStart());
 
     Click("Hard");
