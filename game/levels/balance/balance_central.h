@@ -12,6 +12,8 @@ public:
 
     /// How much more than one clip a refill gives in this scene, in percent.
     float GetNumberOfClips() const { return 0; }
+    /// How much more ammunition the dead drop in this scene, in percent.
+    float GetAmmoDrops() const { return 0; }
 
 private:
     static inline Ref<BalanceCentral> instance;

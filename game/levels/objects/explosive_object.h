@@ -15,6 +15,8 @@ public:
     static void Describe(Type<ExplosiveObject>& type);
 
     void Damage(float damage);
+    /// Goes off at once, as a spider does when it reaches the player.
+    void Explode() {}
 };
 
 /// The newer kind of explosive.

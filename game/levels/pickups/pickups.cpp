@@ -22,7 +22,8 @@ void WeaponPickupC17::PickUpItem() {
 }
 
 void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
-    type.Field("removeOnUse", &AmmoPickupC17::removeOnUse).Method("PickUpItem", &AmmoPickupC17::PickUpItem);
+    type.Field("removeOnUse", &AmmoPickupC17::removeOnUse).Field("ammoToAdd", &AmmoPickupC17::ammoToAdd);
+    type.Method("PickUpItem", &AmmoPickupC17::PickUpItem);
 }
 TESSERA_CLASS(AmmoPickupC17);
 

@@ -30,6 +30,8 @@ public:
 class AmmoPickupC17 : public Component {
 public:
     bool removeOnUse = true;
+    /// Rounds in the box.
+    int ammoToAdd = 0;
 
     static void Describe(Type<AmmoPickupC17>& type);
 
