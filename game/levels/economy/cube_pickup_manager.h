@@ -12,6 +12,9 @@ public:
 
     /// One burst of cubes at that point, in the colours of the dead one's material.
     void SpawnBlocks(Vec3 /*position*/, const Shared<Material>& /*material*/) {}
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace tessera
