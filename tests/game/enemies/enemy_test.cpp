@@ -152,11 +152,12 @@ TEST_F(EnemyTest, AForcedFollowFreezesTheStatesForHalfASecond) {
     EXPECT_TRUE(sniper.isFollowing);
     ASSERT_TRUE(Reaches(sniper, State::Patrol, 1.2f));
     // Frozen: not even death moves it on.
+    const float frozen = Time::Now();
     sniper.stats()->Damage(1000, {}, {});
-    StepSeconds(0.3f);
+    // The killing hit may slow time, so this counts game time.
+    ASSERT_TRUE(StepUntil([&] { return Time::Now() > frozen + 0.35f; }, 5));
     EXPECT_EQ(sniper.state(), State::Patrol);
     const Ref<Object> body = &sniper.object();
-    // The killing hit may have slowed time.
     EXPECT_TRUE(StepUntil([&] { return !body; }, 5));
 }
 
