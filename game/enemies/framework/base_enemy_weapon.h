@@ -52,6 +52,18 @@ public:
         void SetEnabled(bool value) {
             if (source) source->SetEnabled(value);
         }
+        float pitch() const { return source ? source->pitch : 1; }
+        void SetPitch(float value) {
+            if (source) source->pitch = value;
+        }
+        float volume() const { return source ? source->volume : 1; }
+        void SetVolume(float value) {
+            if (source) source->volume = value;
+        }
+        Shared<Sound> clip() const { return source ? source->clip : nullptr; }
+        void SetClip(Shared<Sound> value) {
+            if (source) source->clip = std::move(value);
+        }
         /// One shot's sound, at 0.9 whatever the source's volume.
         void PlayFire();
     };
