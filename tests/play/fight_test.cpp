@@ -11,6 +11,10 @@ class FightTest : public RangeTest {
 protected:
     void SetUp() override { Enter("Enemies"); }
 
+    static constexpr float kAdvanceRange = 20;
+    static constexpr float kRifleRange = 45;
+    static constexpr int kFramesPerAim = 3;
+
     EnemyManager& roster() { return *The<EnemyManager>(); }
     /// The nearest that is still standing.
     Ref<Enemy> Nearest() {
@@ -26,24 +30,29 @@ protected:
 };
 
 TEST_F(FightTest, APlayerWhoAimsAndShootsBeatsOneOfEachKind) {
+    const float startHealth = player().hitPoints;
     Take(WeaponID::SwatRifle);
-    int hurt = 0;
-    float lastHealth = player().hitPoints;
     const bool won = StepUntil(
         [&] {
             const Ref<Enemy> enemy = Nearest();
             if (!enemy) return true;
-            LookAt(enemy->eyePointPosition() + Vec3{0, -0.6f, 0});
-            Fire(0.3f);
+            // The chest is the surest mark. One who is out of hearing may stand behind cover, so the player goes to
+            // meet him; a hit brings him closer.
+            const Vec3 chest = enemy->eyePointPosition() + Vec3{0, -0.6f, 0};
+            const bool far = Distance(chest, position()) > kAdvanceRange;
+            driver().SetKey("W", far);
+            driver().SetMouseButton(MouseButton::Left, !far || Distance(chest, position()) < kRifleRange);
+            TurnToward(chest);
+            Step(kFramesPerAim);
             if (weapon().bulletsLeft == 0) Press("R");
-            if (player().hitPoints < lastHealth) ++hurt;
-            lastHealth = player().hitPoints;
             return false;
         },
         120);
+    driver().SetMouseButton(MouseButton::Left, false);
+    driver().SetKey("W", false);
     ASSERT_TRUE(won) << roster().Children() << " enemies left";
     EXPECT_EQ(The<killstreak>()->enemiesKilled, 4);
-    EXPECT_GT(hurt, 0) << "nobody fought back";
+    EXPECT_LT(player().hitPoints, startHealth) << "nobody fought back";
     EXPECT_GT(player().hitPoints, 0);
 }
 

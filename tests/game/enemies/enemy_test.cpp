@@ -4,6 +4,7 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/enemy_state_machine.h"
 #include "game/enemies/framework/enemy_weapon.h"
+#include "game/enemies/framework/head_shot.h"
 #include "game/enemies/framework/stats.h"
 #include "game/player/lean_collider_damage.h"
 #include "game/ui/hud/killstreak.h"
