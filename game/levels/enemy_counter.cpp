@@ -67,7 +67,7 @@ void EnemyCounter::OnFirstFrame() {
     if (const Ref<UIInformationManager> texts = Texts())
         SetText(texts->m_LevelText, LevelText(SceneManagement::Name()));
     m_SendOffLevelComplete = true;
-    enemyCount = manager ? manager->Count() : 0;
+    enemyCount = manager ? manager->Children() : 0;
     // The older level-complete panel reads these.
     Store::SetInt("Killed", enemyCount);
     Store::SetInt("CurrentLevel", SceneManagement::Index());
@@ -150,7 +150,7 @@ void EnemyCounter::FillCompleteTexts() {
 
 void EnemyCounter::ShowCount() {
     if (!manager) return;
-    enemyCount = manager->Count();
+    enemyCount = manager->Children();
     if (const Ref<UIInformationManager> texts = Texts()) SetText(texts->m_EnemyText, ToText(enemyCount));
 }
 

@@ -32,7 +32,7 @@ void PilotTest::TurnToward(Vec3 point, float share) {
     driver().MoveMouseBy(turn * share / (kDegreesPerPixel * sensitivity));
 }
 
-bool PilotTest::WalkTo(Vec3 goal, float within, float seconds) {
+bool PilotTest::WalkTo(Vec3 goal, float within, float seconds, const std::function<bool()>& until) {
     const double deadline = Time::ExactReal() + seconds;
     std::vector<Vec3> corners{goal};
     if (const NavigationPath path = Navigation::FindPath(feet(), goal); path.status != PathStatus::Invalid) {
@@ -41,12 +41,13 @@ bool PilotTest::WalkTo(Vec3 goal, float within, float seconds) {
     }
     for (size_t i = 0; i < corners.size(); ++i) {
         const bool last = i + 1 == corners.size();
-        if (!FollowLeg(corners[i], last ? within : kCornerReach, deadline)) return false;
+        if (!FollowLeg(corners[i], last ? within : kCornerReach, deadline, until)) return false;
+        if (until && until()) break;
     }
     return Distance(Flat(feet()), Flat(goal)) <= within;
 }
 
-bool PilotTest::FollowLeg(Vec3 corner, float within, double deadline) {
+bool PilotTest::FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until) {
     Vec3 lastCheck = feet();
     double nextCheck = Time::ExactReal() + 1;
     int dodge = 0;
@@ -55,6 +56,7 @@ bool PilotTest::FollowLeg(Vec3 corner, float within, double deadline) {
             KeyUp("W");
             return false;
         }
+        if (until && until()) break;
         // Eyes level with the way ahead, so that the walk is not slowed by looking at the feet.
         const Vec3 ahead = Flat(corner) + kUp * eye().position().y;
         TurnToward(ahead);

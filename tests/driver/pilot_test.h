@@ -12,9 +12,10 @@ class PilotTest : public RangeTest {
 protected:
     void SetUp() override {}
 
-    /// Walks there along the navigation mesh (or straight, where the scene has none), jumping where it is held up.
-    /// Whether the feet came within `within` of the goal, over the ground, in that many seconds.
-    bool WalkTo(Vec3 goal, float within = 1, float seconds = 60);
+    /// Walks there along the navigation mesh (or straight, where the scene has none), jumping where it is held up, and
+    /// stops early once `until` comes true. Whether the feet came within `within` of the goal, over the ground, in that
+    /// many seconds.
+    bool WalkTo(Vec3 goal, float within = 1, float seconds = 60, const std::function<bool()>& until = {});
     /// Turns the view to that point, a little at a time, as one does while walking.
     void TurnToward(Vec3 point, float share = 0.5f);
     /// Aims at it and fires in bursts, reloading when the clip is empty, until it dies or the time runs out. It gives
@@ -27,7 +28,7 @@ protected:
 
 private:
     static constexpr float kCentreHeight = 1.1f;
-    bool FollowLeg(Vec3 corner, float within, double deadline);
+    bool FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until);
 };
 
 }  // namespace tessera

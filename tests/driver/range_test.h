@@ -59,12 +59,17 @@ protected:
     /// Moves the mouse until the crosshair is on that point.
     void LookAt(Vec3 point) {
         for (int pass = 0; pass < 2; ++pass) {
-            const Vec3 wanted = ToEuler(Facing(point - eye().position()));
-            const Vec3 now = eye().euler();
-            const float degreesPerPixel = kLookPerPixel * player().MouseLookComponent->sensitivityAmt;
-            driver().MoveMouseBy(Vec2(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x)) / degreesPerPixel);
+            TurnToward(point);
             StepSeconds(kSettleSeconds);
         }
+    }
+    /// Moves the mouse once by as much as the crosshair is off that point, as a player tracking a target does; the
+    /// view follows over the next frames.
+    void TurnToward(Vec3 point) {
+        const Vec3 wanted = ToEuler(Facing(point - eye().position()));
+        const Vec3 now = eye().euler();
+        const float degreesPerPixel = kLookPerPixel * player().MouseLookComponent->sensitivityAmt;
+        driver().MoveMouseBy(Vec2(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x)) / degreesPerPixel);
     }
 
     /// Saves a long walk: puts the player's feet there, and lets body and camera settle.

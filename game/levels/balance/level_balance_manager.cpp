@@ -58,7 +58,7 @@ void LevelBalanceManager::OnFirstFrame() {
         if (pickup) pickup->ammoToAdd += static_cast<int>(WholeShare(balance->GetAmmoDrops(), pickup->ammoToAdd));
     }
     for (const Ref<EnemyWeapon>& gun : enemiesWeapon) {
-        if (gun) gun->SetDamage(gun->Damage() + WholeShare(balance->GetAIDamage(), gun->Damage()));
+        if (gun) gun->SetDamage(gun->damage() + WholeShare(balance->GetAIDamage(), gun->damage()));
     }
     for (const Ref<Stats>& health : enemiesStats) {
         if (health)

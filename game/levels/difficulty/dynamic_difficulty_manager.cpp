@@ -1,6 +1,7 @@
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 
 #include "game/core/locator.h"
+#include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
 
 namespace tessera {
@@ -98,8 +99,8 @@ void DynamicDifficultyManager::Recalculate() {
 void DynamicDifficultyManager::TellTheEnemies() const {
     const Ref<EnemyManager> roster = Locator::Get<EnemyManager>();
     if (!roster) return;
-    for (const Ref<Object>& enemy : roster->Enemies()) {
-        if (enemy) enemy->Send("RecalculateDifficulty");
+    for (const Ref<Enemy>& enemy : roster->Enemies()) {
+        if (enemy) enemy->object().Send("RecalculateDifficulty");
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(BalanceTest, ALevelTakesItsOwnPercentagesOnceAndNoOtherSceneDoes) {
         {"name": "Ammo Pickups", "children": [
           {"name": "Box", "components": {"AmmoPickupC17": {"ammoToAdd": 30}}},
           {"name": "Clip", "components": {"AmmoPickupC17": {"ammoToAdd": 3}}}]},
-        {"name": "Enemies", "children": [{"name": "Rifleman", "components": {"EnemyWeapon": {"damage": 12}, "Stats": {"maxHealth": 150}}}]},
+        {"name": "Enemies", "children": [{"name": "Rifleman", "components": {"EnemyWeapon": {"properties": {"damage": 12}}, "Stats": {"maxHealth": 150}}}]},
         {"name": "Health Pickups", "children": [{"name": "Kit", "components": {"HealthPickup": {"healthToAdd": 25}}}]},
         {"name": "FPS Player", "active": false, "components": {"FPSRigidBodyWalker": {"walkSpeed": 4, "sprintSpeed": 9}}}]})";
     WriteResource("scenes/Level1.json", level);
@@ -89,7 +89,7 @@ TEST_F(BalanceTest, ALevelTakesItsOwnPercentagesOnceAndNoOtherSceneDoes) {
         ASSERT_EQ(ammo.size(), 2u);
         EXPECT_EQ(ammo[0]->ammoToAdd, expected.box) << scene;
         EXPECT_EQ(ammo[1]->ammoToAdd, expected.clip) << scene;
-        EXPECT_FLOAT_EQ(Find::ByType<EnemyWeapon>()->Damage(), expected.damage) << scene;
+        EXPECT_FLOAT_EQ(Find::ByType<EnemyWeapon>()->damage(), expected.damage) << scene;
         EXPECT_FLOAT_EQ(Find::ByType<Stats>()->MaxHealth(), expected.health) << scene;
         EXPECT_FLOAT_EQ(Find::ByType<HealthPickup>()->healthToAdd, expected.kit) << scene;
         EXPECT_FLOAT_EQ(Find::ByType<FPSRigidBodyWalker>(Search::All)->walkSpeed, expected.walk) << scene;

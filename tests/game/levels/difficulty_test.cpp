@@ -69,8 +69,9 @@ TEST_F(DifficultyTest, EveryDeathAsksEachLivingEnemyToScaleAgain) {
     DynamicDifficultyManager& difficulty = Make(R"({"m_Increment": 0.1, "m_TimesToDieToLower": 99})");
     difficulty.IncrementDeath();
     const Ref<Object> roster = Build(R"({"name": "Enemies", "components": {"EnemyManager": {}}, "children": [
-        {"name": "Rifleman", "components": {"Recalculations": {}}},
-        {"name": "Sniper", "components": {"Recalculations": {}}}]})");
+        {"name": "Rifleman", "components": {"Enemy": {}, "Recalculations": {}}},
+        {"name": "Sniper", "components": {"Enemy": {}, "Recalculations": {}}}]})");
+    roster->Get<EnemyManager>()->FindEnemies();
     DestroyNow(roster->children()[1]);
     difficulty.IncrementDeath();
     difficulty.IncrementDeath();

@@ -51,7 +51,7 @@ protected:
         Start("Level2");
         Step();
         DynamicDifficultyManager::Instance()->DifficultySelected(difficulty);
-        for (const Ref<Object>& enemy : The<EnemyManager>()->Enemies()) DestroyNow(enemy);
+        for (const Ref<Object>& enemy : std::vector(The<EnemyManager>()->object().children())) DestroyNow(enemy);
         // A frame reads the count that the frame before it left.
         Step(2);
     }
@@ -160,7 +160,7 @@ TEST_F(LevelEndTest, TheClearingAndTheScoringAreEachReportedOnce) {
     counts.m_NumberOfDeaths = 2;
     counts.m_NumberOfDeathWatches = 1;
     Sent();
-    for (const Ref<Object>& enemy : The<EnemyManager>()->Enemies()) DestroyNow(enemy);
+    for (const Ref<Object>& enemy : std::vector(The<EnemyManager>()->object().children())) DestroyNow(enemy);
     Step(2);
     EXPECT_THAT(Sent(),
                 testing::ElementsAre(

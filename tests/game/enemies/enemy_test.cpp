@@ -1,0 +1,190 @@
+#include "game/enemies/framework/enemy.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/spawn.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/enemies/framework/enemy_state_machine.h"
+#include "game/enemies/framework/enemy_weapon.h"
+#include "game/enemies/framework/head_shot.h"
+#include "game/enemies/framework/stats.h"
+#include "game/player/lean_collider_damage.h"
+#include "game/ui/hud/killstreak.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+using State = Enemy::State;
+
+/// The walled yard with three enemies: a rifleman who hears the player at once, a sniper beyond hearing on the deck,
+/// and a gunner who wanders about and never attacks.
+class EnemyTest : public RangeTest {
+protected:
+    void SetUp() override {
+        WriteResource("scenes/Yard.json", R"({"objects": [
+          {"name": "World", "components": {"BlockWorld": {"world": "dev/enemies"}, "BlockCollider": {}}},
+          {"name": "Navigation", "components": {"NavigationMesh": {"clearance": 0.67, "stepHeight": 0.5}}},
+          {"extends": "player/rig", "position": [0, 0, -6]},
+          {"name": "CubePickupManager", "components": {"CubePickupManager": {}}},
+          {"name": "Kill streak", "components": {"killstreak": {"killTimer": 4}}},
+          {"name": "Enemies", "components": {"EnemyManager": {"killstreakCounter": "/Kill streak"}}, "children": [
+            {"extends": "enemies/rifleman", "position": [-10, 0, 16], "euler": [0, 90, 0]},
+            {"extends": "enemies/sniper", "position": [-14, 3, 34]},
+            {"extends": "enemies/gunner", "position": [10, 0, 6],
+             "components": {"Enemy": {"_behaviour": {"type": "Roam", "attack": false}}}}
+          ]}
+        ]})");
+        Enter("Yard");
+    }
+
+    Enemy& Named(std::string_view name) { return *ObjectNamed(name)->Get<Enemy>(); }
+    EnemyManager& roster() { return *The<EnemyManager>(); }
+    bool Reaches(Enemy& enemy, State state, float seconds = 10) {
+        return StepUntil([&] { return enemy.state() == state; }, seconds);
+    }
+    /// Degrees between its facing and the flat way to the player.
+    float AngleToPlayer(Enemy& enemy) {
+        return Angle(Flat(position() - enemy.position()), enemy.transform().forward());
+    }
+};
+
+TEST_F(EnemyTest, TheRosterGivesEachEnemyItsManagerAndThePlayerAndLateComersNothing) {
+    EXPECT_EQ(roster().Children(), 3);
+    ASSERT_EQ(roster().Enemies().size(), 3u);
+    for (const Ref<Enemy>& enemy : roster().Enemies()) {
+        EXPECT_TRUE(enemy->set());
+        EXPECT_EQ(enemy->manager(), &roster());
+        EXPECT_EQ(enemy->target, &player().transform());
+    }
+    EXPECT_FALSE(roster().Item(3));
+
+    const Ref<Object> late = Spawn(Template("enemies/sniper"), {-16, 3, 34}, {}, roster().object());
+    Step();
+    EXPECT_FALSE(late->Get<Enemy>()->target);
+    roster().FindEnemies();
+    roster().SetEnemies();
+    EXPECT_TRUE(late->Get<Enemy>()->set());
+    EXPECT_EQ(roster().Children(), 4);
+}
+
+TEST_F(EnemyTest, AnEnemyThatHearsThePlayerTurnsToHimRunsOnItsFeetAndShoots) {
+    Enemy& rifleman = Named("Rifleman");
+    ASSERT_TRUE(Reaches(rifleman, State::Follow));
+    bool ranWithFeet = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (rifleman.velocity() != Vec3{}) ranWithFeet = ranWithFeet || rifleman.CurrentAnimation() == "runNoWeap";
+        return rifleman.state() == State::Attack;
+    }));
+    EXPECT_TRUE(ranWithFeet);
+    const float healthy = player().hitPoints;
+    EXPECT_TRUE(StepUntil([&] { return player().hitPoints < healthy; }, 6));
+    EXPECT_LT(AngleToPlayer(rifleman), 12);
+    EXPECT_GT(Distance(rifleman.position(), position()), rifleman.distance()->stop - 1);
+}
+
+TEST_F(EnemyTest, AHitMakesAnEnemyFollowFromAfarUnlessItMayNotAttack) {
+    Enemy& sniper = Named("Sniper");
+    StepSeconds(2);
+    EXPECT_EQ(sniper.state(), State::Idle);
+    sniper.stats()->Damage(1, {}, {});
+    EXPECT_TRUE(sniper.isFollowing);
+    EXPECT_TRUE(Reaches(sniper, State::Follow, 0.5f));
+
+    Enemy& gunner = Named("Gunner");
+    StandAt(gunner.position() + Vec3{3, 0, 0});
+    gunner.stats()->Damage(1, {}, {});
+    StepSeconds(2);
+    EXPECT_FALSE(gunner.isFollowing);
+    EXPECT_NE(gunner.state(), State::Follow);
+}
+
+TEST_F(EnemyTest, ARoamingEnemyWalksAboutItsStartOnItsFeet) {
+    Enemy& gunner = Named("Gunner");
+    bool walked = false;
+    float farthest = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (gunner.state() == State::Roam && gunner.velocity() != Vec3{}) {
+                walked = walked || gunner.CurrentAnimation() == "moveForward";
+            }
+            farthest = std::max(farthest, Distance(gunner.position(), gunner.SpawnPoint()));
+            return walked && gunner.state() == State::Idle;
+        },
+        20));
+    EXPECT_GT(farthest, 0.5f);
+    EXPECT_LT(farthest, 6.5f);
+}
+
+TEST_F(EnemyTest, HitsFlashTheBodyRedUntilHalfASecondAfterTheLast) {
+    Enemy& sniper = Named("Sniper");
+    const auto colour = [&] { return sniper.Get<ModelRenderer>()->material()->color; };
+    sniper.stats()->Damage(1, {}, {});
+    Step();
+    EXPECT_EQ(colour(), kRed);
+    StepSeconds(0.4f);
+    sniper.stats()->Damage(1, {}, {});
+    StepSeconds(0.4f);
+    EXPECT_EQ(colour(), kRed);
+    StepSeconds(0.2f);
+    EXPECT_EQ(colour(), kWhite);
+}
+
+TEST_F(EnemyTest, DeathCountsTheKillLeavesACorpseAndClearsItAway) {
+    Enemy& sniper = Named("Sniper");
+    const Ref<Object> body = &sniper.object();
+    sniper.stats()->Damage(1000, {}, {});
+    const killstreak& streak = *The<killstreak>();
+    EXPECT_EQ(streak.enemiesKilled, 1);
+    EXPECT_EQ(streak.countdown, 4);
+    EXPECT_TRUE(StepUntil([&] { return !body; }, 0.2f));
+    EXPECT_EQ(roster().Children(), 2);
+
+    const Ref<Object> corpse = ObjectNamed("Dead Sniper(Clone)");
+    ASSERT_TRUE(corpse);
+    StepSeconds(1);
+    EXPECT_NEAR(corpse->transform().position().y, 3 + 0.8f, 0.01f);
+    EXPECT_LT(corpse->FindChild("Body")->transform().euler().x, 300);
+    EXPECT_TRUE(StepUntil([&] { return !corpse; }, 13));
+}
+
+TEST_F(EnemyTest, AForcedFollowFreezesTheStatesForHalfASecond) {
+    Enemy& sniper = Named("Sniper");
+    Step();
+    ObjectNamed("Sniper")->Send("ForceEnemiesToFollowPlayers");
+    EXPECT_TRUE(sniper.isFollowing);
+    ASSERT_TRUE(Reaches(sniper, State::Patrol, 1.2f));
+    // Frozen: not even death moves it on.
+    const float frozen = Time::Now();
+    sniper.stats()->Damage(1000, {}, {});
+    // The killing hit may slow time, so this counts game time.
+    ASSERT_TRUE(StepUntil([&] { return Time::Now() > frozen + 0.35f; }, 5));
+    EXPECT_EQ(sniper.state(), State::Patrol);
+    const Ref<Object> body = &sniper.object();
+    EXPECT_TRUE(StepUntil([&] { return !body; }, 5));
+}
+
+TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
+    ObjectNamed("Rifleman")->SetActive(false);
+    Enemy& sniper = Named("Sniper");
+    sniper.behaviour()->attack = false;
+    EnemyWeapon& gun = *sniper.weapon();
+    gun.properties->inaccuracy = {0, 0};
+    gun.properties->burstShots = 0;
+    StandAt(sniper.position() + Vec3{0, 0, -12});
+    const Ref<Object> lean = ObjectNamed("Lean Collider");
+    const auto shot = [&](Vec3 leanOffset) {
+        lean->transform().SetLocalPosition(leanOffset);
+        sniper.targetPosition = position();
+        const float before = player().hitPoints;
+        StepSeconds(0.6f);
+        gun.Fire();
+        return std::pair{before - player().hitPoints, static_cast<float>(ToInt(gun.damageResult))};
+    };
+    // Body, then the lean collider stood in front, then the body again: by then the gun knows both.
+    for (const Vec3& leanOffset : {Vec3{0, -5, 0}, Vec3{0, 0, 0.3f}, Vec3{0, -5, 0}, Vec3{0, 0, 0.3f}}) {
+        const auto [lost, dealt] = shot(leanOffset);
+        EXPECT_EQ(lost, dealt);
+    }
+}
+
+}  // namespace
+}  // namespace tessera
