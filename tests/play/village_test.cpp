@@ -99,7 +99,8 @@ TEST_F(VillageTest, EverythingPlacedCanBeWalkedToFromTheStart) {
         float reach;
     };
     const Vec3 start = Marker("Start");
-    for (const Group& group : {Group{"Barrels", 1.5f},
+    for (const Group& group : {Group{"Enemies", 1.5f},
+                               {"Barrels", 1.5f},
                                {"Mines", 1.5f},
                                {"Breakables", 1.5f},
                                {"Ammo Pickups", 0.6f},
