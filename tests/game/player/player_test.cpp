@@ -76,12 +76,20 @@ TEST_F(PlayerTest, OpposedKeysCancelAndAStickRisesFromItsDeadZone) {
     EXPECT_EQ(Vec2(input().moveX, input().moveY), Vec2(0, -1));
     for (const char* key : {"A", "D", "S"}) KeyUp(key);
 
-    for (const auto& [tilt, move] : {std::pair{0.2f, 0.0f}, {0.625f, 0.5f}, {-0.625f, -0.5f}, {1.0f, 1.0f}}) {
+    // The look is squared, but the right stick's curve keeps its middle quick enough for small corrections.
+    struct Tilt {
+        float tilt, move, look;
+    };
+    for (const auto& [tilt, move, look] : {Tilt{0.2f, 0, 0.0304f},
+                                           {0.5f, 0.3333f, 0.2985f},
+                                           {0.625f, 0.5f, 0.4521f},
+                                           {-0.625f, -0.5f, -0.4521f},
+                                           {1, 1, 1}}) {
         driver().SetPadAxis("leftx", tilt);
         driver().SetPadAxis("rightx", tilt);
         Step();
-        EXPECT_NEAR(input().moveX, move, 0.001f);
-        EXPECT_NEAR(input().lookX, move * std::abs(move), 0.001f);
+        EXPECT_NEAR(input().moveX, move, 0.001f) << tilt;
+        EXPECT_NEAR(input().lookX, look, 0.001f) << tilt;
     }
 }
 
