@@ -9,6 +9,7 @@
 #include "game/levels/time_manager.h"
 #include "game/player/lean_collider_damage.h"
 #include "game/player/level_load_fade.h"
+#include "game/player/view/gun_sway.h"
 #include "game/player/view/ironsights.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/hud/ui_information_manager.h"
@@ -374,6 +375,23 @@ TEST_F(PlayerTest, TheHelpKeyTurnsTheHintIntoTheListOfKeys) {
         EXPECT_EQ(help->enabled(), shown);
         EXPECT_THAT(help->text, testing::HasSubstr("R : reload"));
     }
+}
+
+TEST_F(PlayerTest, AGunSwayThatStartsBeforeTheInventoryTakesTheFirstWeaponToComeToHand) {
+    const Ref<Weapon> first = player().WeaponBehaviorComponent;
+    ASSERT_TRUE(first);
+    const Ref<Object> head = Object::Create("Head");
+    head->transform().SetLocalEuler({10, 20, 0});
+    const Ref<GunSway> sway = Object::Create("Pivot")->Add<GunSway>();
+    sway->cameraObj = head;
+    sway->playerObj = &player().object();
+    player().WeaponBehaviorComponent = nullptr;
+    Step();
+    EXPECT_EQ(sway->transform().localEuler().x, 0);
+
+    player().WeaponBehaviorComponent = first;
+    Step();
+    EXPECT_NEAR(sway->transform().localEuler().x, 10, 0.01f);
 }
 
 /// Starts its own scene.
