@@ -11,6 +11,11 @@ void CheckDeadZone(float deadZone, std::string_view owner) {
     if (deadZone < 0 || deadZone >= 1) throw Error("{}: a dead zone is at least 0 and below 1", owner);
 }
 
+void CheckAxis(const AxisBinding& axis, std::string_view owner) {
+    CheckDeadZone(axis.deadZone, owner);
+    if (axis.curve <= 0) throw Error("{}: a curve is above 0", owner);
+}
+
 }  // namespace
 
 Value Codec<BoundControl>::Write(const BoundControl& bound) {
@@ -30,6 +35,7 @@ void Codec<BoundControl>::Read(const Value& source, BoundControl& target, Reader
 void AxisBinding::Describe(Type<AxisBinding>& type) {
     type.Field("plus", &AxisBinding::plus).Field("minus", &AxisBinding::minus);
     type.Field("scale", &AxisBinding::scale).Field("deadZone", &AxisBinding::deadZone);
+    type.Field("curve", &AxisBinding::curve);
 }
 
 void StickBinding::Describe(Type<StickBinding>& type) {
@@ -42,8 +48,8 @@ void InputBindings::Describe(Type<InputBindings>& type) {
 }
 
 void InputBindings::OnLoaded() {
-    for (const auto& [name, axis] : axes) CheckDeadZone(axis.deadZone, "axes." + name);
-    for (const auto& [name, axis] : virtualAxes) CheckDeadZone(axis.deadZone, "virtualAxes." + name);
+    for (const auto& [name, axis] : axes) CheckAxis(axis, "axes." + name);
+    for (const auto& [name, axis] : virtualAxes) CheckAxis(axis, "virtualAxes." + name);
     for (const StickBinding& stick : sticks) {
         CheckDeadZone(stick.deadZone, "sticks");
         for (const std::string& name : {stick.x, stick.y}) {

@@ -25,6 +25,9 @@ struct AxisBinding {
     float scale = 1;
     /// A position nearer to the centre than this reads 0.
     float deadZone = 0;
+    /// What lies beyond the dead zone, from 0 to 1, is raised to this power. Below 1 the middle of the travel gives
+    /// more; the rim still gives 1.
+    float curve = 1;
 
     static void Describe(Type<AxisBinding>& type);
 };

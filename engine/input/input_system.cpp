@@ -88,7 +88,8 @@ float InputSystem::ValueOf(const AxisBinding& axis) const {
     for (const BoundControl& bound : axis.minus) {
         (bound.control.travels() ? travel : position) -= devices_.ValueOf(bound);
     }
-    return (Sign(position) * BeyondDeadZone(std::abs(position), axis.deadZone) + travel) * axis.scale;
+    const float tilt = std::pow(BeyondDeadZone(std::abs(position), axis.deadZone), axis.curve);
+    return (Sign(position) * tilt + travel) * axis.scale;
 }
 
 Vec2 InputSystem::ValueOf(const StickBinding& stick) {

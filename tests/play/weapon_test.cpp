@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/widgets/controls/slider.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/head_shot.h"
@@ -258,6 +259,18 @@ TEST_F(WeaponTest, AnAimedShotLandsUnderTheCrosshair) {
     LookAt(enemy->transform().position());
     Fire();
     EXPECT_EQ(Lost(enemy), weapon().damage());
+}
+
+TEST_F(WeaponTest, TheSnipersFlashIsLitButUnseenWhileTheEyeIsInTheScope) {
+    Take(WeaponID::ArmySniper);
+    const Ref<Object> flash = weapon().muzzleFlash;
+    for (const bool aimed : {true, false}) {
+        Aim(aimed);
+        Fire();
+        EXPECT_TRUE(flash->Get<Drawable>()->enabled()) << aimed;
+        EXPECT_EQ(flash->activeInScene(), !aimed);
+        StepSeconds(1.5f);
+    }
 }
 
 TEST_F(WeaponTest, OnlySomeWeaponsScoreHeadShotsAndOnlyTheOthersHurtVehicles) {

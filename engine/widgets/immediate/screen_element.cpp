@@ -7,8 +7,10 @@
 namespace tessera {
 namespace {
 
-/// These texts have no panel behind them.
+/// Most of these texts have no panel behind them.
 constexpr Color kTextShadow{0, 0, 0, 0.7f};
+/// As wide as a pixel of the HUD's own plates.
+constexpr float kBackingTexel = 3;
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void ScreenElement::OnDisable() {
 void ScreenText::Describe(Type<ScreenText>& type) {
     type.Extends<ScreenElement>().Field("text", &ScreenText::text).Field("fontSize", &ScreenText::fontSize);
     type.Field("align", &ScreenText::align).Field("pixelOffset", &ScreenText::pixelOffset);
-    type.Field("outline", &ScreenText::outline);
+    type.Field("outline", &ScreenText::outline).Field("backing", &ScreenText::backing);
+    type.Field("padding", &ScreenText::padding);
 }
 TESSERA_CLASS(ScreenText);
 
@@ -42,6 +45,11 @@ const TextLayout& ScreenText::layout() const {
 }
 
 void ScreenText::Paint(WidgetPainter& painter) const {
+    if (const Rect& lines = layout().bounds(); backing && !lines.empty()) {
+        const Vec2 corner = pixelOffset + lines.min() - Vec2(padding);
+        painter.Panel(backing, Rect::Between(corner, corner + lines.size() + Vec2(2 * padding)), {1, 1, 1, color.a},
+                      kBackingTexel);
+    }
     layout().Paint(painter, pixelOffset, {.color = color, .outline = outline, .shadow = kTextShadow});
 }
 

@@ -35,6 +35,9 @@ public:
     Align align = Align::TopLeft;
     /// From the bottom left corner of the screen.
     Vec2 pixelOffset;
+    /// A plate behind the lines, `padding` pixels larger than them on every side. It fades with the letters.
+    Shared<Texture> backing;
+    float padding = 0;
 
     static void Describe(Type<ScreenText>& type);
 

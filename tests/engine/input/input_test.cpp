@@ -97,6 +97,22 @@ TEST_F(InputTest, KeysPadAndScreenShareOneStickNoLongerThanOne) {
     EXPECT_EQ(Stick(), Vec2(1, 0));
 }
 
+TEST_F(InputTest, ACurveGivesMoreInTheMiddleOfTheTravelAndTheSameAtItsRim) {
+    WriteResource("settings/input.json",
+                  R"({"axes": {"Look": {"plus": ["Pad Right X"], "deadZone": 0.2, "curve": 0.5}}})");
+    Restart();
+    for (const auto& [tilt, look] : {std::pair{0.1f, 0.0f}, {0.6f, 0.7071f}, {-0.6f, -0.7071f}, {1.0f, 1.0f}}) {
+        Set("Pad Right X", tilt);
+        Step();
+        EXPECT_NEAR(Input::Axis("Look"), look, 1e-4f) << tilt;
+    }
+
+    WriteResource("settings/input.json", R"({"axes": {"Look": {"plus": ["Pad Right X"], "curve": 0}}})");
+    Restart();
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("axes.Look: a curve is above 0")));
+}
+
 TEST_F(InputTest, TheMouseLooksWhenCapturedAndPointsWhenFree) {
     Input::Post(MouseMoved{{10, 20}, {50, 0}});
     Set("Mouse Left", 1);

@@ -1,5 +1,6 @@
 #include "engine/render/overlay.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/immediate/screen_element.h"
 #include "engine/widgets/text/glyph_atlas.h"
 #include "engine/widgets/text/text.h"
 #include "tests/engine/widgets/widget_test.h"
@@ -93,6 +94,25 @@ TEST_F(GraphicsTest, TheReportFollowsTheVisibleTexts) {
     ASSERT_EQ(Size(report.texts), 1);
     EXPECT_EQ(report.texts[0].text, "Two\nlines");
     EXPECT_THAT(report.texts[0].rect, IsRect(0, 0, PixelsOf("Note").width, 57.6f));
+}
+
+TEST_F(GraphicsTest, AScreenTextsBackingReachesPastItsLinesAndGoesWithThem) {
+    const Ref<ScreenText> text = Build(R"({"components": {"ScreenText": {
+        "text": "Two\nlines", "pixelOffset": [100, 300], "color": "#ffffff", "backing": "ui/plate", "padding": 8}}})")
+                                     ->Get<ScreenText>();
+    Step();
+    const float withBacking = Drawn().first;
+    const Vec2 lines = text->layout().bounds().size();
+    text->backing = nullptr;
+    Step();
+    const Vec2 plate = lines + Vec2(16);
+    // Its edges land on whole pixels.
+    EXPECT_NEAR(withBacking - Drawn().first, plate.x * plate.y, plate.x + plate.y);
+
+    text->backing = Assets::Load<Texture>("ui/plate");
+    text->text = "";
+    Step();
+    EXPECT_THAT(Overlays::Collect().screen.triangles(), testing::IsEmpty());
 }
 
 TEST_F(GraphicsTest, AWorldCanvasIsSeenThroughTheCamera) {

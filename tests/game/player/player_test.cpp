@@ -9,6 +9,7 @@
 #include "game/levels/time_manager.h"
 #include "game/player/lean_collider_damage.h"
 #include "game/player/level_load_fade.h"
+#include "game/player/view/gun_sway.h"
 #include "game/player/view/ironsights.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/hud/ui_information_manager.h"
@@ -76,12 +77,20 @@ TEST_F(PlayerTest, OpposedKeysCancelAndAStickRisesFromItsDeadZone) {
     EXPECT_EQ(Vec2(input().moveX, input().moveY), Vec2(0, -1));
     for (const char* key : {"A", "D", "S"}) KeyUp(key);
 
-    for (const auto& [tilt, move] : {std::pair{0.2f, 0.0f}, {0.625f, 0.5f}, {-0.625f, -0.5f}, {1.0f, 1.0f}}) {
+    // The look is squared, but the right stick's curve keeps its middle quick enough for small corrections.
+    struct Tilt {
+        float tilt, move, look;
+    };
+    for (const auto& [tilt, move, look] : {Tilt{0.2f, 0, 0.0304f},
+                                           {0.5f, 0.3333f, 0.2985f},
+                                           {0.625f, 0.5f, 0.4521f},
+                                           {-0.625f, -0.5f, -0.4521f},
+                                           {1, 1, 1}}) {
         driver().SetPadAxis("leftx", tilt);
         driver().SetPadAxis("rightx", tilt);
         Step();
-        EXPECT_NEAR(input().moveX, move, 0.001f);
-        EXPECT_NEAR(input().lookX, move * std::abs(move), 0.001f);
+        EXPECT_NEAR(input().moveX, move, 0.001f) << tilt;
+        EXPECT_NEAR(input().lookX, look, 0.001f) << tilt;
     }
 }
 
@@ -366,6 +375,23 @@ TEST_F(PlayerTest, TheHelpKeyTurnsTheHintIntoTheListOfKeys) {
         EXPECT_EQ(help->enabled(), shown);
         EXPECT_THAT(help->text, testing::HasSubstr("R : reload"));
     }
+}
+
+TEST_F(PlayerTest, AGunSwayThatStartsBeforeTheInventoryTakesTheFirstWeaponToComeToHand) {
+    const Ref<Weapon> first = player().WeaponBehaviorComponent;
+    ASSERT_TRUE(first);
+    const Ref<Object> head = Object::Create("Head");
+    head->transform().SetLocalEuler({10, 20, 0});
+    const Ref<GunSway> sway = Object::Create("Pivot")->Add<GunSway>();
+    sway->cameraObj = head;
+    sway->playerObj = &player().object();
+    player().WeaponBehaviorComponent = nullptr;
+    Step();
+    EXPECT_EQ(sway->transform().localEuler().x, 0);
+
+    player().WeaponBehaviorComponent = first;
+    Step();
+    EXPECT_NEAR(sway->transform().localEuler().x, 10, 0.01f);
 }
 
 /// Starts its own scene.
