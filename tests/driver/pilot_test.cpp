@@ -3,9 +3,15 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/core/layers.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/stats.h"
+#include "game/ui/panels/ui_save_me.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
 
 namespace tessera {
 namespace {
@@ -18,19 +24,16 @@ constexpr float kCornerReach = 0.7f;
 constexpr float kStuckTravel = 0.35f;
 /// Beyond this turn the pilot stops to turn first, so as not to walk into a wall.
 constexpr float kTurnBeforeWalking = 50;
-constexpr float kDegreesPerPixel = 0.04f;
 /// What stands between the eyes and a target: the world and anything solid that is not a character.
 constexpr LayerMask kCover = LayerMask{Layer::kWorld, Layer::kScenery, Layer::kBlastable};
+/// Nearer than this, an enemy in sight is shot at; farther, the pilot closes in first.
+constexpr float kFiringRange = 28;
+/// Where the body is surest to be hit, below the eyes.
+constexpr float kChestBelowEyes = 0.55f;
+/// The save-me pop-up drops presses for its first real second.
+constexpr float kSaveMeGuard = 1.1f;
 
 }  // namespace
-
-void PilotTest::TurnToward(Vec3 point, float share) {
-    const Vec3 wanted = ToEuler(Facing(point - eye().position()));
-    const Vec3 now = eye().euler();
-    const float sensitivity = player().MouseLookComponent ? player().MouseLookComponent->sensitivityAmt : 1;
-    const Vec2 turn(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x));
-    driver().MoveMouseBy(turn * share / (kDegreesPerPixel * sensitivity));
-}
 
 bool PilotTest::WalkTo(Vec3 goal, float within, float seconds, const std::function<bool()>& until) {
     const double deadline = Time::ExactReal() + seconds;
@@ -59,7 +62,7 @@ bool PilotTest::FollowLeg(Vec3 corner, float within, double deadline, const std:
         if (until && until()) break;
         // Eyes level with the way ahead, so that the walk is not slowed by looking at the feet.
         const Vec3 ahead = Flat(corner) + kUp * eye().position().y;
-        TurnToward(ahead);
+        TurnToward(ahead, 0.5f);
         const float turn = std::abs(AngleBetween(eye().euler().y, ToEuler(Facing(ahead - eye().position())).y));
         if (turn < kTurnBeforeWalking) {
             KeyDown("W");
@@ -104,6 +107,133 @@ bool PilotTest::Defeat(const Ref<Stats>& target, float seconds) {
         Fire(0.25f);
     }
     return !target || !target->Alive();
+}
+
+void PilotTest::SteerToward(Vec3 goal) {
+    Vec3 next = goal;
+    if (const NavigationPath path = Navigation::FindPath(feet(), goal); path.status != PathStatus::Invalid) {
+        for (const Vec3& corner : path.corners) {
+            if (Distance(Flat(corner), Flat(feet())) <= kCornerReach) continue;
+            next = corner;
+            break;
+        }
+    }
+    const Vec3 ahead = Flat(next) + kUp * eye().position().y;
+    TurnToward(ahead, 0.5f);
+    const float turn = std::abs(AngleBetween(eye().euler().y, ToEuler(Facing(ahead - eye().position())).y));
+    driver().SetKey("W", turn < kTurnBeforeWalking);
+    Step(kGlance);
+    if (Time::ExactReal() < nextCheck_) return;
+    if (Distance(Flat(feet()), Flat(lastCheck_)) < kStuckTravel) {
+        const std::string side = ++dodge_ % 2 ? "A" : "D";
+        KeyDown(side);
+        Press("Space");
+        StepSeconds(0.3f);
+        KeyUp(side);
+    }
+    lastCheck_ = feet();
+    nextCheck_ = Time::ExactReal() + 1;
+}
+
+void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
+    ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";
+    Step();
+    Click("PLAY");
+    Click("level3");
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 3));
+    StepSeconds(0.5f);
+    if (Shows("No thanks")) {
+        Click("No thanks");
+        StepSeconds(0.5f);
+    }
+    const Ref<Object> platform = ObjectNamed(fmt::format("Platform {}", level));
+    ClickAt(Vec2(Camera::Main()->ToScreen(platform->transform().position() + kUp)));
+    StepSeconds(1.5f);
+    Click(difficulty);
+    Click("Start mission");
+    const std::string scene = fmt::format("Level{}", level);
+    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == scene; }, 5)) << scene << " did not start";
+    ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
+    StepSeconds(2);
+}
+
+bool PilotTest::SaveMeShown() {
+    const Ref<UIManager> ui = The<UIManager>();
+    return ui->saveMe && ui->saveMe->object().activeInScene();
+}
+
+void PilotTest::AnswerSaveMe(std::string_view button) {
+    for (const char* key : {"W", "A", "D"}) KeyUp(key);
+    driver().SetMouseButton(MouseButton::Left, false);
+    StepSeconds(kSaveMeGuard);
+    Click(button);
+    Step();
+}
+
+bool PilotTest::DieUnderFire(float seconds) {
+    lastCheck_ = feet();
+    nextCheck_ = Time::ExactReal() + 1;
+    const bool died = StepUntil(
+        [&] {
+            if (SaveMeShown()) return true;
+            if (const Ref<Enemy> enemy = NearestEnemy()) SteerToward(enemy->position());
+            return false;
+        },
+        seconds);
+    KeyUp("W");
+    return died;
+}
+
+Ref<Enemy> PilotTest::NearestEnemy() {
+    Ref<Enemy> nearest;
+    const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
+    if (!roster) return nearest;
+    for (const Ref<Enemy>& enemy : roster->Enemies()) {
+        if (!enemy || !enemy->object().activeInScene()) continue;
+        if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
+
+void PilotTest::ChangeWeaponWhenDry() {
+    if (weapon().bulletsLeft > 0 || weapon().ammo > 0) return;
+    driver().SetMouseButton(MouseButton::Left, false);
+    driver().TurnWheel(1);
+    StepSeconds(1.5f);
+}
+
+bool PilotTest::ClearRoster(float seconds) {
+    lastCheck_ = feet();
+    nextCheck_ = Time::ExactReal() + 1;
+    const bool cleared = StepUntil(
+        [&] {
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+            const Ref<Enemy> enemy = NearestEnemy();
+            if (!enemy) return true;
+            const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+            const bool engage = InSight(chest) && Distance(chest, eye().position()) < kFiringRange;
+            if (!engage) {
+                driver().SetMouseButton(MouseButton::Left, false);
+                SteerToward(enemy->position());
+                return false;
+            }
+            KeyUp("W");
+            TurnToward(chest, 0.7f);
+            driver().SetMouseButton(MouseButton::Left, true);
+            Step(kGlance);
+            if (weapon().bulletsLeft <= 0) {
+                driver().SetMouseButton(MouseButton::Left, false);
+                Press("R");
+            }
+            ChangeWeaponWhenDry();
+            return false;
+        },
+        seconds);
+    driver().SetMouseButton(MouseButton::Left, false);
+    KeyUp("W");
+    return cleared;
 }
 
 }  // namespace tessera

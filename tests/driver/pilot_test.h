@@ -4,6 +4,7 @@
 
 namespace tessera {
 
+class Enemy;
 class Stats;
 
 /// A player who finds the way and fights, by keys and mouse alone. It reads the scene only to know where to go and what
@@ -16,18 +17,40 @@ protected:
     /// stops early once `until` comes true. Whether the feet came within `within` of the goal, over the ground, in that
     /// many seconds.
     bool WalkTo(Vec3 goal, float within = 1, float seconds = 60, const std::function<bool()>& until = {});
-    /// Turns the view to that point, a little at a time, as one does while walking.
-    void TurnToward(Vec3 point, float share = 0.5f);
     /// Aims at it and fires in bursts, reloading when the clip is empty, until it dies or the time runs out. It gives
     /// up on a target that it cannot see for that long.
     bool Defeat(const Ref<Stats>& target, float seconds = 20);
     /// Whether nothing solid stands between the eyes and that point.
     bool InSight(Vec3 point);
 
+    /// From the splash, by the menus alone, into that mission at that difficulty (0 easy, 1 medium, 2 hard), declining
+    /// the day's power-up; it returns once the loading screen has gone.
+    void PlayIntoMission(int level, std::string_view difficulty = "Easy");
+    /// Fights the nearest enemy of the roster until none is left: goes to meet those out of sight, and fires at those
+    /// in sight. It takes every continue that the save-me pop-up offers. Whether the roster emptied in that many
+    /// seconds.
+    bool ClearRoster(float seconds = 400);
+    /// Walks into the enemies' fire without shooting back until the save-me pop-up comes up. Whether it did in that
+    /// many seconds.
+    bool DieUnderFire(float seconds = 120);
+    /// Presses the save-me pop-up's button once it takes presses: "Continue" or "No thanks".
+    void AnswerSaveMe(std::string_view button);
+    bool SaveMeShown();
+    /// The nearest enemy still standing, if any.
+    Ref<Enemy> NearestEnemy();
+    /// Takes the next carried weapon that still has rounds, when the one in hand has none left.
+    void ChangeWeaponWhenDry();
+
     Vec3 feet() { return position() - kUp * kCentreHeight; }
 
 private:
     static constexpr float kCentreHeight = 1.1f;
+    /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
+    void SteerToward(Vec3 goal);
+
+    Vec3 lastCheck_{};
+    double nextCheck_ = 0;
+    int dodge_ = 0;
     bool FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until);
 };
 

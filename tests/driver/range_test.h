@@ -63,13 +63,14 @@ protected:
             StepSeconds(kSettleSeconds);
         }
     }
-    /// Moves the mouse once by as much as the crosshair is off that point, as a player tracking a target does; the
-    /// view follows over the next frames.
-    void TurnToward(Vec3 point) {
+    /// Moves the mouse once by as much as the crosshair is off that point, or by that share of it, as a player tracking
+    /// a target does; the view follows over the next frames.
+    void TurnToward(Vec3 point, float share = 1) {
         const Vec3 wanted = ToEuler(Facing(point - eye().position()));
         const Vec3 now = eye().euler();
         const float degreesPerPixel = kLookPerPixel * player().MouseLookComponent->sensitivityAmt;
-        driver().MoveMouseBy(Vec2(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x)) / degreesPerPixel);
+        driver().MoveMouseBy(Vec2(AngleBetween(now.y, wanted.y), AngleBetween(now.x, wanted.x)) * share /
+                             degreesPerPixel);
     }
 
     /// Saves a long walk: puts the player's feet there, and lets body and camera settle.
