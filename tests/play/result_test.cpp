@@ -63,7 +63,9 @@ TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppea
     EXPECT_EQ(result().finalScore->text, std::to_string(scores.TotalPoints));
 
     const int paid = BlockCurrency::Balance();
+    // A player who has not joined the board is asked first; saying no leads on all the same.
     Click("Next");
+    Click("Not now");
     ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 5));
     EXPECT_EQ(BlockCurrency::Balance(), paid);
     EXPECT_EQ(Store::GetInt("LevelToZoom"), 0);

@@ -184,7 +184,11 @@ TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {
         Click(button);
     };
     const std::vector<std::pair<std::string, std::function<void()>>> routes = {
-        {"watched, then Next", [&] { WaitAndPress("Next"); }},
+        {"watched, then Next without joining the board",
+         [&] {
+             WaitAndPress("Next");
+             WaitAndPress("Not now");
+         }},
         {"skipped, then Retry",
          [&] {
              StepSeconds(0.8f);
