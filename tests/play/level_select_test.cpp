@@ -79,6 +79,24 @@ TEST_F(LevelSelectTest, APressedPlatformShowsItsMissionAndStartLoadsItWithTheCho
     EXPECT_TRUE(The<UIManager>()->Loader()->object().active());
 }
 
+/// The game as it ships, where only some of the missions are built.
+class UnbuiltMissionTest : public LevelSelectTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(UnbuiltMissionTest, AnOpenMissionThatIsNotBuiltYetStaysShut) {
+    driver();
+    Store::SetInt("levelUnlocked2", 1);
+    EnterFromMenu();
+    ClickPlatform(2);
+    EXPECT_TRUE(Shows("Dust Camp - Locked"));
+    EXPECT_FALSE(PanelOffersStart());
+    screen().StartLevel();
+    StepSeconds(1.5f);
+    EXPECT_EQ(Scene(), "LevelSelect");
+}
+
 TEST_F(LevelSelectTest, ALockedLevelShowsNoWayInAndArrowsAroundStartCannotSneakOneIn) {
     EnterFromMenu();
     ClickPlatform(2);

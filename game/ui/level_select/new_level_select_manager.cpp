@@ -1,10 +1,11 @@
 #include "game/ui/level_select/new_level_select_manager.h"
 
-#include "engine//base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/texture.h"
+#include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -162,7 +163,8 @@ void NewLevelSelectManager::SetCollidersEnabled(bool enabled) {
 
 bool NewLevelSelectManager::IsLocked(int shownLevel) const {
     const Ref<LevelSelected> platform = AtOrEmpty(levelsInScene, shownLevel - 1);
-    return !platform || platform->GetState();
+    // A mission whose scene is not in the game yet stays shut, however far the player has come.
+    return !platform || platform->GetState() || !Scenes::Exists(Numbered("Level", shownLevel));
 }
 
 void NewLevelSelectManager::SetLevel(int shownLevel) {
