@@ -6,6 +6,7 @@
 #include "engine/assets/texture.h"
 #include "engine/host/application.h"
 #include "engine/math/random.h"
+#include "engine/online/analytics.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -120,7 +121,7 @@ void PauseManager::ShowOtherGame() {
 
 void PauseManager::OpenOtherGameLink() {
     if (!InRange(m_OtherGames, m_OtherGameIndex)) return;
-    Application::SendEvent("ClickOtherGame");
+    Analytics::Send("ClickOtherGame");
     Application::OpenLink(m_OtherGames[m_OtherGameIndex].GameLink);
 }
 
