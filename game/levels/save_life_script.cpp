@@ -1,5 +1,7 @@
 #include "game/levels/save_life_script.h"
 
+#include "engine/base/log.h"
+#include "engine/scene/find.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/layers.h"
@@ -7,6 +9,7 @@
 #include "game/core/scene_management.h"
 #include "game/levels/power_up.h"
 #include "game/player/fps_player.h"
+#include "game/services/analytics/level_analytics.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/ui_manager.h"
 
@@ -70,6 +73,10 @@ void SaveLifeScript::GiveReward() {
     m_FellDown = false;
     Hide();
     Time::SetScale(1);
+    if (const Ref<LevelAnalytics> analytics = Find::ByType<LevelAnalytics>()) {
+        ++analytics->deathAds;
+        Log::Info("Analytics: {}, deathwatch", analytics->levelName);
+    }
 }
 
 void SaveLifeScript::DontSave() {

@@ -2,6 +2,7 @@
 #include "game/core/data.h"
 #include "game/levels/power_up.h"
 #include "game/levels/save_life_script.h"
+#include "game/services/analytics/level_analytics.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
@@ -59,6 +60,17 @@ TEST_F(SaveLifeTest, PressesInTheFirstRealSecondAreDroppedThenAContinueGivesFull
     WaitForTheGuard();
     rules->SaveLife();
     EXPECT_FALSE(player().invencibilityActive);
+}
+
+TEST_F(SaveLifeTest, EachContinueCountsOnceInTheLevelsFigures) {
+    const Ref<LevelAnalytics> figures = Object::Create("Figures")->Add<LevelAnalytics>();
+    rules->invulnerabilityShieldDuration = 0;
+    for (int continues = 1; continues <= 2; ++continues) {
+        Kill();
+        WaitForTheGuard();
+        rules->SaveLife();
+        EXPECT_EQ(figures->deathAds, continues);
+    }
 }
 
 TEST_F(SaveLifeTest, OnlyAContinueAfterAFallGoesBackToTheStartAndADeclinedFallIsForgotten) {
