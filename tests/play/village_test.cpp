@@ -1,4 +1,6 @@
 #include "engine/navigation/navigation.h"
+#include "game/ui/panels/ui_save_me.h"
+#include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
@@ -90,6 +92,18 @@ TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
     EXPECT_NEAR(feet(), kInnLanding.y, 0.15f);
     ASSERT_TRUE(WalkTo(ObjectNamed("Rifleman 4")->transform().position())) << Where(position());
     EXPECT_NEAR(feet(), kInnLanding.y, 0.15f) << "over the square";
+}
+
+TEST_F(VillageTest, APlayerWhoGetsOutOverTheDownsFallsAndGoesOnFromTheStart) {
+    const Ref<UIManager> ui = The<UIManager>();
+    StandAt({0, 0, 60});
+    EXPECT_FALSE(ui->saveMe->object().activeInScene());
+    StandAt({70, 12, 60});
+    ASSERT_TRUE(StepUntil([&] { return ui->saveMe->object().activeInScene(); }, 2));
+    StepSeconds(1.1f);
+    Click("Continue");
+    StepSeconds(1);
+    EXPECT_LT(Length(Flat(position() - Marker("Start"))), 1);
 }
 
 TEST_F(VillageTest, EverythingPlacedCanBeWalkedToFromTheStart) {
