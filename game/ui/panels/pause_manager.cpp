@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine//base/strings.h"
 #include "engine/assets/texture.h"
 #include "engine/host/application.h"
 #include "engine/math/random.h"
