@@ -1,4 +1,5 @@
 #include "game/levels/objects/breakable_object.h"
+#include "game/ui/visibility.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
@@ -47,7 +48,7 @@ TESSERA_CLASS(BreakableObjectNew);
 void BreakableObjectNew::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (hitPoints > 0 || broken) return;
-    if (breakParticles) breakParticles->SetActive(true);
+    SetShown(breakParticles, true);
     if (const Ref<AudioSource> source = Get<AudioSource>()) source->Play();
     SwitchOff(Get<BoxCollider>());
     broken = true;

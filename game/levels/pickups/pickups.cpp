@@ -7,6 +7,7 @@
 #include "game/core/scene_management.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/visibility.h"
 
 namespace tessera::pickup {
 namespace {
@@ -29,7 +30,7 @@ bool InSniperScene() {
 Routine ShowFor(Ref<Object> note, int seconds) {
     note->SetActive(true);
     co_await Seconds(static_cast<float>(seconds));
-    if (note) note->SetActive(false);
+    SetShown(note, false);
 }
 
 void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place) {

@@ -7,6 +7,7 @@
 #include "game/core/data.h"
 #include "game/levels/time_manager.h"
 #include "game/player/inventory/player_weapon_settings.h"
+#include "game/ui/texts.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -42,7 +43,7 @@ void LevelInfoManager::SetInfo(int shownLevel, bool isLocked) {
     level = shownLevel;
 
     const std::string name = AtOrEmpty(levelsNameList, i);
-    if (levelNameTxt) levelNameTxt->text = isLocked ? name + " - Locked" : name;
+    SetText(levelNameTxt, isLocked ? name + " - Locked" : name);
     if (missionDescriptionTxt) {
         missionDescriptionTxt->text = "Defeat " + ToText(AtOrEmpty(tables->m_EnemiesInLevel, i)) + " enemies";
     }

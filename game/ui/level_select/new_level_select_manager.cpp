@@ -15,6 +15,7 @@
 #include "game/ui/level_select/level_info_manager.h"
 #include "game/ui/level_select/level_selected.h"
 #include "game/ui/shell/ui_loading.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
@@ -88,7 +89,7 @@ void NewLevelSelectManager::OnFirstFrame() {
         }
     }
     SelectMediumMode();
-    if (earnedCubes) earnedCubes->text = ToText(Store::GetInt("CubesPickup"));
+    SetText(earnedCubes, ToText(Store::GetInt("CubesPickup")));
     dynamicDifficultyManager = Locator::Get<DynamicDifficultyManager>();
     uiManager = Locator::Get<UIManager>();
 }

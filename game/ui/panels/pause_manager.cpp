@@ -15,6 +15,7 @@
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "game/ui/shell/back_button.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
@@ -113,7 +114,7 @@ void PauseManager::ShowOtherGame() {
     if (m_OtherGames.empty()) return;
     m_OtherGameIndex = Random::Range(0, Size(m_OtherGames));
     const OtherGamesButtonObj& game = m_OtherGames[m_OtherGameIndex];
-    if (m_OtherGameNameField) m_OtherGameNameField->text = game.GameName;
+    SetText(m_OtherGameNameField, game.GameName);
     if (m_OtherGameSpriteField) m_OtherGameSpriteField->texture = game.GameImage;
 }
 
