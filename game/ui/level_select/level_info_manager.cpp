@@ -1,7 +1,7 @@
 #include "game/ui/level_select/level_info_manager.h"
 
-#include "engine//base/strings.h"
 #include "engine/assets/texture.h"
+#include "engine/base/strings.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/data.h"

@@ -1,8 +1,8 @@
 #include "game/ui/level_select/new_level_select_manager.h"
 
-#include "engine//base/strings.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/texture.h"
+#include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/storage/store.h"

@@ -27,7 +27,7 @@ constexpr int kLastLevel = 6;
 
 /// "2:07".
 std::string TimeTarget(const TimeManager& tables, int index) {
-    return fmt::format("{}:{:02}", AtOrEmpty(tables.m_MinutesToBeat, index), AtOrEmpty(tables.m_SecondsToBeat, index));
+    return MinutesAndSeconds(AtOrEmpty(tables.m_MinutesToBeat, index), AtOrEmpty(tables.m_SecondsToBeat, index));
 }
 
 }  // namespace
