@@ -130,7 +130,7 @@ void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
     Step();
     Click("PLAY");
     Click("level3");
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 3));
     StepSeconds(0.5f);
     if (Shows("No thanks")) {
         Click("No thanks");
@@ -142,7 +142,7 @@ void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
     Click(difficulty);
     Click("Start mission");
     const std::string scene = fmt::format("Level{}", level);
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == scene; }, 5)) << scene << " did not start";
+    ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
     ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
     StepSeconds(2);
 }

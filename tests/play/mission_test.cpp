@@ -19,7 +19,6 @@ protected:
     /// The result screen opens eight seconds after the last enemy falls, and counts up for a few more.
     static constexpr float kResultSeconds = 25;
 
-    std::string Scene() { return Scenes::Active().name; }
     int EnemiesLeft() { return The<EnemyManager>()->Children(); }
 
     void WinTheVillage() {
