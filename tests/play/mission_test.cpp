@@ -1,5 +1,4 @@
 #include "engine/online/game_services.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
