@@ -4,7 +4,9 @@
 
 #include "engine/audio/sounds.h"
 #include "engine/base/strings.h"
+#include "game/core/locator.h"
 #include "game/core/scene_management.h"
+#include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/ui/visibility.h"
@@ -31,6 +33,11 @@ Routine ShowFor(Ref<Object> note, int seconds) {
     note->SetActive(true);
     co_await Seconds(static_cast<float>(seconds));
     SetShown(note, false);
+}
+
+Ref<Object> PlayerObject() {
+    const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>();
+    return player ? player->object() : Ref<Object>();
 }
 
 void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place) {
