@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/data.h"
 #include "game/core/launch_controller.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
@@ -100,7 +101,7 @@ void EnemyCounter::Cleared() {
     const int level = SceneManagement::LevelIndex();
     Store::SetInt("LastLevelPlayed", level);
     Store::SetInt("locksChanged", 1);
-    Store::SetInt(fmt::format("levelUnlocked{}", level + 1), 1);
+    Store::SetInt(Data::LevelUnlockedKey(level + 1), 1);
     FillCompleteTexts();
 }
 
@@ -119,7 +120,7 @@ void EnemyCounter::WriteProgress() {
 
     // Stars never go down.
     const int stars = difficulty->GetDifficultyHighlight() + 1;
-    const std::string key = fmt::format("levelStars{}", SceneManagement::LevelIndex());
+    const std::string key = Data::LevelStarsKey(SceneManagement::LevelIndex());
     if (Store::GetInt(key) < stars) Store::SetInt(key, stars);
 }
 
