@@ -17,6 +17,9 @@ std::optional<float> ParseFloat(std::string_view text);
 
 bool HasText(std::string_view text, std::string_view part);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// The text with its ASCII letters in that case; every other byte stays as it is.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 /// The pieces between separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

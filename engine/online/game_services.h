@@ -61,7 +61,8 @@ class GameServices {
 public:
     static void Use(std::unique_ptr<GameServicesProvider> provider);
 
-    /// Makes the game services the platform that answers from now on.
+    /// Marks the game services as in use for the rest of the run, which is all that `Active` reports. The provider
+    /// answers whether or not they are.
     static void Activate();
     static bool Active();
 

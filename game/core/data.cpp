@@ -23,6 +23,14 @@ std::string AttachmentFlagKey(std::string_view key, std::string_view id) {
 
 }  // namespace
 
+std::string Data::LevelStarsKey(int level) {
+    return fmt::format("levelStars{}", level);
+}
+
+std::string Data::LevelUnlockedKey(int level) {
+    return fmt::format("levelUnlocked{}", level);
+}
+
 std::string Data::WeaponUnlockByLevelKey(WeaponID id) {
     return "WeaponUnlockedByLevel_" + EnumName(id);
 }

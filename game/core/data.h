@@ -12,8 +12,8 @@
 
 namespace tessera {
 
-/// The keys and stored forms of the player's weapons, tutorial flags, spawn point and difficulty. Of each pair, the one
-/// with a value writes and the other reads. Nothing here saves the store.
+/// The keys and stored forms of the player's weapons, levels, tutorial flags, spawn point and difficulty. Of each pair,
+/// the one with a value writes and the other reads. Nothing here saves the store.
 class Data {
 public:
     static std::string WeaponUnlockByLevelKey(WeaponID id);
@@ -25,6 +25,11 @@ public:
     /// `id` says which flag of the attachment is meant: "unlocked" or "on".
     static bool LoadAttachment(std::string_view key, std::string_view id);
     static void SaveAttachment(std::string_view key, std::string_view id, bool value);
+
+    /// The stars that a level has earned, by its number, from 1.
+    static std::string LevelStarsKey(int level);
+    /// 1 once the level of that number is open.
+    static std::string LevelUnlockedKey(int level);
 
     static bool FinishedTutorial();
     static void FinishedTutorial(bool value);

@@ -1,16 +1,14 @@
 #include "game/core/scene_management.h"
 
 #include "engine/base/lists.h"
+#include "engine/base/strings.h"
 #include "game/core/scene_names.h"
 
 namespace tessera {
 namespace {
 
-/// Right after "Level".
-constexpr int kLevelDigitPlace = 5;
-
 char LevelDigit() {
-    return AtOrEmpty(Scenes::Active().name, kLevelDigitPlace);
+    return AtOrEmpty(Scenes::Active().name, SceneManagement::kLevelDigitPlace);
 }
 
 }  // namespace
@@ -25,6 +23,10 @@ int SceneManagement::MenuIndex() {
 
 bool SceneManagement::IsTutorial() {
     return Name() == SceneName::kTutorial;
+}
+
+bool SceneManagement::IsWaveMode(std::string_view scene) {
+    return HasText(scene, "Sniper") || HasText(scene, "Horde_Woods");
 }
 
 bool SceneManagement::IsLevel() {

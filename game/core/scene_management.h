@@ -21,6 +21,10 @@ public:
     static int MenuIndex();
 
     static bool IsTutorial();
+    /// The sniper, vehicle-defence and horde scenes, which end by their waves and not by a roster.
+    static bool IsWaveMode(std::string_view scene);
+    /// Where a level's name has its number: right after "Level".
+    static constexpr std::size_t kLevelDigitPlace = 5;
     /// A level has a digit as the sixth character of its name: "Level3" and "Level1Linear", but not "LevelSelect".
     static bool IsLevel();
     /// That digit, which numbers the level in saved keys and tables; -1 in any other scene.

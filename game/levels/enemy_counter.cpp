@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/data.h"
 #include "game/core/launch_controller.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
@@ -21,25 +22,15 @@
 #include "game/services/analytics/level_analytics.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "game/ui/shop/weapon_image_swap.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
 
-constexpr std::size_t kLevelDigit = 5;
-
 Ref<UIInformationManager> Texts() {
     return UIInformationManager::Instance();
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-/// Neither the tutorial nor the wave scenes end by their roster.
-bool EndsByWaves(const std::string& scene) {
-    return HasText(scene, "Sniper") || HasText(scene, "Horde_Woods");
 }
 
 }  // namespace
@@ -55,7 +46,8 @@ TESSERA_CLASS(EnemyCounter);
 std::string EnemyCounter::LevelText(const std::string& scene) {
     if (HasText(scene, "Sniper")) return HasText(scene, "Vehicle") ? "Vehicle Defence" : "Sniper";
     if (HasText(scene, "Horde_Woods")) return "Horde Mode";
-    return scene.size() > kLevelDigit ? scene.substr(kLevelDigit, 1) : "";
+    constexpr std::size_t kDigit = SceneManagement::kLevelDigitPlace;
+    return scene.size() > kDigit ? scene.substr(kDigit, 1) : "";
 }
 
 void EnemyCounter::OnFirstFrame() {
@@ -78,9 +70,9 @@ void EnemyCounter::OnFirstFrame() {
 }
 
 void EnemyCounter::OnFrame() {
-    const std::string scene = SceneManagement::Name();
+    // Neither the tutorial nor the wave scenes end by their roster.
     if (SceneManagement::IsTutorial() || !TimeManager::Instance() || !DynamicDifficultyManager::Instance()) return;
-    if (enemyCount != 0 || EndsByWaves(scene)) {
+    if (enemyCount != 0 || SceneManagement::IsWaveMode(SceneManagement::Name())) {
         if (UI) SetShown(UI->m_LevelCompleteCanvas, false);
     } else {
         Cleared();
@@ -100,10 +92,7 @@ void EnemyCounter::Cleared() {
         tables->m_MinutesToTest = player->GetMinutes();
         tables->m_SecondsToTest = player->GetSeconds();
     }
-    const std::string scene = SceneManagement::Name();
-    const bool numbered = scene.size() > kLevelDigit && scene[kLevelDigit] >= '0' && scene[kLevelDigit] <= '9';
-    const int digit = numbered ? scene[kLevelDigit] - '0' : 0;
-    tables->m_LevelIndex = std::max(digit - 1, 0);
+    tables->m_LevelIndex = std::max(SceneManagement::LevelIndex() - 1, 0);
     // The HUD's level-complete panel and the result screen both show the level's reward.
     for (const Ref<WeaponImageSwap>& picture : Find::AllByType<WeaponImageSwap>(Search::All)) {
         picture->m_Index = tables->m_LevelIndex;
@@ -112,7 +101,7 @@ void EnemyCounter::Cleared() {
     const int level = SceneManagement::LevelIndex();
     Store::SetInt("LastLevelPlayed", level);
     Store::SetInt("locksChanged", 1);
-    Store::SetInt(fmt::format("levelUnlocked{}", level + 1), 1);
+    Store::SetInt(Data::LevelUnlockedKey(level + 1), 1);
     FillCompleteTexts();
 }
 
@@ -131,7 +120,7 @@ void EnemyCounter::WriteProgress() {
 
     // Stars never go down.
     const int stars = difficulty->GetDifficultyHighlight() + 1;
-    const std::string key = fmt::format("levelStars{}", SceneManagement::LevelIndex());
+    const std::string key = Data::LevelStarsKey(SceneManagement::LevelIndex());
     if (Store::GetInt(key) < stars) Store::SetInt(key, stars);
 }
 

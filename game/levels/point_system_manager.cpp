@@ -16,8 +16,7 @@ namespace {
 
 constexpr const char* kHighScore = "HighScore";
 constexpr const char* kOverallScore = "OverallScore";
-/// Where a level's number starts in its name: "Level4".
-constexpr std::size_t kLevelDigit = 5;
+/// The wave modes and the linear levels all score as level 1.
 constexpr int kModeScoreLevel = 1;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kGoldPerPoint = 0.01f;
@@ -77,11 +76,12 @@ void PointSystemManager::StartSystem() {
 }
 
 int PointSystemManager::ScoreLevel(const std::string& scene) {
-    if (HasText(scene, "Sniper") || HasText(scene, "Horde_Woods") || HasText(scene, "Linear")) return kModeScoreLevel;
-    if (scene.size() <= kLevelDigit) return 0;
+    if (SceneManagement::IsWaveMode(scene) || HasText(scene, "Linear")) return kModeScoreLevel;
+    constexpr std::size_t kDigit = SceneManagement::kLevelDigitPlace;
+    if (scene.size() <= kDigit) return 0;
     int level = 0;
     const char* end = scene.data() + scene.size();
-    const auto [last, error] = std::from_chars(scene.data() + kLevelDigit, end, level);
+    const auto [last, error] = std::from_chars(scene.data() + kDigit, end, level);
     return error == std::errc() && last == end ? level : 0;
 }
 

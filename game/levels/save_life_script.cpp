@@ -11,7 +11,9 @@
 #include "game/player/fps_player.h"
 #include "game/services/analytics/level_analytics.h"
 #include "game/ui/panels/ui_save_me.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -47,7 +49,7 @@ void SaveLifeScript::OnEnable() {
 }
 
 void SaveLifeScript::ShowFree() {
-    if (saveText) saveText->text = "Continue for free!";
+    SetText(saveText, "Continue for free!");
     if (adImage) adImage->texture = freeIcon;
 }
 
@@ -117,7 +119,7 @@ void KillOnExit::OnFirstFrame() {
 void KillOnExit::OnOverlapEnd(Collider& other) {
     if (other.object().tag() != Tag::kPlayer || !UI) return;
     if (UI->m_SaveLifeButton) UI->m_SaveLifeButton->FallingDown();
-    if (UI->saveMe) UI->saveMe->object().SetActive(true);
+    SetShown(UI->saveMe, true);
 }
 
 }  // namespace tessera

@@ -5,6 +5,7 @@
 #include "engine/widgets/text/text.h"
 #include "game/core/launch_controller.h"
 #include "game/services/consent.h"
+#include "game/ui/texts.h"
 
 namespace tessera {
 namespace {
@@ -30,7 +31,7 @@ void GoogleSignIn::OnFrame() {
 void GoogleSignIn::Refresh() {
     const bool signedIn = GameServices::SignedIn();
     if (m_image) m_image->color = signedIn ? loggedIn : loggedOut;
-    if (m_text) m_text->text = signedIn ? "Sign out from Google" : "Sign in with Google";
+    SetText(m_text, signedIn ? "Sign out from Google" : "Sign in with Google");
 }
 
 void GoogleSignIn::SignIn() {

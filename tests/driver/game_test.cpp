@@ -37,7 +37,7 @@ void GameTest::WriteResource(const std::string& file, std::string_view text) {
 void GameTest::Start(const std::string& scene) {
     driver().Load(scene);
     Step();
-    if (!StepUntil([&] { return Scenes::Active().name == scene; })) throw Error("\"{}\" did not start", scene);
+    if (!StepUntil([&] { return Scene() == scene; })) throw Error("\"{}\" did not start", scene);
     Step();
 }
 

@@ -24,6 +24,8 @@ protected:
     /// Adds or replaces a file among the resources, for this test alone. It comes before the launch.
     void WriteResource(const std::string& file, std::string_view text);
 
+    /// The active scene's name.
+    std::string Scene() { return Scenes::Active().name; }
     /// Starts a scene as `tessera --scene` does, and plays until it has had its first frame.
     void Start(const std::string& scene);
     void Step(int frames = 1) { driver().Step(frames); }

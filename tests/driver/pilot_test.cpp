@@ -12,6 +12,7 @@
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -51,39 +52,42 @@ bool PilotTest::WalkTo(Vec3 goal, float within, float seconds, const std::functi
 }
 
 bool PilotTest::FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until) {
-    Vec3 lastCheck = feet();
-    double nextCheck = Time::ExactReal() + 1;
-    int dodge = 0;
+    Progress progress{feet(), Time::ExactReal() + 1};
     while (Distance(Flat(feet()), Flat(corner)) > within) {
         if (Time::ExactReal() > deadline) {
             KeyUp("W");
             return false;
         }
         if (until && until()) break;
-        // Eyes level with the way ahead, so that the walk is not slowed by looking at the feet.
-        const Vec3 ahead = Flat(corner) + kUp * eye().position().y;
-        TurnToward(ahead, 0.5f);
-        const float turn = std::abs(AngleBetween(eye().euler().y, ToEuler(Facing(ahead - eye().position())).y));
-        if (turn < kTurnBeforeWalking) {
-            KeyDown("W");
-        } else {
-            KeyUp("W");
-        }
-        Step(kGlance);
-        if (Time::ExactReal() < nextCheck) continue;
-        if (Distance(Flat(feet()), Flat(lastCheck)) < kStuckTravel) {
-            // Held up by a step or a corner: hop, and side-step the other way each time.
-            const std::string side = ++dodge % 2 ? "A" : "D";
-            KeyDown(side);
-            Press("Space");
-            StepSeconds(0.3f);
-            KeyUp(side);
-        }
-        lastCheck = feet();
-        nextCheck = Time::ExactReal() + 1;
+        Glance(corner, progress);
     }
     KeyUp("W");
     return true;
+}
+
+void PilotTest::Glance(Vec3 toward, Progress& progress) {
+    // Eyes level with the way ahead, so that the walk is not slowed by looking at the feet.
+    const Vec3 ahead = Flat(toward) + kUp * eye().position().y;
+    TurnToward(ahead, 0.5f);
+    const float turn = std::abs(AngleBetween(eye().euler().y, ToEuler(Facing(ahead - eye().position())).y));
+    driver().SetKey("W", turn < kTurnBeforeWalking);
+    Step(kGlance);
+    if (Time::ExactReal() < progress.nextCheck) return;
+    if (Distance(Flat(feet()), Flat(progress.lastCheck)) < kStuckTravel) {
+        // Held up by a step or a corner: hop, and side-step the other way each time.
+        const std::string side = ++progress.dodge % 2 ? "A" : "D";
+        KeyDown(side);
+        Press("Space");
+        StepSeconds(0.3f);
+        KeyUp(side);
+    }
+    progress.lastCheck = feet();
+    progress.nextCheck = Time::ExactReal() + 1;
+}
+
+void PilotTest::RestartProgress() {
+    progress_.lastCheck = feet();
+    progress_.nextCheck = Time::ExactReal() + 1;
 }
 
 bool PilotTest::InSight(Vec3 point) {
@@ -118,21 +122,7 @@ void PilotTest::SteerToward(Vec3 goal) {
             break;
         }
     }
-    const Vec3 ahead = Flat(next) + kUp * eye().position().y;
-    TurnToward(ahead, 0.5f);
-    const float turn = std::abs(AngleBetween(eye().euler().y, ToEuler(Facing(ahead - eye().position())).y));
-    driver().SetKey("W", turn < kTurnBeforeWalking);
-    Step(kGlance);
-    if (Time::ExactReal() < nextCheck_) return;
-    if (Distance(Flat(feet()), Flat(lastCheck_)) < kStuckTravel) {
-        const std::string side = ++dodge_ % 2 ? "A" : "D";
-        KeyDown(side);
-        Press("Space");
-        StepSeconds(0.3f);
-        KeyUp(side);
-    }
-    lastCheck_ = feet();
-    nextCheck_ = Time::ExactReal() + 1;
+    Glance(next, progress_);
 }
 
 void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
@@ -140,7 +130,7 @@ void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
     Step();
     Click("PLAY");
     Click("level3");
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 3));
     StepSeconds(0.5f);
     if (Shows("No thanks")) {
         Click("No thanks");
@@ -152,14 +142,13 @@ void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
     Click(difficulty);
     Click("Start mission");
     const std::string scene = fmt::format("Level{}", level);
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == scene; }, 5)) << scene << " did not start";
+    ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
     ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
     StepSeconds(2);
 }
 
 bool PilotTest::SaveMeShown() {
-    const Ref<UIManager> ui = The<UIManager>();
-    return ui->saveMe && ui->saveMe->object().activeInScene();
+    return IsShown(The<UIManager>()->saveMe);
 }
 
 void PilotTest::AnswerSaveMe(std::string_view button) {
@@ -171,8 +160,7 @@ void PilotTest::AnswerSaveMe(std::string_view button) {
 }
 
 bool PilotTest::DieUnderFire(float seconds) {
-    lastCheck_ = feet();
-    nextCheck_ = Time::ExactReal() + 1;
+    RestartProgress();
     const bool died = StepUntil(
         [&] {
             if (SaveMeShown()) return true;
@@ -205,8 +193,7 @@ void PilotTest::ChangeWeaponWhenDry() {
 }
 
 bool PilotTest::ClearRoster(float seconds) {
-    lastCheck_ = feet();
-    nextCheck_ = Time::ExactReal() + 1;
+    RestartProgress();
     const bool cleared = StepUntil(
         [&] {
             if (SaveMeShown()) AnswerSaveMe("Continue");

@@ -23,7 +23,7 @@ protected:
     /// Whether nothing solid stands between the eyes and that point.
     bool InSight(Vec3 point);
 
-    /// From the splash, by the menus alone, into that mission at that difficulty (0 easy, 1 medium, 2 hard), declining
+    /// From the splash, by the menus alone, into that mission at the difficulty whose button has that label, declining
     /// the day's power-up; it returns once the loading screen has gone.
     void PlayIntoMission(int level, std::string_view difficulty = "Easy");
     /// Fights the nearest enemy of the roster until none is left: goes to meet those out of sight, and fires at those
@@ -45,13 +45,23 @@ protected:
 
 private:
     static constexpr float kCentreHeight = 1.1f;
+    /// Where the feet were at the last check of a walk's progress, when the next is due, and how often it side-stepped.
+    struct Progress {
+        Vec3 lastCheck{};
+        double nextCheck = 0;
+        int dodge = 0;
+    };
+
     /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
     void SteerToward(Vec3 goal);
-
-    Vec3 lastCheck_{};
-    double nextCheck_ = 0;
-    int dodge_ = 0;
+    /// Turns and walks one glance toward that point; once a second, hops and side-steps if it has hardly moved.
+    void Glance(Vec3 toward, Progress& progress);
+    /// The next check of `progress_` is a second from here.
+    void RestartProgress();
     bool FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until);
+
+    /// That of the fights, which steer a glance at a time.
+    Progress progress_;
 };
 
 }  // namespace tessera

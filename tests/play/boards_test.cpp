@@ -51,7 +51,7 @@ TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {
     EXPECT_THAT(ControlNamed("Not now").calls, testing::Contains("ResultScreenController.NextLevel()"));
     Click("Not now");
     Step();
-    EXPECT_EQ(Scenes::Active().name, "LevelSelect");
+    EXPECT_EQ(Scene(), "LevelSelect");
     EXPECT_FALSE(Shows("ARE YOU SURE?"));
     EXPECT_FALSE(Consent::Given());
     EXPECT_FALSE(GameServices::SignedIn());

@@ -28,7 +28,6 @@ protected:
                           "Level5", "Level6"]})");
     }
 
-    std::string Scene() { return Scenes::Active().name; }
     NewLevelSelectManager& screen() { return *NewLevelSelectManager::instance; }
     void EnterFromMenu() {
         Start("Menu");

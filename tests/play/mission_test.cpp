@@ -1,5 +1,4 @@
 #include "engine/online/game_services.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -19,7 +18,6 @@ protected:
     /// The result screen opens eight seconds after the last enemy falls, and counts up for a few more.
     static constexpr float kResultSeconds = 25;
 
-    std::string Scene() { return Scenes::Active().name; }
     int EnemiesLeft() { return The<EnemyManager>()->Children(); }
 
     void WinTheVillage() {

@@ -66,7 +66,7 @@ TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppea
     // A player who has not joined the board is asked first; saying no leads on all the same.
     Click("Next");
     Click("Not now");
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "LevelSelect"; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     EXPECT_EQ(BlockCurrency::Balance(), paid);
     EXPECT_EQ(Store::GetInt("LevelToZoom"), 0);
 }

@@ -24,7 +24,6 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    std::string Scene() { return Scenes::Active().name; }
     UIManager& UI() { return *The<UIManager>(); }
     bool Loading() { return UI().Loader()->object().active(); }
     bool MenuShows() { return UI().m_MenuCanvas->activeInScene(); }

@@ -1,7 +1,7 @@
 #include "game/enemies/framework/enemy_weapon.h"
 
-#include "engine/audio/sounds.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/physics/physics.h"
 #include "game/enemies/framework/base_enemy_weapon.h"
 
 namespace tessera {
+
+class Collider;
 
 /// An enemy's gun. An attack asks for one shot, and the gun fires the rest of the burst by itself, one shot per
 /// interval. A shot traces a line from the enemy's eye to a point near its target, and hurts what it meets there.

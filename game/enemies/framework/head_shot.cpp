@@ -3,6 +3,7 @@
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 
@@ -19,7 +20,7 @@ void HeadShot::OnFirstFrame() {
 
 void HeadShot::Hit() {
     isHeadShot = true;
-    if (headShotCanvas) headShotCanvas->SetActive(true);
+    SetShown(headShotCanvas, true);
 }
 
 }  // namespace tessera

@@ -1,6 +1,5 @@
 #include "game/levels/balance/balance_central.h"
 
-#include <cctype>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -31,12 +30,6 @@ constexpr std::array<Kind, 6> kKinds = {{
     {"HEALTHPACKS", &LevelBalance::healthPacks},
     {"PLAYERSPEED", &LevelBalance::playerSpeed},
 }};
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 /// A number, or a text that is nothing but one.
 template <class T>
@@ -144,7 +137,7 @@ bool BalanceCentral::ParseJson() {
     }
     if (!parsed.isRecord()) return false;
     for (const auto& [name, value] : parsed.AsRecord()) {
-        if (!Store(Upper(name), value)) {
+        if (!Store(ToUpper(name), value)) {
             Log::Warning("The balance setting {} is not a number", name);
             break;
         }

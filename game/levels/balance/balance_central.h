@@ -24,7 +24,6 @@ struct LevelBalance {
 class BalanceCentral : public Component {
 public:
     static constexpr int kLevels = 6;
-    static constexpr const char* balanceSettingsFileName = "DynamicBalanceSettings";
 
     /// The scheme and host that serve the settings.
     std::string balanceHost = "https://balance.tessera.invalid";

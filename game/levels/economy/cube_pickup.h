@@ -13,8 +13,9 @@ class Rigidbody;
 class CubePickup : public Component {
 public:
     Ref<CubePickupManager> manager;
-    /// The least upward push of the burst, and the bound of the sideways ones.
+    /// The least upward push of the burst; the most is 100 more.
     int m_UpForce = 100;
+    /// The bound of the sideways pushes, either way.
     int m_OutwardForce = 1000;
 
     static void Describe(Type<CubePickup>& type);

@@ -1,8 +1,8 @@
 #include "game/levels/objects/apple_fall.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "game/levels/objects/slowed_pitch.h"
 
 namespace tessera {
 namespace {
@@ -24,7 +24,7 @@ void AppleFall::Fall() {
     const Ref<Rigidbody> body = Get<Rigidbody>();
     if (!body || body->useGravity) return;
     if (const Ref<AudioSource> source = Get<AudioSource>()) {
-        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->pitch = SlowedPitch(kLowestPitch);
         source->Play();
     }
     body->useGravity = true;

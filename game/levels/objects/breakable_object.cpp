@@ -1,9 +1,10 @@
 #include "game/levels/objects/breakable_object.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levels/objects/slowed_pitch.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -27,7 +28,7 @@ void BreakableObject::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (hitPoints > 0 || broken) return;
     if (const Ref<AudioSource> source = Get<AudioSource>()) {
-        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->pitch = SlowedPitch(kLowestPitch);
         source->Play();
     }
     SwitchOff(Get<MeshRenderer>());
@@ -47,7 +48,7 @@ TESSERA_CLASS(BreakableObjectNew);
 void BreakableObjectNew::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (hitPoints > 0 || broken) return;
-    if (breakParticles) breakParticles->SetActive(true);
+    SetShown(breakParticles, true);
     if (const Ref<AudioSource> source = Get<AudioSource>()) source->Play();
     SwitchOff(Get<BoxCollider>());
     broken = true;

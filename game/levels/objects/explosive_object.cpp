@@ -1,7 +1,6 @@
 #include "game/levels/objects/explosive_object.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
@@ -9,6 +8,7 @@
 #include "game/levels/objects/apple_fall.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/objects/mine_explosion.h"
+#include "game/levels/objects/slowed_pitch.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
@@ -82,7 +82,7 @@ void Explosive::HideMesh() {
 
 void Explosive::PlaySound() {
     if (const Ref<AudioSource> source = Get<AudioSource>()) {
-        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->pitch = SlowedPitch(kLowestPitch);
         source->Play();
     }
     audioPlayed = true;

@@ -1,7 +1,6 @@
 #include "game/levels/objects/mine_explosion.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
@@ -9,6 +8,7 @@
 #include "game/levels/objects/apple_fall.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/objects/explosive_object.h"
+#include "game/levels/objects/slowed_pitch.h"
 #include "game/player/fps_player.h"
 #include "game/player/movement/world_recenter.h"
 #include "game/player/view/camera_kick.h"
@@ -120,7 +120,7 @@ Routine MineExplosion::Detonate() {
 void MineExplosion::Explode() {
     if (const Ref<MeshRenderer> mesh = Get<MeshRenderer>()) mesh->SetEnabled(false);
     if (const Ref<AudioSource> source = Get<AudioSource>()) {
-        source->pitch = Random::Range(kLowestPitch * Time::Scale(), Time::Scale());
+        source->pitch = SlowedPitch(kLowestPitch);
         source->PlayOnTop(explosionFX);
     }
     if (explosionEffect) {

@@ -1,7 +1,6 @@
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
-#include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 
@@ -22,7 +21,7 @@ void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
 TESSERA_CLASS(AmmoPickupC17);
 
 void AmmoPickupC17::OnFirstFrame() {
-    if (const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>()) playerObj = player->object();
+    playerObj = pickup::PlayerObject();
     weaponManager = Locator::Get<PlayerWeapons>();
 }
 

@@ -8,7 +8,6 @@
 #include "game/core/layers.h"
 #include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
-#include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 
@@ -22,11 +21,6 @@ constexpr int kFontDivisor = 45;
 constexpr int kLabelDepth = 2;
 /// The shadow's offset, in pixels.
 constexpr float kShadowOffset = 2;
-
-Ref<Object> PlayerObject() {
-    const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>();
-    return player ? player->object() : Ref<Object>();
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ void AmmoPickup::Describe(Type<AmmoPickup>& type) {
 TESSERA_CLASS(AmmoPickup);
 
 void AmmoPickup::OnFirstFrame() {
-    playerObj = PlayerObject();
+    playerObj = pickup::PlayerObject();
     weaponManager = Locator::Get<PlayerWeapons>();
 }
 
@@ -86,7 +80,7 @@ void WeaponPickup::Describe(Type<WeaponPickup>& type) {
 TESSERA_CLASS(WeaponPickup);
 
 void WeaponPickup::OnFirstFrame() {
-    playerObj = PlayerObject();
+    playerObj = pickup::PlayerObject();
     weaponManager = Locator::Get<PlayerWeapons>();
 }
 

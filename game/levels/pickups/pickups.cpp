@@ -1,13 +1,15 @@
 #include "game/levels/pickups/pickups.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "engine/audio/sounds.h"
 #include "engine/base/strings.h"
+#include "game/core/locator.h"
 #include "game/core/scene_management.h"
+#include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/visibility.h"
 
 namespace tessera::pickup {
 namespace {
@@ -16,13 +18,6 @@ constexpr float kVolume = 0.75f;
 constexpr std::string_view kSniperScenes = "Sniper";
 /// More than there are weapons.
 constexpr int kWeaponNumbers = 64;
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
 
 }  // namespace
 
@@ -37,7 +32,12 @@ bool InSniperScene() {
 Routine ShowFor(Ref<Object> note, int seconds) {
     note->SetActive(true);
     co_await Seconds(static_cast<float>(seconds));
-    if (note) note->SetActive(false);
+    SetShown(note, false);
+}
+
+Ref<Object> PlayerObject() {
+    const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>();
+    return player ? player->object() : Ref<Object>();
 }
 
 void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place) {
@@ -55,13 +55,13 @@ void Unlock(Weapon& weapon, bool removeOnUse, PlayerWeapons& inventory) {
 }
 
 WeaponID IdInName(std::string_view name, WeaponID fallback) {
-    const std::string lowered = Lowered(name);
+    const std::string lowered = ToLower(name);
     WeaponID found = fallback;
     for (int number = 0; number < kWeaponNumbers; ++number) {
         const std::string weapon = EnumName(static_cast<WeaponID>(number));
         // A number with no name reads as its digits, which no weapon is called.
         if (!EnumFromName<WeaponID>(weapon) || std::isdigit(static_cast<unsigned char>(weapon.front()))) continue;
-        if (HasText(lowered, Lowered(weapon))) found = static_cast<WeaponID>(number);
+        if (HasText(lowered, ToLower(weapon))) found = static_cast<WeaponID>(number);
     }
     return found;
 }

@@ -21,6 +21,8 @@ void PlaySound(const Shared<Sound>& sound, Vec3 place);
 bool InSniperScene();
 /// Shows `note` for that many seconds of game time, then hides it.
 Routine ShowFor(Ref<Object> note, int seconds);
+/// The object that a pickup waits to be touched by; empty while there is no player.
+Ref<Object> PlayerObject();
 
 }  // namespace pickup
 

@@ -6,6 +6,7 @@
 #include "game/levels/pickups/pickups.h"
 #include "game/player/fps_player.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -49,14 +50,14 @@ void Pickup_Armor::PickUpItem() {
     player.HealPlayer(healthToAdd);
     pickup::PlaySound(pickupSound, transform().position());
     if (removeOnUse) Destroy(&object());
-    if (helmet) helmet->SetActive(true);
+    SetShown(helmet, true);
     if (playerMat) playerMat->texture = exoSuitTexture;
     if (FPSWalkerComponent) {
         FPSWalkerComponent->jumpSpeed = static_cast<float>(newJumpSpeed);
         FPSWalkerComponent->walkSpeed = static_cast<float>(newWalkSpeed);
         FPSWalkerComponent->sprintSpeed = static_cast<float>(newSpeed);
     }
-    if (suitUpgradeCanvas) suitUpgradeCanvas->SetActive(true);
+    SetShown(suitUpgradeCanvas, true);
 }
 
 void FoodPickup::Describe(Type<FoodPickup>& type) {

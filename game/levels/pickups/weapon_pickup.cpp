@@ -1,6 +1,5 @@
 #include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
-#include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 
@@ -18,7 +17,7 @@ void WeaponPickupC17::Describe(Type<WeaponPickupC17>& type) {
 TESSERA_CLASS(WeaponPickupC17);
 
 void WeaponPickupC17::OnFirstFrame() {
-    if (const Ref<FPSPlayer> player = Locator::Get<FPSPlayer>()) playerObj = player->object();
+    playerObj = pickup::PlayerObject();
     weaponManager = Locator::Get<PlayerWeapons>();
 }
 

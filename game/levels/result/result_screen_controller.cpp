@@ -17,6 +17,7 @@
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
 #include "game/ui/shell/ui_loading.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
@@ -32,10 +33,6 @@ constexpr int kCampaignLevels = 6;
 const Vec3 kFinalScoreLabelRest = {0, 14.47499f, 0};
 
 enum ScoreText { kFinalScoreText = 0, kCubesText = 1, kOverallText = 2 };
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 void Cue(const Ref<Animator>& animator, const char* trigger) {
     if (animator) animator->Cue(trigger);
@@ -405,11 +402,9 @@ void ResultScreenController::Leave(const std::function<void()>& load) {
 void ResultScreenController::GPSChecker() {
     // With nobody to ask, asking is skipped rather than the way on.
     if (Store::Has(kConsentKey) || !leaderboard || !leaderboard->areYouSurePopup) {
-        Log::Info("NOLDBRDS");
         NextLevel();
     } else {
         SetShown(leaderboard->areYouSurePopup, true);
-        Log::Info("LDBRDS");
     }
 }
 
@@ -419,7 +414,7 @@ void ResultScreenController::NextLevel() {
         if (HasText(scene, "Level1Linear")) return UIManager::LoadScene("Level2Linear");
         if (HasText(scene, "Level2Linear")) return UIManager::LoadScene(SceneName::kMenu);
 
-        const int index = HasText(scene, "Sniper") || HasText(scene, "Horde_Woods") ? 1 : SceneManagement::LevelIndex();
+        const int index = SceneManagement::IsWaveMode(scene) ? 1 : SceneManagement::LevelIndex();
         SetShown(parentCanvas, false);
         if (Store::GetInt("GameFinished") != 1) {
             Store::SetInt("LevelToZoom", index + 1);

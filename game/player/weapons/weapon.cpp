@@ -1,7 +1,5 @@
 #include "game/player/weapons/weapon.h"
 
-#include <cctype>
-
 #include "engine/audio/audio_source.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
@@ -35,11 +33,6 @@ constexpr float kShotRingsFor = 0.4f;
 /// A pause this long ends a row of shots.
 constexpr float kRecoilFadesAfter = 0.75f;
 constexpr float kSprintClipRestSpeed = -1.5f;
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 }  // namespace
 
@@ -192,10 +185,10 @@ void Weapon::SetCurrentValues() {
 }
 
 void Weapon::SetID() {
-    const std::string wanted = LowerCase(name());
+    const std::string wanted = ToLower(name());
     for (int number = 0; number <= static_cast<int>(WeaponID::GrenadeLauncher); ++number) {
         const auto candidate = static_cast<WeaponID>(number);
-        if (HasText(LowerCase(EnumName(candidate)), wanted)) id = candidate;
+        if (HasText(ToLower(EnumName(candidate)), wanted)) id = candidate;
     }
 }
 

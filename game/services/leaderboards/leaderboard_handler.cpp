@@ -1,9 +1,11 @@
 #include "game/services/leaderboards/leaderboard_handler.h"
 
+#include "engine/base/lists.h"
 #include "engine/base/per_run.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/launch_controller.h"
 #include "game/services/consent.h"
+#include "game/ui/texts.h"
 
 namespace tessera {
 namespace {
@@ -34,14 +36,6 @@ Request& Current() {
     return State().request;
 }
 
-void Show(const Ref<Text>& text, std::string_view status) {
-    if (text) text->text = status;
-}
-
-bool InRange(int index) {
-    return index >= 0 && index < static_cast<int>(LeaderboardHandler::leaderBoardCollection.size());
-}
-
 int IndexOf(const std::string& board) {
     const auto& boards = LeaderboardHandler::leaderBoardCollection;
     const auto found = std::ranges::find(boards, board);
@@ -57,10 +51,10 @@ const std::array<std::string, 6> LeaderboardHandler::leaderBoardCollection = {
 void LeaderboardHandler::CallRefresh(const std::string& board, ScoreSpan timeSpan, const Ref<Entity>& owner,
                                      Callback callback, const Ref<Text>& text) {
     if (!Consent::Given()) return;
-    Show(text, "Requesting Data");
+    SetText(text, "Requesting Data");
     Request& request = Current();
     request = {request.number + 1, IndexOf(board), timeSpan, owner, std::move(callback), text};
-    if (!InRange(request.index)) return;
+    if (!InRange(leaderBoardCollection, request.index)) return;
     CheckUserAndRefresh();
 }
 
@@ -68,7 +62,7 @@ void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callba
     if (!Consent::Given()) return;
     Request& request = Current();
     request = {request.number + 1, index, request.timeSpan, owner, std::move(callback), text};
-    if (!InRange(index)) return;
+    if (!InRange(leaderBoardCollection, index)) return;
     CheckUserAndRefresh();
 }
 
@@ -105,7 +99,7 @@ void LeaderboardHandler::Authentiation(int request, bool reload, bool wasSignedI
 }
 
 void LeaderboardHandler::RefreshLeaderBoards(int index) {
-    if (!Consent::Given() || !InRange(index)) return;
+    if (!Consent::Given() || !InRange(leaderBoardCollection, index)) return;
     const int request = Current().number;
     GameServices::Load(Current().owner, leaderBoardCollection[index], Current().timeSpan, kPageSize,
                        [request](ScorePage page) { ScoresLoaded(request, std::move(page)); });
@@ -113,7 +107,7 @@ void LeaderboardHandler::RefreshLeaderBoards(int index) {
 
 void LeaderboardHandler::ScoresLoaded(int request, ScorePage page) {
     if (request != Current().number) return;
-    Show(Current().text, "Loading Data");
+    SetText(Current().text, "Loading Data");
     HandlerState& state = State();
     state.scores = std::move(page.entries);
     state.player = std::move(page.own);

@@ -1,5 +1,6 @@
 #include "game/services/leaderboards/leaderboard_manager.h"
 
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/image.h"
@@ -10,6 +11,7 @@
 #include "game/services/consent.h"
 #include "game/services/gps_checker.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
+#include "game/ui/texts.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -20,15 +22,6 @@ constexpr int kPlayerRow = 3;
 /// Where the level's scores keep their total.
 constexpr int kTotalScore = 4;
 constexpr std::string_view kRankSuffix = "°";
-
-template <class T>
-Ref<T> At(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
-}
-
-void Write(const Ref<Text>& text, std::string_view words) {
-    if (text) text->text = words;
-}
 
 std::string RankText(int rank) {
     return fmt::format("{}{}", rank, kRankSuffix);
@@ -118,15 +111,15 @@ void LeaderboardManager::AddScore(int score, const std::string& Leaderboard) {
 
 void LeaderboardManager::ClearLeaderboard() {
     for (int row = 0; row <= kPlayerRow; ++row) {
-        Write(At(leaderboardRanks, row), "");
-        Write(At(leaderboardNames, row), "");
-        Write(At(leaderboardScores, row), "");
+        SetText(AtOrEmpty(leaderboardRanks, row), "");
+        SetText(AtOrEmpty(leaderboardNames, row), "");
+        SetText(AtOrEmpty(leaderboardScores, row), "");
     }
 }
 
 void LeaderboardManager::EmptyRows() {
     const auto empty = [](const std::vector<Ref<Text>>& texts) {
-        for (const Ref<Text>& text : texts) Write(text, "");
+        for (const Ref<Text>& text : texts) SetText(text, "");
     };
     empty(leaderboardRanks);
     empty(leaderboardNames);
@@ -134,12 +127,12 @@ void LeaderboardManager::EmptyRows() {
 }
 
 Ref<Text> LeaderboardManager::StatusText() const {
-    return At(leaderboardNames, 0);
+    return AtOrEmpty(leaderboardNames, 0);
 }
 
 void LeaderboardManager::LoadRows(ScoreSpan span, std::string_view status) {
     EmptyRows();
-    Write(StatusText(), status);
+    SetText(StatusText(), status);
     LeaderboardHandler::CallRefresh(
         leaderboardID, span, this, [this](const LeaderBoardData& data) { UsersLoaded(data); }, StatusText());
 }
@@ -183,13 +176,13 @@ void LeaderboardManager::SelectButton(int timeScope) {
 
 void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {
     // An empty board would otherwise go on saying that it is loading.
-    if (data.UserNames.empty()) Write(StatusText(), "No data");
+    if (data.UserNames.empty()) SetText(StatusText(), "No data");
     const int shown = std::min(static_cast<int>(leaderboardNames.size()) - 1, static_cast<int>(data.UserNames.size()));
     for (int row = 0; row < shown; ++row) {
-        Write(At(leaderboardNames, row), data.UserNames[row]);
-        if (!At(leaderboardRanks, row)) continue;
-        Write(At(leaderboardRanks, row), RankText(data.Rank[row]));
-        Write(At(leaderboardScores, row), data.Score[row]);
+        SetText(AtOrEmpty(leaderboardNames, row), data.UserNames[row]);
+        if (!AtOrEmpty(leaderboardRanks, row)) continue;
+        SetText(AtOrEmpty(leaderboardRanks, row), RankText(data.Rank[row]));
+        SetText(AtOrEmpty(leaderboardScores, row), data.Score[row]);
     }
     LocalUserRankMatch(data);
 }
@@ -199,18 +192,19 @@ void LeaderboardManager::LocalUserRankMatch(const LeaderBoardData& data) {
     const auto match = std::ranges::find(data.UserNames, name);
     if (match != data.UserNames.end()) {
         const auto i = static_cast<size_t>(match - data.UserNames.begin());
-        Write(At(leaderboardRanks, kPlayerRow), RankText(data.Rank[i]));
-        Write(At(leaderboardNames, kPlayerRow), data.UserNames[i]);
-        Write(At(leaderboardScores, kPlayerRow), data.Score[i]);
+        SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), RankText(data.Rank[i]));
+        SetText(AtOrEmpty(leaderboardNames, kPlayerRow), data.UserNames[i]);
+        SetText(AtOrEmpty(leaderboardScores, kPlayerRow), data.Score[i]);
         return;
     }
     const int rank = data.PlayerScore ? data.PlayerScore->rank : 0;
-    Write(At(leaderboardRanks, kPlayerRow), RankText(rank));
+    SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), RankText(rank));
     SetShown(m_questionMarkbutton, rank == 0);
-    Write(At(leaderboardNames, kPlayerRow), name);
+    SetText(AtOrEmpty(leaderboardNames, kPlayerRow), name);
     const auto points = Locator::Get<UIPoitSystemController>();
     const bool hasTotal = points && static_cast<int>(points->Scores.size()) > kTotalScore;
-    Write(At(leaderboardScores, kPlayerRow), hasTotal ? std::to_string(points->Scores[kTotalScore]) : "No data");
+    SetText(AtOrEmpty(leaderboardScores, kPlayerRow),
+            hasTotal ? std::to_string(points->Scores[kTotalScore]) : "No data");
 }
 
 void LeaderboardManager::PostPendingScore() {
@@ -228,7 +222,7 @@ void LeaderboardManager::PendingScorePosted(bool success) {
     }
     Log::Info("ERROR LB");
     EmptyRows();
-    Write(StatusText(), "ERRORS ERRORS");
+    SetText(StatusText(), "ERRORS ERRORS");
 }
 
 }  // namespace tessera

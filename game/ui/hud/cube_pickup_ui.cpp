@@ -7,6 +7,7 @@
 #include "engine/widgets/layout/widget.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/economy/block_currency.h"
+#include "game/ui/texts.h"
 
 namespace tessera {
 namespace {
@@ -71,7 +72,7 @@ void CubePickupUI::Count() {
         if (label) label->color = earning ? EarningColor : SpendingColor;
         PlayOnce(earning ? EarningSound : SpendingSound);
     }
-    if (label) label->text = CubeCount(currentBalance);
+    SetText(label, CubeCount(currentBalance));
 }
 
 void CubePickupUI::PlayOnce(const Shared<Sound>& sound) {
@@ -97,7 +98,7 @@ TESSERA_CLASS(CubesAmountText);
 
 void CubesAmountText::OnEnable() {
     if (!MyText) MyText = Get<Text>();
-    if (MyText) MyText->text = fmt::format("x {}", BlockCurrency::Balance());
+    SetText(MyText, fmt::format("x {}", BlockCurrency::Balance()));
 }
 
 TESSERA_CLASS(CurrencyScaleAnimation);

@@ -34,19 +34,17 @@ void killstreak::OnFirstFrame() {
     if (managerUI) killStreakText = managerUI->killStreakText;
 }
 
-bool killstreak::Running() const {
+bool killstreak::Ticking() const {
     return HasPendingCall(kTick);
 }
 
 void killstreak::OnFrame() {
     if (player) hitpoints = player->hitPoints;
-    if (Running() && hitpoints < 0) {
+    if (Ticking() && hitpoints < 0) {
         // The player has died: the streak starts again, but the tick keeps its rhythm.
-        shown = {};
-        countdown = killTimer;
-        enemiesKilled = 0;
+        EndStreak();
     }
-    if (!Running() && enemiesKilled >= 1)
+    if (!Ticking() && enemiesKilled >= 1)
         CallEvery(static_cast<float>(countdown), static_cast<float>(countdown), kTick);
 }
 

@@ -27,7 +27,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    bool Running() const;
+    /// The streak's tick is due.
+    bool Ticking() const;
     void Show(int row);
     void EndStreak();
 

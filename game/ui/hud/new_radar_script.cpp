@@ -1,7 +1,7 @@
 #include "game/ui/hud/new_radar_script.h"
 
-#include "engine//scene/find.h"
 #include "engine/assets/texture.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/layout/widget.h"

@@ -1,12 +1,13 @@
 #include "game/ui/level_select/level_info_manager.h"
 
-#include "engine//base/strings.h"
 #include "engine/assets/texture.h"
+#include "engine/base/strings.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/data.h"
 #include "game/levels/time_manager.h"
 #include "game/player/inventory/player_weapon_settings.h"
+#include "game/ui/texts.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -42,7 +43,7 @@ void LevelInfoManager::SetInfo(int shownLevel, bool isLocked) {
     level = shownLevel;
 
     const std::string name = AtOrEmpty(levelsNameList, i);
-    if (levelNameTxt) levelNameTxt->text = isLocked ? name + " - Locked" : name;
+    SetText(levelNameTxt, isLocked ? name + " - Locked" : name);
     if (missionDescriptionTxt) {
         missionDescriptionTxt->text = "Defeat " + ToText(AtOrEmpty(tables->m_EnemiesInLevel, i)) + " enemies";
     }

@@ -9,6 +9,7 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/data.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/core/scene_names.h"
@@ -16,6 +17,7 @@
 #include "game/ui/level_select/level_info_manager.h"
 #include "game/ui/level_select/level_selected.h"
 #include "game/ui/shell/ui_loading.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
@@ -89,7 +91,7 @@ void NewLevelSelectManager::OnFirstFrame() {
         }
     }
     SelectMediumMode();
-    if (earnedCubes) earnedCubes->text = ToText(Store::GetInt("CubesPickup"));
+    SetText(earnedCubes, ToText(Store::GetInt("CubesPickup")));
     dynamicDifficultyManager = Locator::Get<DynamicDifficultyManager>();
     uiManager = Locator::Get<UIManager>();
 }
@@ -99,7 +101,7 @@ void NewLevelSelectManager::UnlockPlatforms() {
     int unlocked = 0;
     int highest = 0;
     for (int n = 1; n <= kLevels; ++n) {
-        levelUnlockKey = Numbered("levelUnlocked", n);
+        levelUnlockKey = Data::LevelUnlockedKey(n);
         if (Store::GetInt(levelUnlockKey) == 1) {
             if (const Ref<LevelSelected> platform = AtOrEmpty(levelsInScene, n - 1)) platform->UnlockLevel();
             ++unlocked;
@@ -129,7 +131,7 @@ void NewLevelSelectManager::ShowStars() {
         }
     }
     for (int n = 1; n <= kLevels; ++n) {
-        const int count = Store::GetInt(Numbered("levelStars", n));
+        const int count = Store::GetInt(Data::LevelStarsKey(n));
         if (count < 1 || count > kMostStars) continue;
         const std::vector<Ref<Image>>& images = *stars[n - 1];
         for (int s = 0; s < count && s < Size(images); ++s) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine//base/strings.h"
 #include "engine/assets/texture.h"
 #include "engine/host/application.h"
 #include "engine/math/random.h"
@@ -17,6 +16,7 @@
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "game/ui/shell/back_button.h"
+#include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
@@ -28,7 +28,7 @@ constexpr int kLastLevel = 6;
 
 /// "2:07".
 std::string TimeTarget(const TimeManager& tables, int index) {
-    return fmt::format("{}:{:02}", AtOrEmpty(tables.m_MinutesToBeat, index), AtOrEmpty(tables.m_SecondsToBeat, index));
+    return MinutesAndSeconds(AtOrEmpty(tables.m_MinutesToBeat, index), AtOrEmpty(tables.m_SecondsToBeat, index));
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void PauseManager::ShowOtherGame() {
     if (m_OtherGames.empty()) return;
     m_OtherGameIndex = Random::Range(0, Size(m_OtherGames));
     const OtherGamesButtonObj& game = m_OtherGames[m_OtherGameIndex];
-    if (m_OtherGameNameField) m_OtherGameNameField->text = game.GameName;
+    SetText(m_OtherGameNameField, game.GameName);
     if (m_OtherGameSpriteField) m_OtherGameSpriteField->texture = game.GameImage;
 }
 

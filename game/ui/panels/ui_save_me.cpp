@@ -11,6 +11,7 @@
 #include "game/levels/save_life_script.h"
 #include "game/player/touch/joystick.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -45,7 +46,7 @@ void UISaveMe::OnEnable() {
 }
 
 void UISaveMe::Open() {
-    if (touchController) touchController->object().SetActive(false);
+    SetShown(touchController, false);
     deaths = Store::GetInt(kDeaths) + 1;
     if (const Ref<DynamicDifficultyManager> difficulty = DynamicDifficultyManager::Instance())
         difficulty->IncrementDeath();
@@ -55,7 +56,7 @@ void UISaveMe::Open() {
 }
 
 void UISaveMe::OnDisable() {
-    if (touchController) touchController->object().SetActive(true);
+    SetShown(touchController, true);
 }
 
 Routine UISaveMe::Countdown() {

@@ -174,7 +174,7 @@ TEST_F(LevelEndTest, TheClearingAndTheScoringAreEachReportedOnce) {
                                           testing::HasSubstr(R"("isLevelFinished":"True")")));
     // A finished level says nothing more when it is left.
     result().GoHome();
-    ASSERT_TRUE(StepUntil([&] { return Scenes::Active().name == "Menu"; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 5));
     EXPECT_THAT(Sent(), testing::Not(testing::Contains(testing::HasSubstr("Mission2"))));
 }
 
