@@ -276,8 +276,14 @@ void BaseEnemyStateMachine::Dead_Enter() {
     Enemy& dead = *enemy;
     const std::string scene = SceneManagement::Name();
     if (HasText(scene, "Sniper") && !HasText(scene, "Vehicle")) {
+        Log::Info("Remove Arrow offscreen indicator for: {}", dead.object().name());
         if (!dead.OffScreenScript) dead.OffScreenScript = Find::ByType<OffScreenIndicator>();
-        if (dead.OffScreenScript) dead.OffScreenScript->RemoveIndicator(&dead.object());
+        Log::Info("OffScreenScript check: {}", dead.OffScreenScript ? dead.OffScreenScript->object().name() : "null");
+        if (!dead.OffScreenScript) {
+            Log::Info("OffScreenScript NotFound or null");
+        } else {
+            dead.OffScreenScript->RemoveIndicator(&dead.object());
+        }
     }
     Destroy(&dead.object());
 }

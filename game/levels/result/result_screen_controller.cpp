@@ -402,9 +402,11 @@ void ResultScreenController::Leave(const std::function<void()>& load) {
 void ResultScreenController::GPSChecker() {
     // With nobody to ask, asking is skipped rather than the way on.
     if (Store::Has(kConsentKey) || !leaderboard || !leaderboard->areYouSurePopup) {
+        Log::Info("NOLDBRDS");
         NextLevel();
     } else {
         SetShown(leaderboard->areYouSurePopup, true);
+        Log::Info("LDBRDS");
     }
 }
 
