@@ -1,11 +1,13 @@
 #include "engine/online/game_services.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/power_up.h"
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
+#include "game/services/leaderboards/leaderboard_manager.h"
 #include "tests/driver/pilot_test.h"
 
 namespace tessera {
@@ -73,6 +75,10 @@ TEST_F(MissionTest, JoiningTheBoardPutsTheTotalThereWhereItOutlastsARestart) {
     EXPECT_TRUE(Consent::Given());
     StepSeconds(1);
     EXPECT_FALSE(Shows("Join the board"));
+    // The rows that came are the all-time ones, and that tab is the one lit.
+    const LeaderboardManager& panel = *The<LeaderboardManager>();
+    EXPECT_EQ(panel.allTimeButtonImage->color, panel.buttonStatesColors[0]);
+    EXPECT_EQ(panel.todayButtonImage->color, panel.buttonStatesColors[1]);
     Click("Next");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     const std::optional<std::int64_t> best = BestOnTheBoard();

@@ -217,6 +217,8 @@ void LeaderboardManager::PostPendingScore() {
 void LeaderboardManager::PendingScorePosted(bool success) {
     if (success) {
         Log::Info("Refreshign LB");
+        // The rows that come are the all-time ones, so that tab is the one lit.
+        SelectButton(3);
         LoadRows(ScoreSpan::AllTime, "No data");
         return;
     }

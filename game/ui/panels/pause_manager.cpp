@@ -1,6 +1,7 @@
 #include "game/ui/panels/pause_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/assets/texture.h"
 #include "engine/host/application.h"
@@ -65,7 +66,17 @@ void PauseManager::Describe(Type<PauseManager>& type) {
 TESSERA_CLASS(PauseManager);
 
 std::string WeaponDisplayName(const Weapon& weapon) {
-    return weapon.name() == "Knife" ? "Machete" : weapon.name();
+    if (weapon.name() == "Knife") return "Machete";
+    // Object names run their words together; a player reads "Army Sniper", not "ArmySniper".
+    std::string spaced;
+    const std::string& name = weapon.name();
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        spaced += name[i];
+        const bool wordEnds = std::islower(static_cast<unsigned char>(name[i])) && i + 1 < name.size() &&
+                              std::isupper(static_cast<unsigned char>(name[i + 1]));
+        if (wordEnds) spaced += ' ';
+    }
+    return spaced;
 }
 
 void PauseManager::OnEnable() {

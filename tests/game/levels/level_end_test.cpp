@@ -113,7 +113,7 @@ TEST_F(LevelEndTest, TheScoresFollowTheWorkedExampleAndAreComputedOnce) {
     EXPECT_EQ(Scores()[4], 3125);
 
     StepSeconds(0.2f);
-    EXPECT_EQ(result().level->text, "Level 2 Cleared!");
+    EXPECT_EQ(result().level->text, "Mission 2 Cleared!");
     EXPECT_EQ(result().timeBonusScore->text, "1500");
 }
 
