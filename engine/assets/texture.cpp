@@ -52,6 +52,27 @@ void Texture::SetPixel(int x, int y, Color color) {
     ++revision_;
 }
 
+bool Texture::IsClearCell(Int2 cell) const {
+    if (clearCellsRevision_ != revision_) {
+        clearCellsRevision_ = revision_;
+        clearCells_ = 0;
+        const Int2 cells = CellCount();
+        for (int row = 0; row < cells.y; ++row) {
+            for (int column = 0; column < cells.x; ++column) {
+                const auto [first, last] = CellPixels({column, row});
+                bool clear = true;
+                for (int y = std::max(first.y - 1, 0); clear && y < std::min(last.y + 1, height()); ++y) {
+                    for (int x = std::max(first.x - 1, 0); clear && x < std::min(last.x + 1, width()); ++x) {
+                        clear = bytes_[(y * width() + x) * kChannels + 3] == 0;
+                    }
+                }
+                if (clear) clearCells_ |= std::uint64_t{1} << (row * kCellsAcross + column);
+            }
+        }
+    }
+    return (clearCells_ >> (cell.y * kCellsAcross + cell.x)) & 1;
+}
+
 void Texture::SetBytes(Int2 size, std::vector<std::uint8_t> bytes) {
     if (bytes.size() != ByteCount(size)) {
         throw Error("{} bytes do not fill {} by {} pixels", bytes.size(), size.x, size.y);

@@ -17,6 +17,7 @@ class Texture : public Asset {
 public:
     static constexpr std::string_view kFolder = "textures";
     static constexpr int kLargestSide = 8192;
+    static constexpr int kCellsAcross = 8;
 
     /// In pixels: the rim that keeps its size when the picture is stretched as a panel.
     struct Border {
@@ -47,6 +48,14 @@ public:
     void SetBytes(Int2 size, std::vector<std::uint8_t> bytes);
     /// Changes whenever the picture does.
     std::uint32_t revision() const { return revision_; }
+    /// The picture cut into a grid of this many cells each way, at whole pixels; fewer when it is smaller.
+    Int2 CellCount() const { return glm::min(size_, Int2(kCellsAcross)); }
+    /// The pixels of a cell, the first included and the last not.
+    std::pair<Int2, Int2> CellPixels(Int2 cell) const {
+        return {cell * size_ / CellCount(), (cell + 1) * size_ / CellCount()};
+    }
+    /// Whether the cell, and the pixels round it that filtering may reach, are wholly clear, as in a vignette's middle.
+    bool IsClearCell(Int2 cell) const;
 
     std::vector<std::uint8_t> EncodePng() const;
 
@@ -66,6 +75,8 @@ private:
     Int2 size_{1};
     std::vector<std::uint8_t> bytes_{0, 0, 0, 0};
     std::uint32_t revision_ = 1;
+    mutable std::uint32_t clearCellsRevision_ = 0;
+    mutable std::uint64_t clearCells_ = 0;
     bool smooth_ = false;
     std::array<int, 4> border_{};
     Portrait portrait_;

@@ -42,10 +42,38 @@ float WidgetPainter::WholePixels(float units) const {
 void WidgetPainter::Picture(const Shared<Texture>& texture, const Rect& area, Color color, const Rect& uv) {
     const Vec2 low = Snapped(area.min()), high = Snapped(area.max());
     if (high.x <= low.x || high.y <= low.y) return;
-    Quad(texture, {{{{low.x, high.y}, uv.min(), color},
-                    {high, {uv.max().x, uv.y}, color},
-                    {{high.x, low.y}, uv.max(), color},
-                    {low, {uv.x, uv.max().y}, color}}});
+    const auto piece = [&](Vec2 from, Vec2 to) {
+        // The texture's v runs down, and y up.
+        const auto uvAt = [&](Vec2 at) {
+            const Vec2 share = (at - low) / (high - low);
+            return uv.min() + Vec2(share.x, 1 - share.y) * uv.size();
+        };
+        Quad(texture, {{{{from.x, to.y}, uvAt({from.x, to.y}), color},
+                        {to, uvAt(to), color},
+                        {{to.x, from.y}, uvAt({to.x, from.y}), color},
+                        {from, uvAt(from), color}}});
+    };
+
+    // Blending the clear cells, as in the middle of a vignette over the screen, would cost as much as drawing them.
+    // Only where the picture is at least its own size is none of its smaller copies read, which blur a clear edge.
+    const Vec2 pixels = glm::abs(ToSheet(high) - ToSheet(low));
+    if (!texture || uv != Rect{0, 0, 1, 1} || pixels.x < static_cast<float>(texture->width()) ||
+        pixels.y < static_cast<float>(texture->height())) {
+        return piece(low, high);
+    }
+    const Vec2 size = texture->size();
+    const auto at = [&](Int2 pixel) { return low + (high - low) * Vec2(pixel.x / size.x, 1 - pixel.y / size.y); };
+    const Int2 cells = texture->CellCount();
+    for (int row = 0; row < cells.y; ++row) {
+        for (int column = 0; column < cells.x; ++column) {
+            if (texture->IsClearCell({column, row})) continue;
+            const int first = column;
+            while (column + 1 < cells.x && !texture->IsClearCell({column + 1, row})) ++column;
+            const Int2 topLeft = texture->CellPixels({first, row}).first;
+            const Int2 bottomRight = texture->CellPixels({column, row}).second;
+            piece({at(topLeft).x, at(bottomRight).y}, {at(bottomRight).x, at(topLeft).y});
+        }
+    }
 }
 
 void WidgetPainter::Panel(const Shared<Texture>& texture, const Rect& area, Color color, float texel, Middle middle) {

@@ -40,6 +40,23 @@ TEST_F(GraphicsTest, FillsShowTheirShareOfAPanel) {
     }
 }
 
+TEST_F(GraphicsTest, APictureLeavesOutItsClearMiddleOnlyWhereItIsEnlarged) {
+    // A frame two pixels wide round a clear middle. The cells next to the frame are read by filtering and stay in.
+    std::string rows = R"("rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", )";
+    for (int row = 0; row < 12; ++row) rows += R"("rr............rr", )";
+    rows += R"("rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr")";
+    Show(fmt::format(R"({{"name": "Vignette", "components": {{"Widget": {{"anchor": "TopLeft"}},
+        "Image": {{"texture": {{"palette": {{"r": "#d8453a"}}, "rows": [{}]}}}}}}}})",
+                     rows));
+    const Ref<Widget> widget = Named("Vignette")->Get<Widget>();
+    for (const auto& [side, drawn] : {std::pair(320.0f, 0.75f), std::pair(8.0f, 1.0f)}) {
+        widget->size = Vec2(side);
+        Step();
+        EXPECT_NEAR(Drawn().first, side * side * drawn, 1) << side;
+        EXPECT_THAT(Drawn().second, IsNear(Vec2(side / 2), 0.1f)) << side;
+    }
+}
+
 TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {
     const StyledText styled = ReadMarkup("<b>Я<color=#ff0000><size=40>x</size></b></color>y", {});
     ASSERT_EQ(styled.plain, "Яxy");
