@@ -3,7 +3,9 @@
 namespace tessera {
 namespace {
 
-/// Four seconds at 60 frames a second: the first soldiers are in sight and firing by then.
+/// At 60 frames a second: the hands take no orders for the first two seconds of a level, and four seconds later the
+/// first soldiers are in sight and firing.
+constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
 
 }  // namespace
@@ -15,8 +17,10 @@ std::vector<BenchScene> BenchScenes() {
         {"Range", "Range"},
         {"Level1", "Level1"},
         {"Level1 fight", "Level1",
-         // The rifle comes up, the village's soldiers come to meet the player, and the player fires into them.
+         // Once the hands take orders, the rifle comes up, the village's soldiers come to meet the player, and the
+         // player fires into them.
          [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
              driver.SetKey("2", true);
              driver.Step();
              driver.SetKey("2", false);
