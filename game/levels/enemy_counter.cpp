@@ -1,4 +1,8 @@
 #include "game/levels/enemy_counter.h"
+#include "engine/widgets/off_screen_indicator.h"
+#include "game/core/layers.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_weapon.h"
 
 #include <fmt/format.h>
 
@@ -159,6 +163,39 @@ void EnemyCounter::StartResultScreen() {
         result->Open();
         scores->levelcomplete = false;
     }
+}
+
+void EnemyGoalController::Describe(Type<EnemyGoalController>& type) {
+    type.Field("damageMultiplier", &EnemyGoalController::damageMultiplier);
+    type.State("player", &EnemyGoalController::player).State("enemyWeapon", &EnemyGoalController::enemyWeapon);
+}
+TESSERA_CLASS(EnemyGoalController);
+
+void EnemyGoalController::OnFirstFrame() {
+    player = Find::ByType<FPSPlayer>();
+}
+
+void EnemyGoalController::OnOverlapStart(Collider& other) {
+    Object& entrant = other.object();
+    Log::Info("Goal reached by {}", entrant.name());
+    if (!HasText(entrant.tag(), Tag::kEnemy) || !player) return;
+    Log::Info("player found");
+    enemyWeapon = entrant.Get<EnemyWeapon>();
+    if (!enemyWeapon) return;
+    const float damage = enemyWeapon->damage() * damageMultiplier;
+    player->ApplyDamage(ToInt(damage));
+    Log::Info("enemy weapon found, damage {}", damage);
+
+    const Ref<Enemy> enemy = entrant.Get<Enemy>();
+    Log::Info("Remove Arrow offscreen indicator for: {}", entrant.name());
+    if (!enemy) return;
+    if (!enemy->OffScreenScript) enemy->OffScreenScript = Find::ByType<OffScreenIndicator>();
+    if (!enemy->OffScreenScript) {
+        Log::Info("OffScreenScript NotFound or null");
+        return;
+    }
+    enemy->OffScreenScript->RemoveIndicator(&entrant);
+    Destroy(&entrant);
 }
 
 void CompletedLevelScript::Describe(Type<CompletedLevelScript>& type) {

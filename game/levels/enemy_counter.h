@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
 
 class EnemyManager;
+class EnemyWeapon;
 class FPSPlayer;
 class LaunchController;
 class UIManager;
@@ -62,6 +64,22 @@ public:
 
 private:
     void OnFirstFrame() override;
+};
+
+/// The goal of the defence scenes: an enemy that walks into it hurts the player with its gun's damage, and leaves the
+/// roster.
+class EnemyGoalController : public Component, public ContactListener {
+public:
+    Ref<FPSPlayer> player;
+    /// The gun of the last enemy that came in.
+    Ref<EnemyWeapon> enemyWeapon;
+    float damageMultiplier = 1;
+
+    static void Describe(Type<EnemyGoalController>& type);
+
+private:
+    void OnFirstFrame() override;
+    void OnOverlapStart(Collider& other) override;
 };
 
 /// Marks an area of a level by number. Nothing reads it.
