@@ -1,5 +1,3 @@
-#include "engine/storage/store.h"
-#include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -20,23 +18,6 @@ void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
 }
 TESSERA_CLASS(AmmoPickupC17);
 
-void AmmoPickupC17::OnFirstFrame() {
-    playerObj = pickup::PlayerObject();
-    weaponManager = Locator::Get<PlayerWeapons>();
-}
-
-void AmmoPickupC17::OnContactStart(const Collision& collision) {
-    TouchedBy(collision.object());
-}
-
-void AmmoPickupC17::OnOverlapStart(Collider& other) {
-    TouchedBy(other.object());
-}
-
-void AmmoPickupC17::TouchedBy(const Object& other) {
-    if (playerObj && &other == playerObj.get()) PickUpItem();
-}
-
 void AmmoPickupC17::PickUpItem() {
     const bool sniper = pickup::InSniperScene();
     const Vec3 playerPlace = playerObj ? playerObj->transform().position() : transform().position();
@@ -46,15 +27,7 @@ void AmmoPickupC17::PickUpItem() {
         if (sniper && fullText) StartRoutine(pickup::ShowFor(fullText, time));
         return;
     }
-    if (weapon) {
-        weapon->ammo = std::min(weapon->maxAmmo, weapon->ammo + ammoToAdd);
-    } else {
-        // Banked until the weapon is carried, which then takes it.
-        const std::string key = EnumName(weaponID);
-        const int banked = Store::GetInt(key) + ammoToAdd;
-        Store::SetInt(key, banked);
-        Log::Info("{} {}", key, banked);
-    }
+    pickup::AddAmmo(weapon, weaponID, ammoToAdd);
     pickup::PlaySound(pickupSound, sniper ? playerPlace : transform().position());
     if (removeOnUse) Destroy(&object());
 }

@@ -6,7 +6,6 @@
 #include "engine/render/screen.h"
 #include "engine/storage/store.h"
 #include "game/core/layers.h"
-#include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -36,34 +35,10 @@ void AmmoPickup::Describe(Type<AmmoPickup>& type) {
 }
 TESSERA_CLASS(AmmoPickup);
 
-void AmmoPickup::OnFirstFrame() {
-    playerObj = pickup::PlayerObject();
-    weaponManager = Locator::Get<PlayerWeapons>();
-}
-
-void AmmoPickup::OnContactStart(const Collision& collision) {
-    TouchedBy(collision.object());
-}
-
-void AmmoPickup::OnOverlapStart(Collider& other) {
-    TouchedBy(other.object());
-}
-
-void AmmoPickup::TouchedBy(const Object& other) {
-    if (playerObj && &other == playerObj.get()) PickUpItem();
-}
-
 void AmmoPickup::PickUpItem() {
     const Ref<Weapon> weapon = weaponManager ? (*weaponManager)[weaponID] : Ref<Weapon>();
     if (weapon && weapon->ammo >= weapon->maxAmmo) return pickup::PlaySound(fullSound, transform().position());
-    if (weapon) {
-        weapon->ammo = std::min(weapon->maxAmmo, weapon->ammo + ammoToAdd);
-    } else {
-        const std::string key = EnumName(weaponID);
-        const int banked = Store::GetInt(key) + ammoToAdd;
-        Store::SetInt(key, banked);
-        Log::Info("{} {}", key, banked);
-    }
+    pickup::AddAmmo(weapon, weaponID, ammoToAdd);
     pickup::PlaySound(pickupSound, transform().position());
     if (removeOnUse) Destroy(&object());
 }
@@ -79,21 +54,8 @@ void WeaponPickup::Describe(Type<WeaponPickup>& type) {
 }
 TESSERA_CLASS(WeaponPickup);
 
-void WeaponPickup::OnFirstFrame() {
-    playerObj = pickup::PlayerObject();
-    weaponManager = Locator::Get<PlayerWeapons>();
-}
-
-void WeaponPickup::OnContactStart(const Collision& collision) {
-    TouchedBy(collision.object());
-}
-
-void WeaponPickup::OnOverlapStart(Collider& other) {
-    TouchedBy(other.object());
-}
-
-void WeaponPickup::TouchedBy(const Object& other) {
-    if (playerObj && &other == playerObj.get() && weaponManager && weaponManager->totalWeapons == 0) PickUpItem();
+bool WeaponPickup::TakesTouch() const {
+    return weaponManager && weaponManager->totalWeapons == 0;
 }
 
 void WeaponPickup::SetID() {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/immediate/gui.h"
 #include "engine/widgets/pointers/pointer_listener.h"
+#include "game/levels/pickups/pickups.h"
 #include "game/player/weapons/weapon_id.h"
 
 namespace tessera {
@@ -14,7 +15,7 @@ class PlayerWeapons;
 class Weapon;
 
 /// The older box of ammunition, which sounds where it lies in every scene.
-class AmmoPickup : public Component, public ContactListener {
+class AmmoPickup : public WalkInPickup {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
     int weaponNumber = 0;
@@ -26,22 +27,12 @@ public:
 
     static void Describe(Type<AmmoPickup>& type);
 
-    void PickUpItem();
-
-private:
-    void OnFirstFrame() override;
-    void OnContactStart(const Collision& collision) override;
-    void OnOverlapStart(Collider& other) override;
-
-    void TouchedBy(const Object& other);
-
-    Ref<Object> playerObj;
-    Ref<PlayerWeapons> weaponManager;
+    void PickUpItem() override;
 };
 
 /// The older weapon pickup. Walking into it only counts while the player has nothing; on a full inventory it trades
 /// a weapon for the new one.
-class WeaponPickup : public Component, public ContactListener {
+class WeaponPickup : public WalkInPickup {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
     int weaponNumber = 0;
@@ -52,19 +43,13 @@ public:
 
     static void Describe(Type<WeaponPickup>& type);
 
-    void PickUpItem();
+    void PickUpItem() override;
     void SetID();
 
 private:
-    void OnFirstFrame() override;
-    void OnContactStart(const Collision& collision) override;
-    void OnOverlapStart(Collider& other) override;
-
-    void TouchedBy(const Object& other);
+    /// Walking into it counts only while the player carries nothing.
+    bool TakesTouch() const override;
     void Swap(Weapon& picked, const Ref<Weapon>& wasActive);
-
-    Ref<Object> playerObj;
-    Ref<PlayerWeapons> weaponManager;
 };
 
 /// A coin of the old gold currency.

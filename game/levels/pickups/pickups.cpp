@@ -4,6 +4,7 @@
 
 #include "engine/audio/sounds.h"
 #include "engine/base/strings.h"
+#include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/player/fps_player.h"
@@ -40,6 +41,17 @@ Ref<Object> PlayerObject() {
     return player ? player->object() : Ref<Object>();
 }
 
+void AddAmmo(const Ref<Weapon>& weapon, WeaponID id, int amount) {
+    if (weapon) {
+        weapon->ammo = std::min(weapon->maxAmmo, weapon->ammo + amount);
+        return;
+    }
+    const std::string key = EnumName(id);
+    const int banked = Store::GetInt(key) + amount;
+    Store::SetInt(key, banked);
+    Log::Info("{} {}", key, banked);
+}
+
 void GiveAmmo(Weapon& weapon, bool removeOnUse, const Shared<Sound>& fullSound, Vec3 place) {
     if (weapon.ammo < weapon.maxAmmo && removeOnUse && weapon.meleeSwingDelay == 0) {
         weapon.ammo = std::min(weapon.maxAmmo, weapon.ammo + weapon.bulletsPerClip);
@@ -67,3 +79,24 @@ WeaponID IdInName(std::string_view name, WeaponID fallback) {
 }
 
 }  // namespace tessera::pickup
+
+namespace tessera {
+
+void WalkInPickup::OnFirstFrame() {
+    playerObj = pickup::PlayerObject();
+    weaponManager = Locator::Get<PlayerWeapons>();
+}
+
+void WalkInPickup::OnContactStart(const Collision& collision) {
+    TouchedBy(collision.object());
+}
+
+void WalkInPickup::OnOverlapStart(Collider& other) {
+    TouchedBy(other.object());
+}
+
+void WalkInPickup::TouchedBy(const Object& other) {
+    if (playerObj && &other == playerObj.get() && TakesTouch()) PickUpItem();
+}
+
+}  // namespace tessera

@@ -23,11 +23,34 @@ bool InSniperScene();
 Routine ShowFor(Ref<Object> note, int seconds);
 /// The object that a pickup waits to be touched by; empty while there is no player.
 Ref<Object> PlayerObject();
+/// Adds `amount` to the weapon's reserve, up to its most; for a weapon not carried it is banked in the store under the
+/// weapon's name, which the weapon takes when it is carried.
+void AddAmmo(const Ref<Weapon>& weapon, WeaponID id, int amount);
 
 }  // namespace pickup
 
+/// A pickup that the player collects by walking into it, as a body or into its trigger. It takes the player's object
+/// and the inventory on its first frame.
+class WalkInPickup : public Component, public ContactListener {
+public:
+    virtual void PickUpItem() = 0;
+
+protected:
+    void OnFirstFrame() override;
+    /// Whether a touch by the player counts at this moment.
+    virtual bool TakesTouch() const { return true; }
+
+    Ref<Object> playerObj;
+    Ref<PlayerWeapons> weaponManager;
+
+private:
+    void OnContactStart(const Collision& collision) override;
+    void OnOverlapStart(Collider& other) override;
+    void TouchedBy(const Object& other);
+};
+
 /// A box of ammunition for one weapon. For a weapon not carried it is banked in the store until it is.
-class AmmoPickupC17 : public Component, public ContactListener {
+class AmmoPickupC17 : public WalkInPickup {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
     int weaponNumber = 0;
@@ -42,17 +65,7 @@ public:
 
     static void Describe(Type<AmmoPickupC17>& type);
 
-    void PickUpItem();
-
-private:
-    void OnFirstFrame() override;
-    void OnContactStart(const Collision& collision) override;
-    void OnOverlapStart(Collider& other) override;
-
-    void TouchedBy(const Object& other);
-
-    Ref<Object> playerObj;
-    Ref<PlayerWeapons> weaponManager;
+    void PickUpItem() override;
 };
 
 /// A health pack.
@@ -78,7 +91,7 @@ private:
 };
 
 /// A weapon that lies in the level: a new one joins the inventory, one already carried gives a clip.
-class WeaponPickupC17 : public Component, public ContactListener {
+class WeaponPickupC17 : public WalkInPickup {
 public:
     WeaponID weaponID = WeaponID::Unarmed;
     int weaponNumber = 0;
@@ -89,19 +102,9 @@ public:
 
     static void Describe(Type<WeaponPickupC17>& type);
 
-    void PickUpItem();
+    void PickUpItem() override;
     /// Takes the weapon from the object's name; an editing aid.
     void SetID();
-
-private:
-    void OnFirstFrame() override;
-    void OnContactStart(const Collision& collision) override;
-    void OnOverlapStart(Collider& other) override;
-
-    void TouchedBy(const Object& other);
-
-    Ref<Object> playerObj;
-    Ref<PlayerWeapons> weaponManager;
 };
 
 /// For the weapon pickups of both kinds.

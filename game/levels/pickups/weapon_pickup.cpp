@@ -1,4 +1,3 @@
-#include "game/core/locator.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -15,23 +14,6 @@ void WeaponPickupC17::Describe(Type<WeaponPickupC17>& type) {
     type.Method("PickUpItem", &WeaponPickupC17::PickUpItem).Method("SetID", &WeaponPickupC17::SetID);
 }
 TESSERA_CLASS(WeaponPickupC17);
-
-void WeaponPickupC17::OnFirstFrame() {
-    playerObj = pickup::PlayerObject();
-    weaponManager = Locator::Get<PlayerWeapons>();
-}
-
-void WeaponPickupC17::OnContactStart(const Collision& collision) {
-    TouchedBy(collision.object());
-}
-
-void WeaponPickupC17::OnOverlapStart(Collider& other) {
-    TouchedBy(other.object());
-}
-
-void WeaponPickupC17::TouchedBy(const Object& other) {
-    if (playerObj && &other == playerObj.get()) PickUpItem();
-}
 
 void WeaponPickupC17::SetID() {
     weaponID = pickup::IdInName(object().name(), weaponID);
