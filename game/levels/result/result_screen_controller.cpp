@@ -433,11 +433,7 @@ void ResultScreenController::NextLevel() {
             Store::SetInt("ComesFromMenu", 0);
         }
         const Ref<LaunchController> app = LaunchController::Instance;
-        if (app && index < app->levelCount()) {
-            const Ref<UIManager> ui = UIManager::instance;
-            if (ui && ui->Loader()) return ui->Loader()->LoadAsync(SceneName::kLevelSelect);
-            return void(SceneManagement::LoadAsync(SceneName::kLevelSelect));
-        }
+        if (app && index < app->levelCount()) return UIManager::LoadScene(SceneName::kLevelSelect);
         Store::SetInt("GameFinished", 1);
         Store::SetInt("ReturnToMenuFromLevelFinished", 1);
         if (const Ref<UIManager> ui = UIManager::instance) {
@@ -450,25 +446,13 @@ void ResultScreenController::NextLevel() {
 
 void ResultScreenController::Retry() {
     Leave([this] {
-        const Ref<UIManager> ui = UIManager::instance;
-        if (ui && ui->Loader()) {
-            SetShown(parentCanvas, false);
-            ui->Loader()->LoadAsync(SceneManagement::Name());
-        } else {
-            SceneManagement::LoadAsync(SceneManagement::Index());
-        }
+        SetShown(parentCanvas, false);
+        UIManager::LoadScene(SceneManagement::Name());
     });
 }
 
 void ResultScreenController::GoHome() {
-    Leave([] {
-        const Ref<UIManager> ui = UIManager::instance;
-        if (ui && ui->Loader()) {
-            ui->Loader()->LoadAsync(SceneName::kMenu);
-        } else {
-            SceneManagement::LoadAsync(SceneName::kMenu);
-        }
-    });
+    Leave([] { UIManager::LoadScene(SceneName::kMenu); });
 }
 
 void ResultScreenController::RemovePopup() {

@@ -224,12 +224,7 @@ void NewLevelSelectManager::StartLevel() {
 
 Routine NewLevelSelectManager::LoadLevel(int chosen) {
     co_await Seconds(kStartDelay);
-    const std::string scene = Numbered("Level", chosen);
-    if (uiManager && uiManager->Loader()) {
-        uiManager->Loader()->LoadAsync(scene);
-    } else {
-        UIManager::LoadScene(scene);
-    }
+    UIManager::LoadScene(Numbered("Level", chosen));
 }
 
 void NewLevelSelectManager::BackToMenu() {
