@@ -90,6 +90,27 @@ TEST_F(ResultTest, BehindTheScreenThePlayerStandsStillAndTheBackKeyDoesNotPauseI
     EXPECT_GT(BlockCurrency::Balance(), balance);
 }
 
+TEST_F(ResultTest, NextLeadsToTheLevelSelectZoomedOnTheNextLevelAndAfterTheLastToTheMenu) {
+    struct Way {
+        std::string level, scene;
+        int zoom, finished;
+    };
+    const std::string level = ReadFile(SourceResources() / "scenes/dev/Result.json").value();
+    for (const Way& way : {Way{"Level2", "LevelSelect", 3, 0}, Way{"Level6", "Menu", 7, 1}}) {
+        SCOPED_TRACE(way.level);
+        WriteResource("scenes/" + way.level + ".json", level);
+        Restart();
+        PlayToTheResult(way.level);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 15));
+        Click("Next");
+        Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == way.scene; }, 5));
+        EXPECT_EQ(Store::GetInt("LevelToZoom"), way.zoom);
+        EXPECT_EQ(Store::GetInt("ComesFromMenu"), 1);
+        EXPECT_EQ(Store::GetInt("GameFinished"), way.finished);
+    }
+}
+
 TEST_F(ResultTest, TheScreenFitsFromFourByThreeToTwentyOneByNine) {
     for (const Int2& size : {Int2{960, 720}, Int2{1680, 720}}) {
         options.size = size;
