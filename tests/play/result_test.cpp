@@ -111,6 +111,14 @@ TEST_F(ResultTest, NextLeadsToTheLevelSelectZoomedOnTheNextLevelAndAfterTheLastT
     }
 }
 
+TEST_F(ResultTest, AClickAtOnceSkipsTheCountUpToItsTotal) {
+    PlayToTheResult();
+    ClickAt({40, 40});
+    StepSeconds(0.5f);
+    EXPECT_EQ(result().finalScore->text, std::to_string(The<PointSystemManager>()->TotalPoints));
+    EXPECT_TRUE(StepUntil([&] { return Shows("Next"); }, 4)) << "well before a watched count-up ends";
+}
+
 TEST_F(ResultTest, TheScreenFitsFromFourByThreeToTwentyOneByNine) {
     for (const Int2& size : {Int2{960, 720}, Int2{1680, 720}}) {
         options.size = size;

@@ -164,7 +164,8 @@ void ResultScreenController::SetScores() {
     SetText(levelBonusScore, ToText(copy.Scores[1]));
     SetText(timeBonusScore, ToText(copy.Scores[2]));
     SetText(dificultyScore, ToText(copy.Scores[3]));
-    SetText(finalScore, "0");
+    // A skip within the first moment has already shown the total.
+    SetText(finalScore, doItOnce ? "0" : ToText(Total()));
     SetText(cubesCollected, ToText(copy.cubesCollected));
     SetText(goldText, ToText(copy.gold));
     SetText(level, fmt::format("{} {} {}", AtOrEmpty(dynamicText, 0), copy.level, AtOrEmpty(dynamicText, 1)));
