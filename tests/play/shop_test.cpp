@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/render/model_renderer.h"
 #include "engine/widgets/controls/slider.h"
 #include "game/core/data.h"
 #include "game/levels/economy/block_currency.h"
@@ -133,6 +134,31 @@ TEST_F(ShopTest, OneReleaseOfTheUpgradeButtonBuysOneUpgrade) {
     EXPECT_EQ(Store::GetInt("AUG_Upgrade2_Scope_unlocked"), 0);
     EXPECT_EQ(BlockCurrency::Balance(), 1000 - kClipPrice);
     EXPECT_TRUE(Shows("Buy Scope")) << "the next offer waits for the next release";
+}
+
+TEST_F(ShopTest, TheRowStepsToATappedEntryAndALaterTapOnTheOtherSideEndsThatStepping) {
+    EnterShop(0);
+    std::vector<int> selections;
+    row().onWeaponSelected.Add(nullptr, [&](Ref<UIWeapon>) { selections.push_back(row().SelectedWeaponIndex()); });
+    Click("Crossbow entry");
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 3 && !row().scrolling; }, 3));
+    EXPECT_THAT(selections, testing::ElementsAre(1, 2, 3)) << "one place at a time";
+    // A model that came in from beyond the neighbours is see-through, as they are.
+    const Ref<UIWeapon> next = row().WeaponUpgrade()[4];
+    EXPECT_TRUE(next->object().active());
+    const Ref<ModelRenderer> shape = next->model->Get<ModelRenderer>();
+    ASSERT_TRUE(shape);
+    EXPECT_THAT(shape->material()->name, testing::HasSubstr("Transparent"));
+
+    Click("AUG entry");
+    StepSeconds(0.2f);
+    Click("Tommy Gun entry");
+    selections.clear();
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 0 && !row().scrolling; }, 6));
+    StepSeconds(3);
+    EXPECT_EQ(row().SelectedWeaponIndex(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(selections, std::greater())) << "the earlier tap no longer pulls the row back";
+    EXPECT_EQ(row().Selected()->object().name(), "Tommy Gun");
 }
 
 }  // namespace
