@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/strings.h"
+#include "engine/scene/find.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -14,6 +15,8 @@
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/point_system_manager.h"
+#include "game/player/input_control.h"
+#include "game/player/movement/movement.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
 #include "game/ui/shell/ui_loading.h"
@@ -140,6 +143,12 @@ void ResultScreenController::Open() {
     if (!parentCanvas) return;
     parentCanvas->SetActive(true);
     opened_ = true;
+    // The fight is over: the player stands still behind the screen, whatever is held.
+    if (const Ref<InputControl> input = Find::ByType<InputControl>()) {
+        input->SetEnabled(false);
+        input->LetGo();
+    }
+    if (const Ref<Movement> steps = Find::ByType<Movement>()) steps->SetEnabled(false);
     SetUIScores();
     if (Store::Has(kConsentKey) && leaderboard) leaderboard->LogIn();
 }
