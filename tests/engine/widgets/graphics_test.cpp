@@ -58,6 +58,13 @@ TEST_F(GraphicsTest, APictureLeavesOutItsClearMiddleOnlyWhereItIsEnlarged) {
     }
 }
 
+TEST_F(GraphicsTest, AnEnlargedPortraitIsDrawnWhole) {
+    // Its own pixels stay clear: only drawing paints the model into it.
+    Show(R"({"name": "Icon", "components": {"Widget": {"anchor": "TopLeft", "size": [320, 160]},
+        "Image": {"texture": {"size": [16, 8], "portrait": {"model": {"boxes": [{"box": [0, 0, 0, 4, 2, 8], "color": "#8b95a3"}]}}}}}})");
+    EXPECT_NEAR(Drawn().first, 320 * 160, 1);
+}
+
 TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {
     const StyledText styled = ReadMarkup("<b>Я<color=#ff0000><size=40>x</size></b></color>y", {});
     ASSERT_EQ(styled.plain, "Яxy");
