@@ -59,10 +59,10 @@ TEST_F(GraphicsTest, APictureLeavesOutItsClearMiddleOnlyWhereItIsEnlarged) {
 }
 
 TEST_F(GraphicsTest, AnEnlargedPortraitIsDrawnWhole) {
-    // Its own pixels stay clear: only drawing paints the model into it.
-    Show(R"({"name": "Icon", "components": {"Widget": {"anchor": "TopLeft", "size": [320, 160]},
-        "Image": {"texture": {"size": [16, 8], "portrait": {"model": {"boxes": [{"box": [0, 0, 0, 4, 2, 8], "color": "#8b95a3"}]}}}}}})");
-    EXPECT_NEAR(Drawn().first, 320 * 160, 1);
+    // The renderer paints a portrait, so the texture's own pixels stay clear.
+    Show(R"({"name": "Portrait", "components": {"Widget": {"anchor": "TopLeft", "size": 320}, "Image": {"texture": {
+        "size": [16, 16], "portrait": {"model": {"boxes": [{"box": [0, 0, 0, 4, 4, 4], "color": "#ff0000"}]}}}}}})");
+    EXPECT_NEAR(Drawn().first, 320 * 320, 1);
 }
 
 TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {
