@@ -21,12 +21,36 @@ struct Arm {
 };
 
 /// Every weapon of the game, one row each, in the order of `settings/weapons.json`.
+// clang-format off
 constexpr Arm kArsenal[] = {
     // The first six.
-    {TommyGun, Reach::Gun, Loads::ByClip},    {SwatRifle, Reach::Gun, Loads::ByClip},
-    {Crossbow, Reach::Gun, Loads::ByClip},    {Glock, Reach::Gun, Loads::ByClip},
-    {LaserCannon, Reach::Gun, Loads::ByClip}, {ArmySniper, Reach::Gun, Loads::ByShell},
+    {TommyGun, Reach::Gun, Loads::ByClip},
+    {SwatRifle, Reach::Gun, Loads::ByClip},
+    {Crossbow, Reach::Gun, Loads::ByClip},
+    {Glock, Reach::Gun, Loads::ByClip},
+    {LaserCannon, Reach::Gun, Loads::ByClip},
+    {ArmySniper, Reach::Gun, Loads::ByShell},
+    // Firearms.
+    {M1911, Reach::Gun, Loads::ByClip},
+    {LugerPistol, Reach::Gun, Loads::ByClip},
+    {Handgun9mm, Reach::Gun, Loads::ByClip},
+    {MP5, Reach::Gun, Loads::ByClip},
+    {MiniUzi, Reach::Gun, Loads::ByClip},
+    {AK47, Reach::Gun, Loads::ByClip},
+    {AK_47, Reach::Gun, Loads::ByClip},
+    {M15, Reach::Gun, Loads::ByClip},
+    {M4, Reach::Gun, Loads::ByClip},
+    {AUG, Reach::Gun, Loads::ByClip},
+    {SCAR, Reach::Gun, Loads::ByClip},
+    {Shotgun, Reach::Gun, Loads::ByShell},
+    {HeavyShotgun, Reach::Gun, Loads::ByShell},
+    {GrenadeLauncher, Reach::Gun, Loads::ByShell},
+    {Musket, Reach::Gun, Loads::ByClip},
+    {HuntingRifle, Reach::Gun, Loads::ByShell},
+    {Sniper, Reach::Gun, Loads::ByShell},
+    {Barrett50, Reach::Gun, Loads::ByClip},
 };
+// clang-format on
 
 constexpr float kGunDistance = 12;
 constexpr float kBladeDistance = 1.4f;
