@@ -54,7 +54,11 @@ TESSERA_CLASS(PowerUpManager);
 
 void PowerUpManager::OnEnable() {
     PowerUp::Load();
-    if (title && PowerUp::LastPowerUpDay() == PowerUp::Today()) title->text = kLastChanceTitle;
+    if (title) {
+        // The panel outlives the day, so the title of yesterday's last chance has to go again.
+        if (title->text != kLastChanceTitle) ownTitle_ = title->text;
+        title->text = PowerUp::LastPowerUpDay() == PowerUp::Today() ? std::string(kLastChanceTitle) : ownTitle_;
+    }
     panelEarn.SetActive(true, true, closeButton);
     SetShown(panelCongratulations, false);
     powerupType = PowerUp::ChoosePowerUp(false);

@@ -54,6 +54,8 @@ private:
     Routine CloseLater();
 
     PowerUp::Type powerupType = PowerUp::Type::none;
+    /// The title that "last chance" stands in for, on the day after.
+    std::string ownTitle_;
 };
 
 /// An icon in colour while its power-up is owned, and grey otherwise.

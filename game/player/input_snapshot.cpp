@@ -155,6 +155,21 @@ void InputSnapshot::SumMovement() {
     moveY = moveYButton + moveInput.y;
 }
 
+void InputSnapshot::LetGo() {
+    fireHold = reloadPress = fireModePress = jumpHold = jumpPress = crouchHold = false;
+    proneHold = sprintHold = zoomHold = leanLeftHold = leanRightHold = useHold = false;
+    holsterPress = dropPress = bulletTimePress = moveHold = movePress = throwHold = false;
+    helpPress = pausePress = restartHold = selectNextPress = selectPrevPress = selectWeap1Press = false;
+    selectWeap2Press = selectWeap3Press = selectWeap4Press = selectWeap5Press = selectWeap6Press = selectWeap7Press =
+        false;
+    selectWeap8Press = selectWeap9Press = selectWeap0Press = leftHold = rightHold = forwardHold = false;
+    backHold = xboxDpadLeftHold = xboxDpadRightHold = xboxDpadUpHold = xboxDpadDownHold = xboxDpadLeftPress = false;
+    xboxDpadRightPress = xboxDpadUpPress = xboxDpadDownPress = false;
+    moveXButton = moveYButton = moveX = moveY = lookX = lookY = 0;
+    moveInput = lookInput = Vec2(0);
+    xbdpLstate = xbdpRstate = xbdpUstate = xbdpDstate = false;
+}
+
 void InputSnapshot::ReleaseKeys() {
     jumpHold = fireModePress = zoomHold = false;
     for (const WeaponSlot& slot : kWeaponSlots) this->*slot.press = false;

@@ -68,6 +68,9 @@ public:
 
     static void Describe(Type<InputSnapshot>& type);
 
+    /// Lets go of every control at once, as if the player had let go of them all.
+    void LetGo();
+
     /// A stick's quadratic response, as a turn for this frame.
     static float AccelerateInput(float input);
 

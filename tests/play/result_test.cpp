@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
+#include "engine/base/files.h"
 #include "engine/widgets/screen_report.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
+#include "game/player/fps_player.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -19,8 +21,8 @@ protected:
         const Ref<Object> screen = Find::ByName("Result", Search::All);
         return screen && screen->activeInScene();
     }
-    void PlayToTheResult() {
-        Start("Result");
+    void PlayToTheResult(const std::string& scene = "Result") {
+        Start(scene);
         ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 13));
     }
 };
@@ -69,6 +71,44 @@ TEST_F(ResultTest, TheCountUpTakesItsStatesInTurnAndPaysOnceBeforeTheWayOutAppea
     ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     EXPECT_EQ(BlockCurrency::Balance(), paid);
     EXPECT_EQ(Store::GetInt("LevelToZoom"), 0);
+}
+
+TEST_F(ResultTest, BehindTheScreenThePlayerStandsStillAndTheBackKeyDoesNotPauseItsPayment) {
+    // As a mission, where the back key would otherwise pause.
+    WriteResource("scenes/Level2.json", ReadFile(SourceResources() / "scenes/dev/Result.json").value());
+    PlayToTheResult("Level2");
+    driver().SetKey("W", true);
+    const Vec3 standing = The<FPSPlayer>()->transform().position();
+    const int balance = BlockCurrency::Balance();
+    Press("Escape");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("PAUSED"));
+    EXPECT_LT(Distance(The<FPSPlayer>()->transform().position(), standing), 0.05f);
+    driver().SetKey("W", false);
+    ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 15));
+    EXPECT_GT(BlockCurrency::Balance(), balance);
+}
+
+TEST_F(ResultTest, NextLeadsToTheLevelSelectZoomedOnTheNextLevelAndAfterTheLastToTheMenu) {
+    struct Way {
+        std::string level, scene;
+        int zoom, finished;
+    };
+    const std::string level = ReadFile(SourceResources() / "scenes/dev/Result.json").value();
+    for (const Way& way : {Way{"Level2", "LevelSelect", 3, 0}, Way{"Level6", "Menu", 7, 1}}) {
+        SCOPED_TRACE(way.level);
+        WriteResource("scenes/" + way.level + ".json", level);
+        Restart();
+        PlayToTheResult(way.level);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 15));
+        Click("Next");
+        Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == way.scene; }, 5));
+        EXPECT_EQ(Store::GetInt("LevelToZoom"), way.zoom);
+        EXPECT_EQ(Store::GetInt("ComesFromMenu"), 1);
+        EXPECT_EQ(Store::GetInt("GameFinished"), way.finished);
+    }
 }
 
 TEST_F(ResultTest, TheScreenFitsFromFourByThreeToTwentyOneByNine) {

@@ -11,6 +11,8 @@
 #include "game/core/launch_controller.h"
 #include "game/core/locator.h"
 #include "game/core/texture_manager.h"
+#include "game/ui/localization/languages.h"
+#include "game/ui/localization/x_localization.h"
 #include "game/ui/panels/suit_upgrade.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/back_button.h"
@@ -152,6 +154,24 @@ TEST_F(ShellTest, ADirectStartShowsTheHudOnlyWhereThereIsAPlayer) {
     EXPECT_EQ(Time::Scale(), 1);
     Start("Menu");
     EXPECT_TRUE(MenuShows() && !HudShows());
+}
+
+TEST_F(ShellTest, TheDevicesLanguageIsSpokenFromTheSplashOrFromADirectStartAndOneHolderKeepsIt) {
+    options.language = DeviceLanguage::Russian;
+    Step(3);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 0.2f));
+    EXPECT_EQ(XLocalization::language(), "Russian (RUS)");
+    Languages::instance->SetLanguage(AvailableLanguages::SPANISH);
+    Start("Range");
+    Start("Menu");
+    EXPECT_EQ(XLocalization::language(), "Spanish (ES)") << "the player's choice lasts the run";
+    EXPECT_EQ(Count<Languages>(), 1);
+
+    options.language = DeviceLanguage::Portuguese;
+    Restart();
+    Start("Range");
+    EXPECT_EQ(XLocalization::language(), "Portuguese (BR)");
+    EXPECT_TRUE(XLocalization::localizationLoaded());
 }
 
 TEST_F(ShellTest, EachButtonOfTheMenuLeadsToItsScene) {

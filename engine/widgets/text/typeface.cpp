@@ -68,6 +68,10 @@ Typeface::Typeface(const std::string& regular, const std::string& bold) : faces_
 
 Typeface::~Typeface() = default;
 
+bool Typeface::Has(char32_t letter, bool bold) const {
+    return FT_Get_Char_Index(faces_->weights[bold], letter) != 0;
+}
+
 float Typeface::Advance(char32_t letter, bool bold) {
     const FT_Face face = faces_->weights[bold];
     FT_Fixed advance = 0;

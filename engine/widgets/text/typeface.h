@@ -44,6 +44,8 @@ public:
     Typeface(const std::string& regular, const std::string& bold);
     ~Typeface();
 
+    /// Whether the font draws that letter itself, rather than its box for a missing one.
+    bool Has(char32_t letter, bool bold) const;
     float Advance(char32_t letter, bool bold);
     float Kerning(char32_t left, char32_t right, bool bold) const;
     GlyphBitmap Render(const GlyphRequest& request);

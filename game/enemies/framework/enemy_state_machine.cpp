@@ -84,7 +84,8 @@ void EnemyStateMachine::Handle(const Steps& steps) {
 }
 
 bool BaseEnemyStateMachine::Alive() const {
-    return enemy->stats() && enemy->stats()->Alive();
+    // Without health it cannot be hurt, so it never dies.
+    return !enemy->stats() || enemy->stats()->Alive();
 }
 
 void BaseEnemyStateMachine::PlayMoving(std::string_view movingClip, float fade) {

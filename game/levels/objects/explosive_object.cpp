@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/stats.h"
@@ -58,6 +59,8 @@ void Explosive::Explode() {
     if (detonated) return;
     detonated = true;
     if (ownCollider) ownCollider->SetEnabled(false);
+    // A hull inside it would otherwise stand there unseen, taking shots, until the drum is cleared away.
+    for (const Ref<Collider>& part : object().GetAllBelow<Collider>(Search::All)) part->SetEnabled(false);
     StartRoutine(Blast());
 }
 
@@ -76,6 +79,7 @@ Routine Explosive::Blast() {
 }
 
 void Explosive::HideMesh() {
+    for (const Ref<BlobShadow>& shadow : object().GetAllBelow<BlobShadow>()) shadow->SetEnabled(false);
     if (const Ref<MeshRenderer> own = Get<MeshRenderer>()) return own->SetEnabled(false);
     for (const Ref<MeshRenderer>& part : object().GetAllBelow<MeshRenderer>()) part->SetEnabled(false);
 }

@@ -26,13 +26,16 @@ void WeaponPickupC17::PickUpItem() {
     if (weapon && weapon->unlocked) {
         pickup::GiveAmmo(*weapon, removeOnUse, fullSound, transform().position());
     } else if (!weapon) {
+        // Only a weapon that the inventory lacks is given; one that it holds but does not carry gets nothing.
         weapon = inventory.SpawnWeapon(weaponID);
         if (weapon) pickup::Unlock(*weapon, removeOnUse, inventory);
     }
     const bool sniper = pickup::InSniperScene();
     pickup::PlaySound(pickupSound, sniper && playerObj ? playerObj->transform().position() : transform().position());
     if (removeOnUse) Destroy(&object());
-    if (inventory.currentWeaponID == WeaponID::Unarmed && weapon) inventory.SelectWeapon(weapon->id);
+    // A weapon that is known but not carried stays in the store: drawing it would hand the player a gun for nothing.
+    if (inventory.currentWeaponID == WeaponID::Unarmed && weapon && weapon->unlocked)
+        inventory.SelectWeapon(weapon->id);
 }
 
 }  // namespace tessera

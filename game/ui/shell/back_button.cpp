@@ -7,6 +7,7 @@
 #include "game/core/locator.h"
 #include "game/core/scene_management.h"
 #include "game/core/scene_names.h"
+#include "game/levels/result/result_screen_controller.h"
 #include "game/levels/tutorial_manager.h"
 #include "game/ui/panels/suit_upgrade.h"
 #include "game/ui/panels/ui_save_me.h"
@@ -43,6 +44,8 @@ void CloseLatestPopUp(BackStack& stack) {
 
 void Pause(const Ref<UIManager>& ui) {
     if (!ui || !ui->pausePanel) return;
+    // The result screen leads on by its own buttons, which pay what the level earned; a pause would leave without.
+    if (Find::ByType<ResultScreenController>()) return;
     ui->pausePanel->SetActive(true);
     Time::SetScale(0);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/layers.h"
 #include "game/core/scene_names.h"
+#include "game/ui/localization/languages.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/back_button.h"
 #include "game/ui/shell/ui_loading.h"
@@ -28,6 +29,11 @@ private:
     Routine Run(std::string scene) {
         // The splash and the menu are how the persistent objects come about.
         const bool opensTheGame = scene == SceneName::kMenu || scene == AtOrEmpty(Scenes::Listed(), 0);
+        // The splash chooses the language; past it, the device's.
+        if (!Languages::instance && scene != AtOrEmpty(Scenes::Listed(), 0)) {
+            const Ref<Object> holder = Object::Create("Languages");
+            holder->Add<Languages>();
+        }
         if (!UIManager::instance && !opensTheGame) {
             Scenes::Load(SceneName::kMenu);
             while (Scenes::Active().name != SceneName::kMenu) co_await NextFrame();

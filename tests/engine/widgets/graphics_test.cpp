@@ -3,6 +3,7 @@
 #include "engine/widgets/immediate/screen_element.h"
 #include "engine/widgets/text/glyph_atlas.h"
 #include "engine/widgets/text/text.h"
+#include "engine/widgets/text/typeface.h"
 #include "tests/engine/widgets/widget_test.h"
 
 namespace tessera {
@@ -98,6 +99,17 @@ TEST_F(GraphicsTest, ATextIsSetInTheTypefaceThatItNames) {
     EXPECT_EQ(Drawn().first, ownInk);
     Step(3);
     EXPECT_EQ(Size(TakeLog(LogLevel::Warning)), 1) << "one warning for each unknown name";
+}
+
+TEST_F(GraphicsTest, BothTypefacesTellWhichLettersTheyDraw) {
+    Typefaces& faces = PerRun<Typefaces>();
+    for (const int face : {Typefaces::kOwn, faces.Find("DotGothic16")}) {
+        for (const char32_t letter : {U'a', U'ç', U'ñ', U'Ж', U'ё'}) {
+            EXPECT_TRUE(faces[face].Has(letter, false) && faces[face].Has(letter, true))
+                << face << " U+" << static_cast<int>(letter);
+        }
+        EXPECT_FALSE(faces[face].Has(U'\U0001F600', false)) << "no pictures of faces";
+    }
 }
 
 TEST_F(GraphicsTest, TheReportFollowsTheVisibleTexts) {

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/blob_shadow.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/objects/explosive_object.h"
@@ -87,6 +89,17 @@ TEST_F(BlastTest, WithoutItsOwnHealthAChargeIgnoresShots) {
     charge->Damage(1000);
     StepSeconds(0.5f);
     EXPECT_FALSE(charge->detonated);
+}
+
+TEST_F(BlastTest, ABlownBarrelLeavesNothingSolidNorItsShadowWhileItsSoundPlays) {
+    const Ref<Object> barrel = Build(R"({"extends": "props/explosive_barrel"})");
+    Step();
+    const Ref<Object> drum = barrel->FindBelow("Drum");
+    drum->Get<ExplosiveObjectNew>()->Explode();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(drum) << "the sound still plays";
+    EXPECT_FALSE(Physics::CastRay({0, 10, 0}, {0, -1, 0}, 30, LayerMask::All())) << "wherever it has fallen";
+    for (const Ref<BlobShadow>& shadow : drum->GetAllBelow<BlobShadow>()) EXPECT_FALSE(shadow->enabled());
 }
 
 class MineTest : public SceneTest {

@@ -101,6 +101,7 @@ TEST_F(PowerUpOfferTest, ADeclineLeavesOneLastChanceForTheDay) {
     PowerUp::SetLastPowerUpDay(PowerUp::Today() - 1);
     Show();
     EXPECT_TRUE(canvas->active());
+    EXPECT_EQ(Title(), "TODAY'S POWER-UP") << "yesterday's last chance is over";
 }
 
 TEST_F(PowerUpOfferTest, AGrantIsKeptAndEndsTheDaysOffers) {
