@@ -106,5 +106,35 @@ TEST_F(RocketTest, TheButtonFindsTheLauncherOfTheNextLevelWhichShowsItsOwnCount)
     EXPECT_EQ(Count(), "9");
 }
 
+class GrenadeTest : public RangeTest {
+protected:
+    void SetUp() override {
+        driver();
+        Data::WeaponUnlocked(WeaponID::GrenadeLauncher, true);
+        Enter();
+        Take(WeaponID::GrenadeLauncher);
+    }
+
+    Ref<Stats> Enemy(Vec3 offset) {
+        const Ref<Object> enemy = Object::Create("Enemy");
+        enemy->SetLayer(Layer::kEnemy);
+        enemy->transform().SetPosition(eye().position() + kForward * 12.0f + offset);
+        enemy->Add<BoxCollider>()->SetSize({1, 2, 1});
+        return enemy->Add<Stats>([](Stats& fresh) { fresh.maxHealth = 1000; });
+    }
+};
+
+TEST_F(GrenadeTest, AGrenadeBlowsUpWhereItLandsAndHurtsWhatStandsNear) {
+    const Ref<Stats> struck = Enemy({});
+    const Ref<Stats> beside = Enemy({2, 0, 0});
+    StepSeconds(0.2f);
+    Fire();
+    EXPECT_TRUE(ObjectNamed("Detonation(Clone)"));
+    StepSeconds(0.2f);
+    EXPECT_LT(beside->Health(), beside->MaxHealth());
+    EXPECT_LT(struck->Health(), beside->Health()) << "the one struck takes the round and the blast";
+    EXPECT_EQ(weapon().bulletsLeft, weapon().bulletsPerClip - 1);
+}
+
 }  // namespace
 }  // namespace tessera
