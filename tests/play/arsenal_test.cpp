@@ -49,6 +49,42 @@ constexpr Arm kArsenal[] = {
     {HuntingRifle, Reach::Gun, Loads::ByShell},
     {Sniper, Reach::Gun, Loads::ByShell},
     {Barrett50, Reach::Gun, Loads::ByClip},
+    // Blades.
+    {Machete, Reach::Blade, Loads::Never},
+    {Sword, Reach::Blade, Loads::Never},
+    {RedSword, Reach::Blade, Loads::Never},
+    {BlueSword, Reach::Blade, Loads::Never},
+    {Katana, Reach::Blade, Loads::Never},
+    {DualBlade, Reach::Blade, Loads::Never},
+    {Saber, Reach::Blade, Loads::Never},
+    {GreenSaber, Reach::Blade, Loads::Never},
+    // Bows and crossbows.
+    {Bow, Reach::Gun, Loads::ByClip},
+    {FireBow, Reach::Gun, Loads::ByClip},
+    {IceBow, Reach::Gun, Loads::ByClip},
+    {PlasmaBow, Reach::Gun, Loads::ByClip},
+    {SimpleCrossbow, Reach::Gun, Loads::ByClip},
+    {RepeatingCrossbow, Reach::Gun, Loads::ByClip},
+    // Wands.
+    {WandFire, Reach::Gun, Loads::ByClip},
+    {WandIce, Reach::Gun, Loads::ByClip},
+    {WandLightning, Reach::Gun, Loads::ByClip},
+    {WandEarth, Reach::Gun, Loads::ByClip},
+    {WandArcane, Reach::Gun, Loads::ByClip},
+    {WandShadow, Reach::Gun, Loads::ByClip},
+    {WandWind, Reach::Gun, Loads::ByClip},
+    {WandWater, Reach::Gun, Loads::ByClip},
+    {WandLight, Reach::Gun, Loads::ByClip},
+    {WandLife, Reach::Gun, Loads::ByClip},
+    // Energy guns.
+    {RayPistol, Reach::Gun, Loads::ByClip},
+    {EMGun, Reach::Gun, Loads::ByClip},
+    {PulseRifle, Reach::Gun, Loads::ByClip},
+    {PlasmaGun, Reach::Gun, Loads::ByClip},
+    {RayBlaster, Reach::Gun, Loads::ByClip},
+    {FusionGun, Reach::Gun, Loads::ByClip},
+    {ProtonRifle, Reach::Gun, Loads::ByClip},
+    {RailGun, Reach::Gun, Loads::ByClip},
 };
 // clang-format on
 
@@ -112,16 +148,20 @@ protected:
         // A row of shots may have set off a reload of its own.
         StepSeconds(held.reloadTime + held.reloadLastTime);
         const int clip = held.bulletsPerClip;
+        if (arm.loads == Loads::Never) {
+            // Its swings use nothing, so there is never anything to load.
+            const int left = held.bulletsLeft, reserve = held.ammo;
+            Press("R");
+            EXPECT_FALSE(The<Ironsights>()->reloading);
+            StepSeconds(held.reloadTime + kSettleSeconds);
+            EXPECT_EQ(held.bulletsLeft, left);
+            EXPECT_EQ(held.ammo, reserve);
+            return;
+        }
         const int missing = std::min(2, clip);
         held.bulletsLeft = clip - missing;
         const int reserve = held.ammo;
         Press("R");
-        if (arm.loads == Loads::Never) {
-            StepSeconds(held.reloadTime + kSettleSeconds);
-            EXPECT_EQ(held.bulletsLeft, clip - missing);
-            EXPECT_EQ(held.ammo, reserve);
-            return;
-        }
         EXPECT_TRUE(The<Ironsights>()->reloading);
         // A shell goes in at once, and a clip at the end.
         EXPECT_EQ(held.bulletsLeft, clip - missing + (arm.loads == Loads::ByShell ? 1 : 0));
@@ -141,6 +181,8 @@ private:
 };
 
 TEST_F(ArsenalTest, EveryWeaponComesToHandHitsATargetAndReloads) {
+    // The table holds the whole arsenal: each weapon but the empty hand, once.
+    EXPECT_EQ(std::size(kArsenal) + 1, static_cast<size_t>(inventory().Count()));
     for (const Arm& arm : kArsenal) {
         SCOPED_TRACE(EnumName(arm.id));
         Draw(arm.id);
