@@ -22,7 +22,7 @@ constexpr std::string_view kRankSuffix = "°";
 constexpr std::string_view kNoData = "No data";
 constexpr int kLevels = 6;
 /// The log grows by about a hundred lines a load; this keeps the last few loads.
-constexpr std::size_t kLongestLog = 8000;
+constexpr std::size_t kLongestLog = 16000;
 
 enum Group { kLevelTabs = 0, kSpans = 1 };
 
@@ -321,9 +321,10 @@ void AllLeaderboardsManager::Note(std::string_view line) {
     std::string& log = messageLog->text;
     log += line;
     if (log.size() <= kLongestLog) return;
-    // Whole lines go, so that no letter is cut in two.
-    const std::size_t cut = log.find('\n', log.size() - kLongestLog);
-    log.erase(0, cut == std::string::npos ? log.size() : cut + 1);
+    // Never in the middle of a letter.
+    std::size_t cut = log.size() - kLongestLog;
+    while (cut < log.size() && (static_cast<unsigned char>(log[cut]) & 0xc0) == 0x80) ++cut;
+    log.erase(0, cut);
 }
 
 }  // namespace tessera
