@@ -87,6 +87,12 @@ TEST_F(BoardsTest, TheMenusTrophyOpensEveryMissionsBoardAndTheBackKeyClosesIt) {
     Step(2);
     EXPECT_FALSE(Shows("LEADERBOARDS"));
     EXPECT_TRUE(Shows("PLAY"));
+
+    // Its shortcut leads to the shop.
+    Click("GPSChecker.GPSCheckSource(0)");
+    StepSeconds(0.5f);
+    Click("Weapons");
+    EXPECT_TRUE(StepUntil([&] { return Scene() == "WeaponUpgrade"; }, 5));
 }
 
 TEST_F(BoardsTest, EachMissionsPlatformShowsThePlayersPlaceAndBest) {
