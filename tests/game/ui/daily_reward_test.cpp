@@ -34,7 +34,8 @@ protected:
         std::string days, captions, amounts;
         for (int i = 1; i <= 7; ++i) {
             tiles += fmt::format(R"(, {{"name": "Day {0}", "components": {{"Image": {{}}}}, "children": [
-                {{"name": "Caption", "components": {{"Text": {{}}}}}}, {{"name": "Amount", "components": {{"Text": {{}}}}}}]}})", i);
+                {{"name": "Caption", "components": {{"Text": {{}}}}}}, {{"name": "Amount", "components": {{"Text": {{}}}}}}]}})",
+                                 i);
             days += fmt::format(R"({}"Day {}")", i > 1 ? ", " : "", i);
             captions += fmt::format(R"({}"Day {}/Caption")", i > 1 ? ", " : "", i);
             amounts += fmt::format(R"({}"Day {}/Amount")", i > 1 ? ", " : "", i);
