@@ -81,19 +81,24 @@ TEST_F(ScreensTest, SettingsInTheMenuHideTheLookAreaUntilTheyCloseByButtonOrByTh
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(ScreensTest, SettingsFromALevelsPauseReturnToItWithTimeStoppedAndTheLookAreaBack) {
+TEST_F(ScreensTest, SettingsFromAPauseReturnToItWithTimeStoppedAndTheLookAreaBack) {
     WriteResource("scenes/Level2.json", R"({"objects": []})");
-    Start("Level2");
-    UI().pausePanel->SetActive(true);
-    Step();
-    Click("Settings");
-    EXPECT_TRUE(Open("Settings"));
-    EXPECT_FALSE(Open("Pause"));
-    Click("Done");
-    EXPECT_TRUE(Open("Pause"));
-    EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(ObjectNamed("Touch-Looking")->active());
-    EXPECT_EQ(BackButton::StackSize(), 1) << "the pause panel's own";
+    // The firing range pauses as a level does.
+    for (const char* scene : {"Level2", "Range"}) {
+        SCOPED_TRACE(scene);
+        Start(scene);
+        UI().pausePanel->SetActive(true);
+        Step();
+        Click("Settings");
+        EXPECT_TRUE(Open("Settings"));
+        EXPECT_FALSE(Open("Pause"));
+        Click("Done");
+        EXPECT_TRUE(Open("Pause"));
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_TRUE(ObjectNamed("Touch-Looking")->active());
+        EXPECT_EQ(BackButton::StackSize(), 1) << "the pause panel's own";
+        Click("Resume");
+    }
 }
 
 TEST_F(ScreensTest, TheFrameTimeSwitchTurnsTheOverlayOnAndOffAndTheLabelsFollowTheSliders) {
