@@ -259,10 +259,12 @@ TEST_F(ScreensTest, TheNextMissionsOfferChoosesAStoredDifficultyAndLoadsTheMissi
     EXPECT_EQ(Picture("Hard"), "ui/button_primary");
     EXPECT_EQ(The<DynamicDifficultyManager>()->GetDifficultyHighlight(), 2);
 
-    Click("Easy");
-    EXPECT_EQ(Store::GetInt("DifficultySelected"), 0);
-    EXPECT_EQ(Picture("Easy"), "ui/button_primary");
-    EXPECT_EQ(Picture("Hard"), "ui/button_secondary");
+    for (int press = 0; press < 2; ++press) {
+        Click("Easy");
+        EXPECT_EQ(Store::GetInt("DifficultySelected"), 0);
+        EXPECT_EQ(Picture("Easy"), "ui/button_primary") << "a second press keeps it chosen";
+        EXPECT_EQ(Picture("Hard"), "ui/button_secondary");
+    }
     Click("Play");
     EXPECT_TRUE(Loading());
     EXPECT_TRUE(StepUntil([&] { return Scene() == "Level2"; }, 3));

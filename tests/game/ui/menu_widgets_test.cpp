@@ -42,6 +42,19 @@ TEST_F(MenuWidgetsTest, TheVersionLabelNamesTheGamesVersion) {
     EXPECT_EQ(label->Get<Text>()->text, "Version: " + Application::Version());
 }
 
+TEST_F(MenuWidgetsTest, ThePrivacyPolicyNamesTheStudioAndAStrayBraceLeavesItAsWritten) {
+    const auto policy = [&](std::string_view wording) {
+        const Ref<Object> label = Build(fmt::format(R"({{"name": "Policy", "components": {{"Text": {{}},
+            "UIPrivacyPolicy": {{"label": ".", "privacyPolicy": "{}"}}}}}})",
+                                                    wording));
+        Step();
+        return label->Get<Text>()->text;
+    };
+    EXPECT_EQ(policy("{0} keeps your data. Write to <{1}>."), "Quillmoor Studio keeps your data. Write to <>.");
+    EXPECT_EQ(policy("Scores {{are}} kept { here"), "Scores {{are}} kept { here");
+    EXPECT_THAT(policy(""), testing::StartsWith("PRIVACY POLICY"));
+}
+
 TEST_F(MenuWidgetsTest, AChatButtonWithoutALinkHidesAndOneWithALinkOpensIt) {
     const Ref<Object> none = Build(R"({"name": "Chat", "components": {"DiscordButton": {}}})");
     EXPECT_FALSE(none->active());
