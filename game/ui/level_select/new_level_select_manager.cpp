@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/texture.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -14,11 +15,14 @@
 #include "game/core/scene_management.h"
 #include "game/core/scene_names.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/economy/block_currency.h"
+#include "game/services/leaderboards/leaderboard_user_data_manager.h"
 #include "game/ui/level_select/level_info_manager.h"
 #include "game/ui/level_select/level_selected.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -26,7 +30,6 @@ namespace {
 constexpr std::string_view kSelectedLevel = "selectedLevel";
 constexpr float kStartDelay = 1;
 constexpr float kSelectedScale = 1.3f;
-constexpr int kMedium = 1;
 constexpr int kMostStars = 3;
 
 std::string Numbered(std::string_view key, int level) {
@@ -55,7 +58,15 @@ void NewLevelSelectManager::Describe(Type<NewLevelSelectManager>& type) {
         .Field("difficultyButtons", &NewLevelSelectManager::difficultyButtons)
         .Field("difficultyBtnSelectedColor", &NewLevelSelectManager::difficultyBtnSelectedColor)
         .Field("difficultyOutlineSelectedColor", &NewLevelSelectManager::difficultyOutlineSelectedColor)
-        .Field("earnedCubes", &NewLevelSelectManager::earnedCubes);
+        .Field("earnedCubes", &NewLevelSelectManager::earnedCubes)
+        .Field("leaderboardData", &NewLevelSelectManager::leaderboardData)
+        .Field("UIScores", &NewLevelSelectManager::UIScores)
+        .Field("UIRanks", &NewLevelSelectManager::UIRanks)
+        .Field("rankTrophyImgs", &NewLevelSelectManager::rankTrophyImgs)
+        .Field("standardMedal", &NewLevelSelectManager::standardMedal)
+        .Field("goldenTrophy", &NewLevelSelectManager::goldenTrophy)
+        .Field("silverTrophy", &NewLevelSelectManager::silverTrophy)
+        .Field("bronzeTrophy", &NewLevelSelectManager::bronzeTrophy);
     type.State("level", &NewLevelSelectManager::level)
         .State("selectedDifficulty", &NewLevelSelectManager::selectedDifficulty)
         .State("alreadyPlayShowInfo", &NewLevelSelectManager::alreadyPlayShowInfo)
@@ -69,7 +80,8 @@ void NewLevelSelectManager::Describe(Type<NewLevelSelectManager>& type) {
         .Method("SelectMediumMode", &NewLevelSelectManager::SelectMediumMode)
         .Method("SelectHardMode", &NewLevelSelectManager::SelectHardMode)
         .Method("StartLevel", &NewLevelSelectManager::StartLevel)
-        .Method("BackToMenu", &NewLevelSelectManager::BackToMenu);
+        .Method("BackToMenu", &NewLevelSelectManager::BackToMenu)
+        .Method("GetLeaderboardData", &NewLevelSelectManager::GetLeaderboardData);
 }
 TESSERA_CLASS(NewLevelSelectManager);
 
@@ -78,6 +90,7 @@ void NewLevelSelectManager::OnCreate() {
 }
 
 void NewLevelSelectManager::OnFirstFrame() {
+    // Older saves kept these flags, which nothing reads any more; the unlocks themselves are `Data::LevelUnlockedKey`.
     for (int n = 2; n <= kLevels; ++n) {
         if (!Store::Has(Numbered("UnlockedLevel", n))) Store::SetInt(Numbered("UnlockedLevel", n), 0);
     }
@@ -91,7 +104,7 @@ void NewLevelSelectManager::OnFirstFrame() {
         }
     }
     SelectMediumMode();
-    SetText(earnedCubes, ToText(Store::GetInt("CubesPickup")));
+    SetText(earnedCubes, ToText(BlockCurrency::Balance()));
     dynamicDifficultyManager = Locator::Get<DynamicDifficultyManager>();
     uiManager = Locator::Get<UIManager>();
 }
@@ -223,16 +236,32 @@ void NewLevelSelectManager::StartLevel() {
 
 Routine NewLevelSelectManager::LoadLevel(int chosen) {
     co_await Seconds(kStartDelay);
-    const std::string scene = Numbered("Level", chosen);
-    if (uiManager && uiManager->Loader()) {
-        uiManager->Loader()->LoadAsync(scene);
-    } else {
-        UIManager::LoadScene(scene);
-    }
+    UIManager::LoadScene(Numbered("Level", chosen));
 }
 
 void NewLevelSelectManager::BackToMenu() {
     SceneManagement::Load(SceneName::kMenu);
+}
+
+void NewLevelSelectManager::GetLeaderboardData() {
+    Log::Info("Getting leaderboard data to the UI");
+    if (!leaderboardData) return;
+    const std::array<std::pair<std::string_view, Shared<Texture>>, 3> trophies = {
+        {{"1", goldenTrophy}, {"2", silverTrophy}, {"3", bronzeTrophy}}};
+    for (int i = 0; i < Size(UIScores); ++i) {
+        SetText(UIScores[i], AtOrEmpty(leaderboardData->scores, i));
+        const Ref<Text> rank = AtOrEmpty(UIRanks, i);
+        SetText(rank, AtOrEmpty(leaderboardData->ranks, i));
+        const auto trophy =
+            std::ranges::find_if(trophies, [&](const auto& place) { return rank && rank->text == place.first; });
+        // Any other rank changes nothing: a trophy, once shown, stays until the scene is left.
+        if (trophy == trophies.end()) continue;
+        SetShown(AtOrEmpty(standardMedal, i), false);
+        if (const Ref<Image> image = AtOrEmpty(rankTrophyImgs, i)) {
+            image->texture = trophy->second;
+            image->object().SetActive(true);
+        }
+    }
 }
 
 }  // namespace tessera
