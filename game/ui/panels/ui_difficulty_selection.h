@@ -51,7 +51,7 @@ public:
 
     static void Describe(Type<UIDifficultySelection>& type);
 
-    const UIWeaponReward& WeaponReward() const { return weaponReward; }
+    UIWeaponReward WeaponReward() const { return weaponReward; }
 
     /// Only in the missions that have another after them.
     void Open();
