@@ -189,7 +189,8 @@ void RateUsManager::Close() {
     } else {
         Time::SetScale(1);
         SetShown(settingsPanel, false);
-        // In a level the menu comes at once; elsewhere behind the loading screen.
+        // From a scene whose name holds "Level" the menu comes at once, and from any other behind the loading screen.
+        // That is a mission, but also "LevelSelect" and the development scenes "Level1Panels" and "LevelList".
         if (HasText(SceneManagement::Name(), "Level")) {
             SceneManagement::Load(SceneName::kMenu);
         } else {

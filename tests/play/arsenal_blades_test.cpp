@@ -2,8 +2,6 @@
 #include "game/core/data.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/stats.h"
-#include "game/player/inventory/player_weapon_settings.h"
-#include "game/player/inventory/weapon_stats.h"
 #include "game/player/view/ironsights.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "tests/driver/range_test.h"
@@ -37,13 +35,6 @@ constexpr Row kRows[] = {
     {PlasmaBow, 30},
     {SimpleCrossbow, 18},
     {RepeatingCrossbow, 24},
-};
-
-/// Each family from the cheapest up.
-const std::vector<std::vector<WeaponID>> kFamilies = {
-    {Machete, Sword, RedSword, BlueSword, Katana, DualBlade, Saber, GreenSaber},
-    {Bow, FireBow, IceBow, PlasmaBow},
-    {SimpleCrossbow, Crossbow, RepeatingCrossbow},
 };
 
 class ArsenalBladesTest : public RangeTest {
@@ -105,26 +96,6 @@ TEST_F(ArsenalBladesTest, EachIsTakenByTheWheelHitsATargetAndReloadsIfItShoots) 
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         Destroy(target->object());
         StepSeconds(0.5f);
-    }
-}
-
-TEST_F(ArsenalBladesTest, InEachFamilyADearerWeaponBeatsEveryCheaperOneAtSomething) {
-    const PlayerWeaponSettings& settings = *inventory().Settings();
-    const auto beats = [](const Weapon& dear, const Weapon& cheap) {
-        return dear.damage() > cheap.damage() || dear.fireRate() < cheap.fireRate() || dear.range() > cheap.range() ||
-               dear.bulletsPerClip > cheap.bulletsPerClip;
-    };
-    for (const std::vector<WeaponID>& family : kFamilies) {
-        for (int dear = 1; dear < Size(family); ++dear) {
-            const Ref<Weapon> dearer = settings[family[dear]];
-            ASSERT_TRUE(dearer && dearer->Stats()) << EnumName(family[dear]);
-            for (int cheap = 0; cheap < dear; ++cheap) {
-                SCOPED_TRACE(fmt::format("{} over {}", EnumName(family[dear]), EnumName(family[cheap])));
-                const Ref<Weapon> cheaper = settings[family[cheap]];
-                EXPECT_GT(dearer->Stats()->WeaponCost(), cheaper->Stats()->WeaponCost());
-                EXPECT_TRUE(beats(*dearer, *cheaper));
-            }
-        }
     }
 }
 

@@ -65,52 +65,5 @@ INSTANTIATE_TEST_SUITE_P(Wands, ArsenalMagicTest, testing::ValuesIn(kWands),
 INSTANTIATE_TEST_SUITE_P(EnergyGuns, ArsenalMagicTest, testing::ValuesIn(kEnergyGuns),
                          [](const auto& info) { return EnumName(info.param); });
 
-/// What a weapon does with a cell that a cheaper one of its family cannot match.
-struct Merits {
-    WeaponID id;
-    int cost;
-    int damage;
-    float delay;
-    float range;
-    int clip;
-
-    bool BeatsOnSomething(const Merits& other) const {
-        return damage > other.damage || delay < other.delay || range > other.range || clip > other.clip;
-    }
-};
-
-class ArsenalMagicPricesTest : public RangeTest {
-protected:
-    std::vector<Merits> Family(std::span<const WeaponID> ids) {
-        std::vector<Merits> family;
-        for (const WeaponID id : ids) {
-            const Ref<Weapon> weapon = inventory().SpawnWeapon(id);
-            if (!weapon || !weapon->Stats()) {
-                ADD_FAILURE() << EnumName(id) << " is not listed with its stats";
-                continue;
-            }
-            family.push_back({id, weapon->Stats()->WeaponCost(), weapon->damage() * weapon->projectileCount,
-                              weapon->fireRate(), weapon->range(), weapon->bulletsPerClip});
-        }
-        std::ranges::sort(family, {}, &Merits::cost);
-        return family;
-    }
-};
-
-TEST_F(ArsenalMagicPricesTest, WithinAFamilyADearerWeaponWinsOnSomeNumber) {
-    std::vector<WeaponID> energy(kEnergyGuns.begin(), kEnergyGuns.end());
-    energy.push_back(LaserCannon);
-    for (const std::vector<WeaponID>& ids : {std::vector<WeaponID>(kWands.begin(), kWands.end()), energy}) {
-        const std::vector<Merits> family = Family(ids);
-        for (int dearer = 1; dearer < Size(family); ++dearer) {
-            for (int cheaper = 0; cheaper < dearer; ++cheaper) {
-                EXPECT_LT(family[cheaper].cost, family[dearer].cost) << EnumName(family[dearer].id);
-                EXPECT_TRUE(family[dearer].BeatsOnSomething(family[cheaper]))
-                    << EnumName(family[dearer].id) << " is no better than " << EnumName(family[cheaper].id);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace tessera

@@ -13,10 +13,11 @@ class Text;
 class UIButton;
 struct LeaderBoardData;
 
-/// The leaderboard screen of all six levels: one board at a time behind a tab for each level, three spans, up to 25
-/// rows, and a highlight over the player's own. It opens on level 1, today.
+/// The leaderboard screen of all six levels: one board at a time behind a tab for each level, three spans, up to
+/// `LeaderboardHandler::kPageSize` (25) players, and a highlight over the player's own. It opens on level 1, today.
 class AllLeaderboardsManager : public Component, public IPopup {
 public:
+    /// The row objects of `grid`, of which a board fills at most the first 25.
     static constexpr int kRows = 100;
 
     int rewaredCubes = 0;

@@ -15,7 +15,8 @@ class UIManager;
 /// Answers the buttons of the main menu.
 class UIMenu : public Component {
 public:
-    // Held for the other components of the menu.
+    // Fields that the menu's scene may set but that nothing reads: the trailer, the boards' button and the
+    // currency are left to components of their own.
     Ref<Object> trailerButton;
     Ref<Object> trailerText;
     Ref<Object> allLeaderboardsButton;

@@ -24,7 +24,7 @@ TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndAStoppedClockShowsNo
     Time::SetScale(1);
 }
 
-TEST_F(PlaytestTest, TheFrameTimeIsWrittenInTheTopLeftCornerAtATwelfthOfTheScreensHeight) {
+TEST_F(PlaytestTest, TheFrameTimeIsWrittenInTheTopLeftCornerAtTwoTwentyFifthsOfTheScreensHeight) {
     Screen::SetSize({1920, 1080});
     Build(R"({"name": "App", "components": {"FPSDisplay": {}}})");
     Step();

@@ -1,4 +1,3 @@
-#include "engine/online/local_boards.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
@@ -7,37 +6,22 @@
 #include "game/levels/economy/block_currency.h"
 #include "game/services/consent.h"
 #include "game/services/gps_checker.h"
-#include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_user_data_manager.h"
 #include "game/ui/leaderboards/all_leaderboards_manager.h"
 #include "game/ui/level_select/new_level_select_manager.h"
-#include "tests/support/scene_test.h"
+#include "tests/game/services/local_boards_test.h"
 
 namespace tessera {
 namespace {
 
 using testing::ElementsAre;
 
-const PlayerProfile kAda{"ada", "Ada"};
-const PlayerProfile kBram{"bram", "Bram"};
 const PlayerProfile kTagged{"tagged", "<color=red>x</color>"};
 const auto& kBoards = LeaderboardHandler::leaderBoardCollection;
 
-/// Boards on this computer, where Ada is the user, and a few other players' bests beside hers.
-class BoardsScreenTest : public SceneTest {
+/// The leaderboard screen over boards on this computer, with a few other players' bests beside Ada's.
+class BoardsScreenTest : public LocalBoardsTest {
 protected:
-    BoardsScreenTest() {
-        GameServices::Use(std::make_unique<LocalBoards>(BoardsFile(), kAda, [] { return LocalTime{2026, 3, 4}; }));
-    }
-
-    std::filesystem::path BoardsFile() const { return dataFolder().path() / LocalBoards::kFileName; }
-
-    void PostAs(const PlayerProfile& player, int level, int score) {
-        LocalBoards(BoardsFile(), player, [] {
-            return LocalTime{2026, 3, 4};
-        }).Post(player, kBoards[level - 1], score, [](bool) {});
-    }
-
     /// The screen as the UI root holds it: hidden behind the consent gate.
     void Open() {
         Build(R"([

@@ -1,4 +1,3 @@
-#include "engine/online/local_boards.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
@@ -9,36 +8,20 @@
 #include "game/services/consent.h"
 #include "game/services/google_sign_in.h"
 #include "game/services/gps_checker.h"
-#include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
-#include "tests/support/scene_test.h"
+#include "tests/game/services/local_boards_test.h"
 
 namespace tessera {
 namespace {
 
 using testing::ElementsAre;
 
-const PlayerProfile kAda{"ada", "Ada"};
-const PlayerProfile kBram{"bram", "Bram"};
 const std::string& kLevel1 = LeaderboardHandler::leaderBoardCollection[0];
 
 /// A level's end in miniature: the result screen with its board panel, the consent gate, and boards on this
 /// computer, where Ada is the user.
-class LeaderboardTest : public SceneTest {
+class LeaderboardTest : public LocalBoardsTest {
 protected:
-    LeaderboardTest() {
-        GameServices::Use(std::make_unique<LocalBoards>(BoardsFile(), kAda, [] { return LocalTime{2026, 3, 4}; }));
-    }
-
-    std::filesystem::path BoardsFile() const { return dataFolder().path() / LocalBoards::kFileName; }
-
-    /// Another player's best, as if they had played on this computer.
-    void PostAs(const PlayerProfile& player, int score) {
-        LocalBoards(BoardsFile(), player, [] {
-            return LocalTime{2026, 3, 4};
-        }).Post(player, kLevel1, score, [](bool) {});
-    }
-
     void Open(int total = 18450) {
         Build(R"([
             {"name": "Locator", "components": {"Locator": {}}},
@@ -79,7 +62,7 @@ protected:
 };
 
 TEST_F(LeaderboardTest, AgreeingOnThePanelPostsTheTotalAndShowsTheBoard) {
-    PostAs(kBram, 20000);
+    PostAs(kBram, 1, 20000);
     Open();
     EXPECT_TRUE(Shown("Sign in"));
     Find::ByName("Join")->Get<Button>()->Click();
@@ -112,7 +95,7 @@ TEST_F(LeaderboardTest, ThePendingScoreIsAlsoPostedAfterThePanelsOwnSignIn) {
 }
 
 TEST_F(LeaderboardTest, APlayerWithoutAScoreSeesTheirTotalAndAQuestionMark) {
-    PostAs(kBram, 900);
+    PostAs(kBram, 1, 900);
     Consent::Give();
     Open(2500);
     Step(2);
@@ -144,7 +127,7 @@ TEST_F(LeaderboardTest, ASpanButtonTakesTheSelectedColourFromTheLastOne) {
 
 TEST_F(LeaderboardTest, AnAnswerForARequestThatWasReplacedOrWhoseOwnerIsGoneIsDropped) {
     Consent::Give();
-    PostAs(kAda, 10);
+    PostAs(kAda, 1, 10);
     Open();
     Step(3);
     ASSERT_TRUE(GameServices::SignedIn());

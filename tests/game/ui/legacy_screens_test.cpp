@@ -116,7 +116,7 @@ protected:
     Ref<LevelButton> button;
 };
 
-TEST_F(LevelListTest, AnEntryOpensWithItsLevelsKeyAndTheFirstAlways) {
+TEST_F(LevelListTest, AnEntryOpensOnlyOnceItsLevelsKeyIsSet) {
     Open("Level3");
     ASSERT_EQ(SceneManagement::MenuIndex(), -1);
     EXPECT_NE(Pressed(), "Target");
