@@ -1,6 +1,7 @@
 #include "engine/reflect/enums.h"
 #include "game/core/data.h"
 #include "game/enemies/framework/stats.h"
+#include "game/player/inventory/player_weapon_settings.h"
 #include "game/player/view/ironsights.h"
 #include "tests/driver/range_test.h"
 
@@ -181,7 +182,11 @@ private:
 };
 
 TEST_F(ArsenalTest, EveryWeaponComesToHandHitsATargetAndReloads) {
-    // The table holds the whole arsenal: each weapon but the empty hand, once.
+    // The table holds the whole arsenal: each weapon that the game knows but the empty hand, once.
+    const auto known = std::ranges::count_if(inventory().Settings()->Weapons(), [](const Ref<Weapon>& weapon) {
+        return weapon && weapon->id != WeaponID::Unarmed;
+    });
+    EXPECT_EQ(std::size(kArsenal), static_cast<size_t>(known));
     EXPECT_EQ(std::size(kArsenal) + 1, static_cast<size_t>(inventory().Count()));
     for (const Arm& arm : kArsenal) {
         SCOPED_TRACE(EnumName(arm.id));
