@@ -100,8 +100,10 @@ TEST_F(EnemyTest, AnEnemyHoldsHisGunUpAndKicksForEveryShotOfALongBurst) {
     int shots = 0;
     ASSERT_TRUE(StepUntil([&] {
         player().hitPoints = player().maximumHitPoints;
-        if (gun.shotsOfBurst() > shots)
+        // A kick shows the firing clip from its start; a lowered gun counts as no kick.
+        if (gun.shotsOfBurst() > shots) {
             kicks.push_back(raised() ? clips.State(Enemy::AnimationName::Fire).progress() : 1);
+        }
         loweredWhileFiring = loweredWhileFiring || (gun.bursting() && !raised());
         shots = gun.shotsOfBurst();
         return kicks.size() >= 8;
