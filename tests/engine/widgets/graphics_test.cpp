@@ -58,6 +58,13 @@ TEST_F(GraphicsTest, APictureLeavesOutItsClearMiddleOnlyWhereItIsEnlarged) {
     }
 }
 
+TEST_F(GraphicsTest, AnEnlargedPortraitIsDrawnWholeThoughItsOwnPixelsAreClear) {
+    // Its pixels are painted where it is drawn; the picture itself keeps none.
+    Show(R"({"name": "Gun", "components": {"Widget": {"anchor": "TopLeft", "size": 160}, "Image": {"texture": {
+        "size": [16, 16], "portrait": {"model": {"boxes": [{"box": [0, 0, 0, 4, 4, 4], "color": "#ff0000"}]}}}}}})");
+    EXPECT_NEAR(Drawn().first, 160 * 160, 1);
+}
+
 TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {
     const StyledText styled = ReadMarkup("<b>Я<color=#ff0000><size=40>x</size></b></color>y", {});
     ASSERT_EQ(styled.plain, "Яxy");
