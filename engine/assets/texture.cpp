@@ -53,6 +53,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 bool Texture::IsClearCell(Int2 cell) const {
+    // A portrait is painted by the renderer: its own bytes stay clear and say nothing.
+    if (portrait_.model) return false;
     if (clearCellsRevision_ != revision_) {
         clearCellsRevision_ = revision_;
         clearCells_ = 0;

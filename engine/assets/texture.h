@@ -55,6 +55,7 @@ public:
         return {cell * size_ / CellCount(), (cell + 1) * size_ / CellCount()};
     }
     /// Whether the cell, and the pixels round it that filtering may reach, are wholly clear, as in a vignette's middle.
+    /// Never for a portrait, whose pixels only the renderer knows.
     bool IsClearCell(Int2 cell) const;
 
     std::vector<std::uint8_t> EncodePng() const;

@@ -5,13 +5,12 @@
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/levels/power_up.h"
+#include "game/services/consent.h"
 #include "game/ui/shell/back_button.h"
 
 namespace tessera {
 namespace {
 
-/// Present once the player has agreed to the game services.
-constexpr std::string_view kConsentKey = "GPSNoFirstTime";
 constexpr float kLogInDelay = 5;
 
 struct SignInCallbacks {
@@ -51,7 +50,7 @@ std::string LaunchController::Email() const {
 
 void LaunchController::OnCreate() {
     if (Instance) return DestroyNow(object());
-    if (Store::Has(kConsentKey)) StartRoutine(LogInLater());
+    if (Consent::Given()) StartRoutine(LogInLater());
     // Modes that start straight from the menu never show the offer, which would otherwise be the first to read them.
     PowerUp::Load();
     Instance = this;

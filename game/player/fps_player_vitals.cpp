@@ -122,7 +122,8 @@ Color FPSPlayer::HealthColour() const {
 }
 
 void FPSPlayer::ShowHealth() {
-    const int shown = RoundToInt(hitPoints);
+    // A finishing hit may take more than is left; the HUD counts down to nothing, not below.
+    const int shown = std::max(0, RoundToInt(hitPoints));
     if (const Ref<Text> text = HealthText()) {
         text->text = "HP: " + ToText(shown);
         text->color = HealthColour();

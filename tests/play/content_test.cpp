@@ -1,4 +1,5 @@
 #include "engine/scene/spawn.h"
+#include "game/services/analytics/level_analytics.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -19,6 +20,20 @@ TEST_F(ContentTest, EverySceneStartsPlaysAndDrawsWithoutAnError) {
         StepSeconds(1);
         driver().Draw();
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << file;
+    }
+}
+
+TEST_F(ContentTest, EachLevelsAnalyticsNameDiffersFromTheNameThatItsEndReportsBy) {
+    options.size = {320, 180};
+    Restart();
+    const std::vector<std::string> scenes = Scenes::Listed();
+    for (const std::string& scene : scenes) {
+        Restart();
+        Start(scene);
+        // The level's end reports "<scene>Completed" with its own figures: the same name would mix two events.
+        for (const Ref<LevelAnalytics>& analytics : Find::AllByType<LevelAnalytics>(Search::All)) {
+            EXPECT_NE(analytics->levelName, scene);
+        }
     }
 }
 

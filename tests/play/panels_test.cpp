@@ -34,7 +34,7 @@ TEST_F(PanelsTest, PauseStopsTimeAndTheMiddleWeaponIsTakenUpOnResuming) {
     ASSERT_GE(Size(offered), 3);
     ASSERT_EQ(weapon().id, WeaponID::Unarmed);
     // The player reads names in words, never an object's run-together name.
-    EXPECT_THAT(offered, testing::Contains("SWAT Rifle"));
+    EXPECT_THAT(offered, testing::Contains("Swat Rifle"));
     EXPECT_THAT(offered, testing::Each(testing::Not(testing::ContainsRegex("[a-z][A-Z]"))));
 
     Press("Escape");

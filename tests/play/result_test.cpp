@@ -90,6 +90,35 @@ TEST_F(ResultTest, BehindTheScreenThePlayerStandsStillAndTheBackKeyDoesNotPauseI
     EXPECT_GT(BlockCurrency::Balance(), balance);
 }
 
+TEST_F(ResultTest, NextLeadsToTheLevelSelectZoomedOnTheNextLevelAndAfterTheLastToTheMenu) {
+    struct Way {
+        std::string level, scene;
+        int zoom, finished;
+    };
+    const std::string level = ReadFile(SourceResources() / "scenes/dev/Result.json").value();
+    for (const Way& way : {Way{"Level2", "LevelSelect", 3, 0}, Way{"Level6", "Menu", 7, 1}}) {
+        SCOPED_TRACE(way.level);
+        WriteResource("scenes/" + way.level + ".json", level);
+        Restart();
+        PlayToTheResult(way.level);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 15));
+        Click("Next");
+        Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == way.scene; }, 5));
+        EXPECT_EQ(Store::GetInt("LevelToZoom"), way.zoom);
+        EXPECT_EQ(Store::GetInt("ComesFromMenu"), 1);
+        EXPECT_EQ(Store::GetInt("GameFinished"), way.finished);
+    }
+}
+
+TEST_F(ResultTest, AClickAtOnceSkipsTheCountUpToItsTotal) {
+    PlayToTheResult();
+    ClickAt({40, 40});
+    StepSeconds(0.5f);
+    EXPECT_EQ(result().finalScore->text, std::to_string(The<PointSystemManager>()->TotalPoints));
+    EXPECT_TRUE(StepUntil([&] { return Shows("Next"); }, 4)) << "well before a watched count-up ends";
+}
+
 TEST_F(ResultTest, TheScreenFitsFromFourByThreeToTwentyOneByNine) {
     for (const Int2& size : {Int2{960, 720}, Int2{1680, 720}}) {
         options.size = size;

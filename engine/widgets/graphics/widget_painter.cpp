@@ -56,10 +56,9 @@ void WidgetPainter::Picture(const Shared<Texture>& texture, const Rect& area, Co
 
     // Blending the clear cells, as in the middle of a vignette over the screen, would cost as much as drawing them.
     // Only where the picture is at least its own size is none of its smaller copies read, which blur a clear edge.
-    // A portrait is painted where it is drawn, and its own pixels stay clear.
     const Vec2 pixels = glm::abs(ToSheet(high) - ToSheet(low));
-    if (!texture || texture->portrait().model || uv != Rect{0, 0, 1, 1} ||
-        pixels.x < static_cast<float>(texture->width()) || pixels.y < static_cast<float>(texture->height())) {
+    if (!texture || uv != Rect{0, 0, 1, 1} || pixels.x < static_cast<float>(texture->width()) ||
+        pixels.y < static_cast<float>(texture->height())) {
         return piece(low, high);
     }
     const Vec2 size = texture->size();

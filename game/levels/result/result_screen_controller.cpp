@@ -17,6 +17,7 @@
 #include "game/levels/point_system_manager.h"
 #include "game/player/input_control.h"
 #include "game/player/movement/movement.h"
+#include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
 #include "game/ui/localization/languages.h"
@@ -29,12 +30,10 @@
 namespace tessera {
 namespace {
 
-constexpr const char* kConsentKey = "GPSNoFirstTime";
 constexpr float kScoresDelay = 0.1f;
 constexpr float kStarSeconds = 0.5f;
 /// Both the gold and the overall score count up for this long.
 constexpr float kPaySeconds = 1;
-constexpr int kCampaignLevels = 6;
 const Vec3 kFinalScoreLabelRest = {0, 14.47499f, 0};
 
 enum ScoreText { kFinalScoreText = 0, kCubesText = 1, kOverallText = 2 };
@@ -154,7 +153,7 @@ void ResultScreenController::Open() {
     }
     if (const Ref<Movement> steps = Find::ByType<Movement>()) steps->SetEnabled(false);
     SetUIScores();
-    if (Store::Has(kConsentKey) && leaderboard) leaderboard->LogIn();
+    if (Consent::Given() && leaderboard) leaderboard->LogIn();
     SetLocalization();
 }
 
@@ -170,7 +169,8 @@ void ResultScreenController::SetScores() {
     SetText(levelBonusScore, ToText(copy.Scores[1]));
     SetText(timeBonusScore, ToText(copy.Scores[2]));
     SetText(dificultyScore, ToText(copy.Scores[3]));
-    SetText(finalScore, "0");
+    // A skip within the first moment has already shown the total.
+    SetText(finalScore, doItOnce ? "0" : ToText(Total()));
     SetText(cubesCollected, ToText(copy.cubesCollected));
     SetText(goldText, ToText(copy.gold));
     SetText(level, fmt::format("{} {} {}", AtOrEmpty(dynamicText, 0), copy.level, AtOrEmpty(dynamicText, 1)));
@@ -194,7 +194,7 @@ void ResultScreenController::UpdateLeaderboard() {
     const int scoreLevel = UIPointSystem ? UIPointSystem->level : 0;
     if (const std::string board = LeaderboardOf(scoreLevel); !board.empty()) leaderboard->leaderboardID = board;
     leaderboard->SaveScoreForLaterUse(Total(), leaderboard->leaderboardID);
-    if (Store::Has(kConsentKey)) {
+    if (Consent::Given()) {
         leaderboard->LogIn();
         leaderboard->AddScore(Total(), leaderboard->leaderboardID);
     }
@@ -419,7 +419,7 @@ void ResultScreenController::Leave(const std::function<void()>& load) {
 
 void ResultScreenController::GPSChecker() {
     // With nobody to ask, asking is skipped rather than the way on.
-    if (Store::Has(kConsentKey) || !leaderboard || !leaderboard->areYouSurePopup) {
+    if (Consent::Given() || !leaderboard || !leaderboard->areYouSurePopup) {
         Log::Info("NOLDBRDS");
         NextLevel();
     } else {
@@ -443,11 +443,7 @@ void ResultScreenController::NextLevel() {
             Store::SetInt("ComesFromMenu", 0);
         }
         const Ref<LaunchController> app = LaunchController::Instance;
-        if (app && index < app->levelCount()) {
-            const Ref<UIManager> ui = UIManager::instance;
-            if (ui && ui->Loader()) return ui->Loader()->LoadAsync(SceneName::kLevelSelect);
-            return void(SceneManagement::LoadAsync(SceneName::kLevelSelect));
-        }
+        if (app && index < app->levelCount()) return UIManager::LoadScene(SceneName::kLevelSelect);
         Store::SetInt("GameFinished", 1);
         Store::SetInt("ReturnToMenuFromLevelFinished", 1);
         if (const Ref<UIManager> ui = UIManager::instance) {
@@ -460,25 +456,13 @@ void ResultScreenController::NextLevel() {
 
 void ResultScreenController::Retry() {
     Leave([this] {
-        const Ref<UIManager> ui = UIManager::instance;
-        if (ui && ui->Loader()) {
-            SetShown(parentCanvas, false);
-            ui->Loader()->LoadAsync(SceneManagement::Name());
-        } else {
-            SceneManagement::LoadAsync(SceneManagement::Index());
-        }
+        SetShown(parentCanvas, false);
+        UIManager::LoadScene(SceneManagement::Name());
     });
 }
 
 void ResultScreenController::GoHome() {
-    Leave([] {
-        const Ref<UIManager> ui = UIManager::instance;
-        if (ui && ui->Loader()) {
-            ui->Loader()->LoadAsync(SceneName::kMenu);
-        } else {
-            SceneManagement::LoadAsync(SceneName::kMenu);
-        }
-    });
+    Leave([] { UIManager::LoadScene(SceneName::kMenu); });
 }
 
 void ResultScreenController::RemovePopup() {
@@ -495,7 +479,7 @@ void ResultScreenController::CloseResultsScreen() {
 }
 
 void ResultScreenController::ShowLeaderboard() {
-    if (Store::Has(kConsentKey) && leaderboard) leaderboard->OnShowLeaderBoard();
+    if (Consent::Given() && leaderboard) leaderboard->OnShowLeaderBoard();
 }
 
 void ResultScreenController::SetLeaderboardValues() {

@@ -69,6 +69,19 @@ void WeaponAttachmentManager::Describe(Type<WeaponAttachmentManager>& type) {
     type.Field("id", &WeaponAttachmentManager::id).Field("attachment", &WeaponAttachmentManager::attachment);
 }
 
+WeaponAttachmentManager WeaponAttachmentManager::Retarget(const Object& original, const Object& copy) const {
+    WeaponAttachmentManager moved = *this;
+    for (WeaponAttachment& piece : moved.attachment) {
+        std::string path;
+        Ref<Object> step = piece._gameObject;
+        for (; step && step.get() != &original; step = step->parent()) {
+            path = path.empty() ? step->name() : step->name() + "/" + path;
+        }
+        piece._gameObject = step && !path.empty() ? copy.FindChild(path) : nullptr;
+    }
+    return moved;
+}
+
 void WeaponAttachmentManager::Save() const {
     for (const WeaponAttachment& piece : attachment) piece.Save(id);
 }

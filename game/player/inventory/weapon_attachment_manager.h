@@ -35,6 +35,8 @@ public:
     void Load(WeaponID id);
 
 private:
+    friend class WeaponAttachmentManager;
+
     WeaponUpgradeID _upgradeID = WeaponUpgradeID::None;
     WeaponAttachType _type = WeaponAttachType::None;
     Ref<Object> _gameObject;
@@ -49,6 +51,9 @@ public:
     const std::vector<WeaponAttachment>& Attachment() const { return attachment; }
     /// Names the weapon whose stored flags it uses.
     void Set(WeaponID weapon) { id = weapon; }
+    /// The same attachments on a copy of the model: each goes to the object at its own place below `copy` that it had
+    /// below `original`, or to none.
+    WeaponAttachmentManager Retarget(const Object& original, const Object& copy) const;
 
     void Save() const;
     void Load();

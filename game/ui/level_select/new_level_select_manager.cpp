@@ -14,6 +14,7 @@
 #include "game/core/scene_management.h"
 #include "game/core/scene_names.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/economy/block_currency.h"
 #include "game/ui/level_select/level_info_manager.h"
 #include "game/ui/level_select/level_selected.h"
 #include "game/ui/shell/ui_loading.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr std::string_view kSelectedLevel = "selectedLevel";
 constexpr float kStartDelay = 1;
 constexpr float kSelectedScale = 1.3f;
-constexpr int kMedium = 1;
 constexpr int kMostStars = 3;
 
 std::string Numbered(std::string_view key, int level) {
@@ -78,6 +78,7 @@ void NewLevelSelectManager::OnCreate() {
 }
 
 void NewLevelSelectManager::OnFirstFrame() {
+    // Older saves kept these flags, which nothing reads any more; the unlocks themselves are `Data::LevelUnlockedKey`.
     for (int n = 2; n <= kLevels; ++n) {
         if (!Store::Has(Numbered("UnlockedLevel", n))) Store::SetInt(Numbered("UnlockedLevel", n), 0);
     }
@@ -91,7 +92,7 @@ void NewLevelSelectManager::OnFirstFrame() {
         }
     }
     SelectMediumMode();
-    SetText(earnedCubes, ToText(Store::GetInt("CubesPickup")));
+    SetText(earnedCubes, ToText(BlockCurrency::Balance()));
     dynamicDifficultyManager = Locator::Get<DynamicDifficultyManager>();
     uiManager = Locator::Get<UIManager>();
 }
@@ -223,12 +224,7 @@ void NewLevelSelectManager::StartLevel() {
 
 Routine NewLevelSelectManager::LoadLevel(int chosen) {
     co_await Seconds(kStartDelay);
-    const std::string scene = Numbered("Level", chosen);
-    if (uiManager && uiManager->Loader()) {
-        uiManager->Loader()->LoadAsync(scene);
-    } else {
-        UIManager::LoadScene(scene);
-    }
+    UIManager::LoadScene(Numbered("Level", chosen));
 }
 
 void NewLevelSelectManager::BackToMenu() {

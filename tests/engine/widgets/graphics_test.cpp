@@ -58,11 +58,11 @@ TEST_F(GraphicsTest, APictureLeavesOutItsClearMiddleOnlyWhereItIsEnlarged) {
     }
 }
 
-TEST_F(GraphicsTest, AnEnlargedPortraitIsDrawnWholeThoughItsOwnPixelsAreClear) {
-    // Its pixels are painted where it is drawn; the picture itself keeps none.
-    Show(R"({"name": "Gun", "components": {"Widget": {"anchor": "TopLeft", "size": 160}, "Image": {"texture": {
+TEST_F(GraphicsTest, AnEnlargedPortraitIsDrawnWhole) {
+    // The renderer paints a portrait, so the texture's own pixels stay clear.
+    Show(R"({"name": "Portrait", "components": {"Widget": {"anchor": "TopLeft", "size": 320}, "Image": {"texture": {
         "size": [16, 16], "portrait": {"model": {"boxes": [{"box": [0, 0, 0, 4, 4, 4], "color": "#ff0000"}]}}}}}})");
-    EXPECT_NEAR(Drawn().first, 160 * 160, 1);
+    EXPECT_NEAR(Drawn().first, 320 * 320, 1);
 }
 
 TEST_F(GraphicsTest, TagsStyleLettersAndAnythingElseStaysAsWritten) {

@@ -146,6 +146,16 @@ TEST_F(EnemyTest, DeathCountsTheKillLeavesACorpseAndClearsItAway) {
     EXPECT_TRUE(StepUntil([&] { return !corpse; }, 13));
 }
 
+TEST_F(EnemyTest, AnEnemyWithoutHealthCannotDie) {
+    Enemy& sniper = Named("Sniper");
+    const Ref<Object> body = &sniper.object();
+    DestroyNow(sniper.stats());
+    StepSeconds(1);
+    EXPECT_TRUE(body);
+    EXPECT_NE(sniper.state(), State::Dead);
+    EXPECT_EQ(roster().Children(), 3);
+}
+
 TEST_F(EnemyTest, AForcedFollowFreezesTheStatesForHalfASecond) {
     Enemy& sniper = Named("Sniper");
     Step();
@@ -170,19 +180,20 @@ TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
     gun.properties->inaccuracy = {0, 0};
     gun.properties->burstShots = 0;
     StandAt(sniper.position() + Vec3{0, 0, -12});
-    const Ref<Object> lean = ObjectNamed("Lean Collider");
-    const auto shot = [&](Vec3 leanOffset) {
-        lean->transform().SetLocalPosition(leanOffset);
+    const auto shot = [&](bool leaning) {
+        if (leaning) KeyDown("Q");
         sniper.targetPosition = position();
         const float before = player().hitPoints;
         StepSeconds(0.6f);
         gun.Fire();
+        KeyUp("Q");
         return std::pair{before - player().hitPoints, static_cast<float>(ToInt(gun.damageResult))};
     };
-    // Body, then the lean collider stood in front, then the body again: by then the gun knows both.
-    for (const Vec3& leanOffset : {Vec3{0, -5, 0}, Vec3{0, 0, 0.3f}, Vec3{0, -5, 0}, Vec3{0, 0, 0.3f}}) {
-        const auto [lost, dealt] = shot(leanOffset);
-        EXPECT_EQ(lost, dealt);
+    // Upright, then leaning (the lean collider is only there then), then upright again: by then the gun knows both.
+    for (const bool leaning : {false, true, false, true}) {
+        const auto [lost, dealt] = shot(leaning);
+        EXPECT_GT(dealt, 0) << leaning;
+        EXPECT_EQ(lost, dealt) << leaning;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/widgets/text/text.h"
 #include "game/enemies/framework/head_shot.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/power_up.h"
 #include "tests/support/scene_test.h"
 
@@ -78,6 +79,21 @@ TEST_F(StatsTest, MaximumHealthSetLaterLeavesTheHealthAsItIs) {
     EXPECT_EQ(stats->Health(), 100);
     stats->Set();
     EXPECT_EQ(stats->Health(), 300);
+}
+
+TEST_F(StatsTest, HealthFollowsTheDifficultyAndADroppedStepRescalesWhatIsLeft) {
+    Build(R"({"name": "Registry", "components": {"Locator": {}}})");
+    DynamicDifficultyManager& difficulty = *Build(R"({"components": {"DynamicDifficultyManager": {
+        "m_Increment": 0.1, "m_TimesToDieToLower": 1}}})")
+                                                ->Get<DynamicDifficultyManager>();
+    difficulty.DifficultySelected(2);
+    Stats& body = Body(50);
+    EXPECT_FLOAT_EQ(body.Health(), 65) << "hard at its middle step is 1.3";
+
+    body.Damage(15, {}, {});
+    difficulty.IncrementDeath();
+    body.RecalculateDifficulty();
+    EXPECT_FLOAT_EQ(body.Health(), 50 / 1.3f * 1.2f) << "a death drops hard to its lower step";
 }
 
 TEST_F(StatsTest, AHeadShotMarksTheBodyForGoodWithoutAHud) {

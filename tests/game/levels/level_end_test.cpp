@@ -98,7 +98,7 @@ TEST_F(LevelEndTest, AWaveSceneNeverEndsByItsRosterAndALinearLevelCountsAsItsMis
     EXPECT_EQ(scores().LevelFinishBonus, 300);
 }
 
-TEST_F(LevelEndTest, TheScoresFollowTheWorkedExampleAndAreComputedOnce) {
+TEST_F(LevelEndTest, ThirtyCubesAndAQuickSecondMissionAddUpToTheirTotalOnlyOnce) {
     PlayAndClear(1);
     for (int cube = 0; cube < 30; ++cube) scores().SetEnemyBlockPoints();
     ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
@@ -205,6 +205,12 @@ TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {
              result().PauseGame();
              Step();
              result().GoHome();
+         }},
+        {"paused, then on",
+         [&] {
+             result().PauseGame();
+             Step();
+             result().NextLevel();
          }},
         {"closed at once", [&] { result().RemovePopup(); }},
     };

@@ -1,6 +1,5 @@
 #include "game/ui/hud/new_radar_script.h"
 
-#include "game/ui/level_select/level_info_manager.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -30,12 +29,6 @@ TEST(RadarTest, ADotLiesAtTheEnemysOffsetWithinRangeAndOnTheRimBeyondItInEdgeMod
             EXPECT_THAT(*place, IsNear(*test.place, 1e-4f));
         }
     }
-}
-
-TEST(MissionTimeTest, OnlyAWholeMinuteGetsTwoDigits) {
-    EXPECT_EQ(MissionTimeText(3, 0), "3:00");
-    EXPECT_EQ(MissionTimeText(3, 30), "3:30");
-    EXPECT_EQ(MissionTimeText(3, 5), "3:5");
 }
 
 }  // namespace

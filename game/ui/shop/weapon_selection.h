@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+class WeaponWorldSpacePage;
+
+/// An entry button of the shop's row: a tap steps the row towards its weapon, one place at a time.
+class WeaponSelection : public Component {
+public:
+    /// The weapon's place in the row.
+    int index = 0;
+    /// Between two steps.
+    float secondsToWait = 0.5f;
+    /// Shown until the weapon is owned.
+    Ref<Object> lockedIcon;
+
+    static void Describe(Type<WeaponSelection>& type);
+
+    void OnClick();
+    /// Ends this entry's stepping.
+    void Stop();
+
+private:
+    void OnFirstFrame() override;
+
+    Routine Left();
+    Routine Right();
+
+    Ref<WeaponWorldSpacePage> WWSP;
+};
+
+}  // namespace tessera
