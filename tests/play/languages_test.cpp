@@ -121,6 +121,10 @@ TEST_F(LanguagesTest, EveryKeyedTextExistsInAllFourLanguagesAndEveryLetterHasAGl
                 continue;
             }
             EXPECT_FALSE(found->second.empty()) << words.language << " " << use.key;
+            // What a template writes beside its key is for its readers, and must not drift from the English.
+            if (&words == &english && use.text && !use.text->text.empty()) {
+                EXPECT_EQ(use.text->text, found->second) << use.key << " in " << use.where;
+            }
             const std::u32string missing = MissingLetters(found->second, use.text);
             EXPECT_TRUE(missing.empty()) << words.language << " " << use.key << " (" << use.where
                                          << ") has letters that its typeface does not draw:" << Codes(missing);
