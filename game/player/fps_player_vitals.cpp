@@ -40,7 +40,7 @@ constexpr float kAimedSteadiness = 3;
 constexpr float kMeterWarning = 65;
 constexpr float kMeterDanger = 85;
 
-Ref<Text> HealthText() {
+Ref<Text> HudHealthText() {
     const Ref<UIInformationManager> texts = UIInformationManager::Instance();
     return texts ? texts->m_HealthText : nullptr;
 }
@@ -70,7 +70,7 @@ void ColourMeter(const Ref<Object>& display, float points) {
 }  // namespace
 
 void FPSPlayer::StartVitals() {
-    if (const Ref<Text> text = HealthText()) {
+    if (const Ref<Text> text = HudHealthText()) {
         text->text = "HP: " + ToText(hitPoints);
         // It is still red when the last player died.
         text->color = HealthColour();
@@ -124,7 +124,7 @@ Color FPSPlayer::HealthColour() const {
 void FPSPlayer::ShowHealth() {
     // A finishing hit may take more than is left; the HUD counts down to nothing, not below.
     const int shown = std::max(0, RoundToInt(hitPoints));
-    if (const Ref<Text> text = HealthText()) {
+    if (const Ref<Text> text = HudHealthText()) {
         text->text = "HP: " + ToText(shown);
         text->color = HealthColour();
     }

@@ -3,9 +3,11 @@
 #include "engine/online/analytics.h"
 #include "engine/online/game_services.h"
 #include "engine/online/local_boards.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
+#include "game/ui/level_select/new_level_select_manager.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -57,6 +59,55 @@ TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {
     EXPECT_FALSE(GameServices::SignedIn());
     // The total waits for a sign-in that never came.
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / LocalBoards::kFileName));
+}
+
+TEST_F(BoardsTest, TheMenusTrophyOpensEveryMissionsBoardAndTheBackKeyClosesIt) {
+    Start("Boards");
+    Click("Join the board");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(GameServices::Player());
+    const std::string player = GameServices::Player()->name;
+
+    Start("Menu");
+    Click("GPSChecker.GPSCheckSource(0)");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("LEADERBOARDS"));
+    EXPECT_TRUE(Shows(player));
+    EXPECT_TRUE(Shows("18450"));
+    Click("Mission 2");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("9620"));
+    EXPECT_FALSE(Shows("18450"));
+    Click("All time");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("9620"));
+    EXPECT_TRUE(Shows("Level 2"));
+
+    Press("Escape");
+    Step(2);
+    EXPECT_FALSE(Shows("LEADERBOARDS"));
+    EXPECT_TRUE(Shows("PLAY"));
+
+    // Its shortcut leads to the shop.
+    Click("GPSChecker.GPSCheckSource(0)");
+    StepSeconds(0.5f);
+    Click("Weapons");
+    EXPECT_TRUE(StepUntil([&] { return Scene() == "WeaponUpgrade"; }, 5));
+}
+
+TEST_F(BoardsTest, EachMissionsPlatformShowsThePlayersPlaceAndBest) {
+    Start("Boards");
+    Click("Join the board");
+    StepSeconds(0.5f);
+    Start("LevelSelect");
+    StepSeconds(1.5f);
+    const NewLevelSelectManager& screen = *The<NewLevelSelectManager>();
+    ASSERT_EQ(screen.UIScores.size(), 6u);
+    EXPECT_EQ(screen.UIScores[0]->text, "18450");
+    EXPECT_EQ(screen.UIScores[5]->text, "4480");
+    EXPECT_EQ(screen.UIRanks[5]->text, "1");
+    EXPECT_TRUE(screen.rankTrophyImgs[5]->object().activeInScene());
+    EXPECT_FALSE(screen.standardMedal[5]->activeInScene());
 }
 
 TEST_F(BoardsTest, TheMenuIsReportedOnceAndKeptOnThisComputer) {

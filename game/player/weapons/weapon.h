@@ -183,6 +183,7 @@ public:
     float shellRotateUp = 0.25f;
     float shellRotateSide = 0.25f;
     int shellDuration = 5;
+    /// Left where each round lands, such as a grenade's blast.
     Ref<Object> impactObj;
     float impactDuration = 0.5f;
 

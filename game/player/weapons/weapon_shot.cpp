@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kShotVolume = 0.9f;
 constexpr float kLowestShotPitch = 0.96f;
+/// How far from the struck surface a round's impact appears.
+constexpr float kImpactLift = 0.3f;
 /// The share of the reload time after which the next arrow shows.
 constexpr float kNextArrowAt = 0.9f;
 
@@ -112,6 +114,8 @@ void Weapon::ShootRay(Vec3 origin, Vec3 direction) {
         Land(*hit, direction);
     }
     TrySpecialShot(*hit, direction);
+    // Off the surface, so that a blast there sees what stands in front of it.
+    if (impactObj) ShowImpact(hit->point + hit->normal * kImpactLift);
 }
 
 void Weapon::Strike(Vec3 origin, Vec3 direction) {

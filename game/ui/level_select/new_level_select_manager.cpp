@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/texture.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -15,11 +16,13 @@
 #include "game/core/scene_names.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/economy/block_currency.h"
+#include "game/services/leaderboards/leaderboard_user_data_manager.h"
 #include "game/ui/level_select/level_info_manager.h"
 #include "game/ui/level_select/level_selected.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -55,7 +58,15 @@ void NewLevelSelectManager::Describe(Type<NewLevelSelectManager>& type) {
         .Field("difficultyButtons", &NewLevelSelectManager::difficultyButtons)
         .Field("difficultyBtnSelectedColor", &NewLevelSelectManager::difficultyBtnSelectedColor)
         .Field("difficultyOutlineSelectedColor", &NewLevelSelectManager::difficultyOutlineSelectedColor)
-        .Field("earnedCubes", &NewLevelSelectManager::earnedCubes);
+        .Field("earnedCubes", &NewLevelSelectManager::earnedCubes)
+        .Field("leaderboardData", &NewLevelSelectManager::leaderboardData)
+        .Field("UIScores", &NewLevelSelectManager::UIScores)
+        .Field("UIRanks", &NewLevelSelectManager::UIRanks)
+        .Field("rankTrophyImgs", &NewLevelSelectManager::rankTrophyImgs)
+        .Field("standardMedal", &NewLevelSelectManager::standardMedal)
+        .Field("goldenTrophy", &NewLevelSelectManager::goldenTrophy)
+        .Field("silverTrophy", &NewLevelSelectManager::silverTrophy)
+        .Field("bronzeTrophy", &NewLevelSelectManager::bronzeTrophy);
     type.State("level", &NewLevelSelectManager::level)
         .State("selectedDifficulty", &NewLevelSelectManager::selectedDifficulty)
         .State("alreadyPlayShowInfo", &NewLevelSelectManager::alreadyPlayShowInfo)
@@ -69,7 +80,8 @@ void NewLevelSelectManager::Describe(Type<NewLevelSelectManager>& type) {
         .Method("SelectMediumMode", &NewLevelSelectManager::SelectMediumMode)
         .Method("SelectHardMode", &NewLevelSelectManager::SelectHardMode)
         .Method("StartLevel", &NewLevelSelectManager::StartLevel)
-        .Method("BackToMenu", &NewLevelSelectManager::BackToMenu);
+        .Method("BackToMenu", &NewLevelSelectManager::BackToMenu)
+        .Method("GetLeaderboardData", &NewLevelSelectManager::GetLeaderboardData);
 }
 TESSERA_CLASS(NewLevelSelectManager);
 
@@ -229,6 +241,27 @@ Routine NewLevelSelectManager::LoadLevel(int chosen) {
 
 void NewLevelSelectManager::BackToMenu() {
     SceneManagement::Load(SceneName::kMenu);
+}
+
+void NewLevelSelectManager::GetLeaderboardData() {
+    Log::Info("Getting leaderboard data to the UI");
+    if (!leaderboardData) return;
+    const std::array<std::pair<std::string_view, Shared<Texture>>, 3> trophies = {
+        {{"1", goldenTrophy}, {"2", silverTrophy}, {"3", bronzeTrophy}}};
+    for (int i = 0; i < Size(UIScores); ++i) {
+        SetText(UIScores[i], AtOrEmpty(leaderboardData->scores, i));
+        const Ref<Text> rank = AtOrEmpty(UIRanks, i);
+        SetText(rank, AtOrEmpty(leaderboardData->ranks, i));
+        const auto trophy =
+            std::ranges::find_if(trophies, [&](const auto& place) { return rank && rank->text == place.first; });
+        // Any other rank changes nothing: a trophy, once shown, stays until the scene is left.
+        if (trophy == trophies.end()) continue;
+        SetShown(AtOrEmpty(standardMedal, i), false);
+        if (const Ref<Image> image = AtOrEmpty(rankTrophyImgs, i)) {
+            image->texture = trophy->second;
+            image->object().SetActive(true);
+        }
+    }
 }
 
 }  // namespace tessera

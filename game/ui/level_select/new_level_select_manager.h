@@ -13,6 +13,7 @@ class Animator;
 class BoxCollider;
 class DynamicDifficultyManager;
 class Image;
+class LeaderboardUserDataManager;
 class LevelInfoManager;
 class LevelSelected;
 class Light;
@@ -51,6 +52,17 @@ public:
     Color difficultyBtnSelectedColor = kWhite;
     Color difficultyOutlineSelectedColor = kWhite;
     Ref<Text> earnedCubes;
+    /// The player's rank and score on each level's board.
+    Ref<LeaderboardUserDataManager> leaderboardData;
+    // By level, from level 1.
+    std::vector<Ref<Text>> UIScores;
+    std::vector<Ref<Text>> UIRanks;
+    /// Shown in place of the plain medal for the first three places.
+    std::vector<Ref<Image>> rankTrophyImgs;
+    std::vector<Ref<Object>> standardMedal;
+    Shared<Texture> goldenTrophy;
+    Shared<Texture> silverTrophy;
+    Shared<Texture> bronzeTrophy;
 
     static void Describe(Type<NewLevelSelectManager>& type);
 
@@ -64,6 +76,8 @@ public:
     /// Starts the level that is shown a second later, unless it is locked or a start is already under way.
     void StartLevel();
     void BackToMenu();
+    /// Shows the ranks and scores that `leaderboardData` holds now.
+    void GetLeaderboardData();
 
     int level = 1;
     int selectedDifficulty = 1;
