@@ -111,6 +111,15 @@ TEST_F(LanguagesTest, EveryKeyedTextExistsInAllFourLanguagesAndEveryLetterHasAGl
             EXPECT_TRUE(english.byKey.contains(key)) << "only " << other.language << " has " << key;
     }
 
+    // Code looks some words up itself; whatever writes them, the game's own typeface draws them.
+    for (const Words& words : languages) {
+        for (const auto& [key, value] : words.byKey) {
+            const std::u32string missing = MissingLetters(value, {});
+            EXPECT_TRUE(missing.empty()) << words.language << " " << key
+                                         << " has letters without a glyph:" << Codes(missing);
+        }
+    }
+
     const std::vector<Use> uses = EveryUse();
     ASSERT_GT(Size(uses), 100);
     for (const Use& use : uses) {
