@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace tessera {
 
@@ -52,6 +53,17 @@ template <Enumeration E>
 std::optional<E> EnumFromName(std::string_view name) {
     const std::optional<int> number = detail::NumberOfName(detail::kEnumeratorNames<E>, name);
     return number ? std::optional(static_cast<E>(*number)) : std::nullopt;
+}
+
+/// Every value that has a name, from the lowest number up.
+template <Enumeration E>
+std::vector<E> EnumValues() {
+    std::vector<E> values;
+    for (int offset = 0; offset < detail::kEnumeratorSpan; ++offset) {
+        if (!detail::kEnumeratorNames<E>[offset].empty())
+            values.push_back(static_cast<E>(detail::kFirstEnumerator + offset));
+    }
+    return values;
 }
 
 }  // namespace tessera

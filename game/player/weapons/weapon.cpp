@@ -186,8 +186,7 @@ void Weapon::SetCurrentValues() {
 
 void Weapon::SetID() {
     const std::string wanted = ToLower(name());
-    for (int number = 0; number <= static_cast<int>(WeaponID::GrenadeLauncher); ++number) {
-        const auto candidate = static_cast<WeaponID>(number);
+    for (const WeaponID candidate : EnumValues<WeaponID>()) {
         if (HasText(ToLower(EnumName(candidate)), wanted)) id = candidate;
     }
 }

@@ -64,6 +64,7 @@ TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
     EXPECT_NE(copy, tool);
     EXPECT_EQ(EnumName(copy->calibre), "None");
     EXPECT_EQ(EnumName(static_cast<Calibre>(9)), "9");
+    EXPECT_THAT(EnumValues<Calibre>(), testing::ElementsAre(Calibre::None, Calibre::Small, Calibre::Large));
 }
 
 TEST(Reflection, AnErrorNamesItsPlace) {
