@@ -9,7 +9,7 @@
 #include "game/services/leaderboards/leaderboard_user_data_manager.h"
 #include "game/ui/leaderboards/all_leaderboards_manager.h"
 #include "game/ui/level_select/new_level_select_manager.h"
-#include "tests/game/services/local_boards_test.h"
+#include "tests/game/services/local_boards_fixture.h"
 
 namespace tessera {
 namespace {
@@ -20,7 +20,7 @@ const PlayerProfile kTagged{"tagged", "<color=red>x</color>"};
 const auto& kBoards = LeaderboardHandler::leaderBoardCollection;
 
 /// The leaderboard screen over boards on this computer, with a few other players' bests beside Ada's.
-class BoardsScreenTest : public LocalBoardsTest {
+class BoardsScreenTest : public LocalBoardsFixture {
 protected:
     /// The screen as the UI root holds it: hidden behind the consent gate.
     void Open() {

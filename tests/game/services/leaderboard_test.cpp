@@ -9,7 +9,7 @@
 #include "game/services/google_sign_in.h"
 #include "game/services/gps_checker.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
-#include "tests/game/services/local_boards_test.h"
+#include "tests/game/services/local_boards_fixture.h"
 
 namespace tessera {
 namespace {
@@ -20,7 +20,7 @@ const std::string& kLevel1 = LeaderboardHandler::leaderBoardCollection[0];
 
 /// A level's end in miniature: the result screen with its board panel, the consent gate, and boards on this
 /// computer, where Ada is the user.
-class LeaderboardTest : public LocalBoardsTest {
+class LeaderboardTest : public LocalBoardsFixture {
 protected:
     void Open(int total = 18450) {
         Build(R"([

@@ -7,12 +7,12 @@
 namespace tessera {
 
 /// Boards on this computer, on one fixed day, where Ada is the user.
-class LocalBoardsTest : public SceneTest {
+class LocalBoardsFixture : public SceneTest {
 protected:
     static inline const PlayerProfile kAda{"ada", "Ada"};
     static inline const PlayerProfile kBram{"bram", "Bram"};
 
-    LocalBoardsTest() { GameServices::Use(BoardsOf(kAda)); }
+    LocalBoardsFixture() { GameServices::Use(BoardsOf(kAda)); }
 
     std::filesystem::path BoardsFile() const { return dataFolder().path() / LocalBoards::kFileName; }
 
