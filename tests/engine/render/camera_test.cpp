@@ -32,6 +32,22 @@ TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
     EXPECT_LT(camera->ToScreen({3, 2, -5}).z, 0);
 }
 
+TEST_F(CameraTest, ANarrowScreenCanSeeAsWideAsAWiderOne) {
+    camera->keepWidthBelow = 2;
+    Screen::SetSize({128, 64});
+    const Vec3 nearTheEdge{14, 0, 8};
+    EXPECT_THAT(camera->ToScreen(nearTheEdge), IsNear(Vec3(120, 32, 8), 0.01f)) << "at the shape kept, as always";
+
+    Screen::SetSize({64, 64});
+    AddQuad(nearTheEdge, kRedPaint, 2);
+    EXPECT_THAT(camera->ToScreen(nearTheEdge), IsNear(Vec3(60, 32, 8), 0.01f));
+    EXPECT_THAT(DrawnAt({60, 32}), Looks(kRed));
+    EXPECT_THAT(camera->FromScreen({60, 32, 8}), IsNear(nearTheEdge, 1e-3f));
+
+    camera->keepWidthBelow = 0;
+    EXPECT_THAT(DrawnAt({60, 32}), Looks(kBlue)) << "it keeps the height, and the square is beyond the edge";
+}
+
 TEST_F(CameraTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
     const Ref<Camera> hand =
         Build(R"({"components": {"Camera": {"depth": 1, "backdrop": "Keep", "cullingMask": [8]}}})")->Get<Camera>();
