@@ -8,6 +8,7 @@
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/inventory/weapon_stats.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/shop/ui_upgrade_slot.h"
 #include "game/ui/shop/ui_weapon.h"
 #include "game/ui/shop/ui_weapon_upgrade_screen.h"
 #include "game/ui/shop/weapon_selection.h"
@@ -123,6 +124,26 @@ TEST_F(ShopTest, OneReleaseOfTheUpgradeButtonBuysOneUpgrade) {
     EXPECT_EQ(Store::GetInt(fmt::format("{}_Upgrade2_Scope_unlocked", EnumName(kSold))), 0);
     EXPECT_EQ(BlockCurrency::Balance(), 1000 - clip);
     EXPECT_TRUE(Shows("Buy Scope")) << "the next offer waits for the next release";
+}
+
+TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
+    EnterShop(5000);
+    Choose("Machete entry", WeaponID::Machete);
+    const Shared<WeaponStats>& stats = row().Selected()->stats();
+    const std::pair<WeaponUpgrade::ID, std::string_view> fittings[] = {
+        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar"},
+        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel"},
+        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes"},
+    };
+    for (const auto& [upgrade, picture] : fittings) {
+        SCOPED_TRACE(EnumName(upgrade));
+        const Ref<UIUpgradeSlot> slot = The<UIWeaponUpgradeScreen>()->GetToggleButton(upgrade);
+        EXPECT_EQ(slot->activeIcon.type, WeaponAttachType::Other) << "not the glock's clip, scope and muzzle";
+        EXPECT_EQ(slot->activeIcon.icon->Get<Image>()->texture->assetName(), picture);
+        EXPECT_EQ(slot->CostLabel(), std::to_string(stats->GetUpgrade(upgrade)->Cost()));
+        EXPECT_FALSE(slot->interactable()) << "though the cubes would pay for it";
+    }
+    EXPECT_FALSE(InReach("Buy upgrade"));
 }
 
 TEST_F(ShopTest, EveryWeaponButTheFistsIsSoldWithItsEntryAndTheStartingOnesAreOwned) {
