@@ -23,5 +23,8 @@ std::string ToUpper(std::string_view text);
 /// The pieces between separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// As a web form sends a value: letters, digits and "-_.~" as they are, a blank as "+", every other byte of the UTF-8
+/// as "%XX".
+std::string FormEscape(std::string_view text);
 
 }  // namespace tessera

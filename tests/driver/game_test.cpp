@@ -23,6 +23,11 @@ Driver& GameTest::driver() {
 
 void GameTest::Restart() {
     driver_.emplace(options);
+    if (dailyRewardTaken && !Store::Has("dayCounter")) {
+        Store::SetString("rewardedDay", EnumName(options.now.weekday()));
+        Store::SetInt("rewardedDayNumber", options.now.dayOfYear());
+        Store::SetInt("dayCounter", 1);
+    }
 }
 
 void GameTest::WriteResource(const std::string& file, std::string_view text) {

@@ -17,6 +17,8 @@ protected:
 
     /// Read at each launch.
     Driver::Options options;
+    /// The player has had the day's reward already, so that the menu opens without it. Read at each launch.
+    bool dailyRewardTaken = true;
 
     Driver& driver();
     /// Quits in the ordinary way, and launches again on the same data folder. No frame has run yet.

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(ProtocolTest, NothingRunsBeforeTheFirstStep) {
     options.fps = 50;
+    dailyRewardTaken = false;
     EXPECT_EQ(Do(R"({"do":"store","set":{"Created":10,"Name":"Ada","Volume":0.5}})")["values"].ToJson(),
               R"({"Created":10,"Name":"Ada","Volume":0.5})");
     EXPECT_EQ(Do(R"({"do":"find","type":"Probe"})")["objects"].ToJson(), "[]");

@@ -84,6 +84,15 @@ TEST_F(RocketTest, ARocketThatMeetsNoEnemyBlowsUpWhenItsTimeIsUp) {
     EXPECT_TRUE(ObjectNamed("Detonation(Clone)"));
 }
 
+TEST_F(RocketTest, ARocketFiredAtTheFloorBlowsUpWhereItLands) {
+    LookAt(eye().position() + Vec3(0, -1.5f, 3));
+    Press("V");
+    const Ref<Object> rocket = ObjectNamed("Rocket(Clone)");
+    ASSERT_TRUE(rocket);
+    EXPECT_TRUE(StepUntil([&] { return !rocket; }, 1)) << "well before its time is up";
+    EXPECT_TRUE(ObjectNamed("Detonation(Clone)"));
+}
+
 TEST_F(RocketTest, PuttingTheWeaponAwayDuringTheDelayLeavesTheLauncherReady) {
     LookAt(eye().position() + Vec3(0, 1, 1));
     Press("V");

@@ -59,10 +59,12 @@ TEST_F(PanelsTest, PauseStopsTimeAndTheMiddleWeaponIsTakenUpOnResuming) {
     EXPECT_EQ(WeaponDisplayName(weapon()), offered[offered.size() - 2]);
 }
 
-TEST_F(PanelsTest, SettingsOpenOverThePauseAndCloseBackToIt) {
+TEST_F(PanelsTest, SettingsTakeThePlaceOfThePauseAndCloseBackToIt) {
     Press("Escape");
     Click("Settings");
-    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(ui().object().FindBelow("Settings")->activeInScene());
+    EXPECT_EQ(Time::Scale(), 0);
     Press("Escape");
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Time::Scale(), 0);

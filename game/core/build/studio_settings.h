@@ -15,8 +15,16 @@ public:
     enum class Studio { A_QuillmoorStudio };
 
     Studio studio = Studio::A_QuillmoorStudio;
+    /// Where players' mails about the game go; empty, none are written.
+    std::string feedbackAddress;
+    /// The app store's address, such as "https://store.example"; empty, the game has no page to send players to.
+    std::string storeHost;
 
-    static void Describe(Type<StudioSettings>& type) { type.Field("studio", &StudioSettings::studio); }
+    static void Describe(Type<StudioSettings>& type) {
+        type.Field("studio", &StudioSettings::studio)
+            .Field("feedbackAddress", &StudioSettings::feedbackAddress)
+            .Field("storeHost", &StudioSettings::storeHost);
+    }
 
     static Shared<StudioSettings> Instance() {
         Shared<StudioSettings>& instance = PerRun<Shared<StudioSettings>>();
@@ -28,8 +36,12 @@ public:
     }
 
     std::string Name() const { return "Quillmoor Studio"; }
-    std::string Email() const { return "feedback@quillmoor.example"; }
+    std::string Email() const { return feedbackAddress; }
     std::string ContactEmail() const { return Email(); }
+    /// This game's page in the store; empty without a store.
+    std::string StorePage() const;
+    /// A page of the store's help, in English; empty without a store.
+    std::string HelpArticle() const;
 };
 
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sounds.h"
+#include "engine/physics/block_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/spawn.h"
@@ -17,6 +18,9 @@
 
 namespace tessera {
 namespace {
+
+/// How far up a surface must face to be floor rather than wall.
+constexpr float kFloorFacing = 0.7f;
 
 constexpr int kRocketsPerLevel = 10;
 constexpr std::string_view kLaunchClip = "rocketLaunchAnim";
@@ -101,7 +105,15 @@ void Rocket::OnOverlapStart(Collider& other) {
 }
 
 void Rocket::OnContactStart(const Collision& collision) {
-    if (collision.tag == Tag::kGround) Explode();
+    if (collision.tag == Tag::kGround || IsFloor(collision)) Explode();
+}
+
+bool Rocket::IsFloor(const Collision& collision) {
+    // A block's tag names what it is made of, so the world's floor is known by facing up instead; its walls and
+    // everything else only turn the rocket aside.
+    if (!collision.collider || !collision.collider.As<BlockCollider>()) return false;
+    return std::ranges::any_of(collision.points,
+                               [](const ContactPoint& point) { return point.normal.y > kFloorFacing; });
 }
 
 void Rocket::Explode() {

@@ -70,6 +70,7 @@ private:
     void OnOverlapStart(Collider& other) override;
     void OnContactStart(const Collision& collision) override;
 
+    static bool IsFloor(const Collision& collision);
     Routine CountDown();
 };
 

@@ -74,5 +74,11 @@ TEST(Text, NumbersPrintShortest) {
     EXPECT_EQ(ToText(true), "True");
 }
 
+TEST(Text, AFormValueKeepsPlainLettersAndEscapesEveryByteOfTheRest) {
+    EXPECT_EQ(FormEscape("Tell us, 100%!"), "Tell+us%2C+100%25%21");
+    EXPECT_EQ(FormEscape("a-b_c.d~e\nf"), "a-b_c.d~e%0Af");
+    EXPECT_EQ(FormEscape("Ура"), "%D0%A3%D1%80%D0%B0");
+}
+
 }  // namespace
 }  // namespace tessera

@@ -1,0 +1,39 @@
+#include "game/playtest/fps_display.h"
+
+#include "engine/render/screen.h"
+
+namespace tessera {
+namespace {
+
+/// The share of the way from the smoothed time to the frame's own that each frame goes.
+constexpr float kSmoothing = 0.1f;
+constexpr Color kInk{0, 0, 0.5f, 1};
+
+}  // namespace
+
+void FPSDisplay::Describe(Type<FPSDisplay>& type) {
+    type.State("deltaTime", &FPSDisplay::deltaTime);
+}
+TESSERA_CLASS(FPSDisplay);
+
+std::string FPSDisplay::Label(float seconds) {
+    // Time stands still in a pause, and the rate would grow without bound.
+    const float rate = seconds > 0 ? 1 / seconds : 0;
+    return fmt::format("{:.1f} ms ({:.0f} fps)", seconds * 1000, rate);
+}
+
+void FPSDisplay::OnFrame() {
+    deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
+}
+
+void FPSDisplay::OnGuiPass(Gui& gui) {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    GuiLook look;
+    look.fontSize = height * 2 / 25;
+    look.color = kInk;
+    // The letters are four times the height of their rectangle, and run over it downwards.
+    gui.Write(Rect::Between({0, 0}, Vec2(width, height * 2 / 100)), Label(deltaTime), look);
+}
+
+}  // namespace tessera
