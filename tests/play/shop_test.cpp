@@ -167,6 +167,18 @@ TEST_F(ShopTest, EveryWeaponButTheFistsIsSoldWithItsEntryAndTheStartingOnesAreOw
     }
     EXPECT_THAT(sold, testing::UnorderedElementsAreArray(listed));
     EXPECT_EQ(Size(row().weaponSelection), Size(sold));
+
+    // Each in turn in the middle, seen whole and as large as its place allows, about the middle of the row.
+    for (int place = 0; place < row().Count(); ++place, row().MoveRight()) {
+        const UIWeapon& middle = *row().Selected();
+        SCOPED_TRACE(EnumName(middle.id));
+        Bounds seen;
+        for (const Ref<Drawable>& part : middle.model->GetAllBelow<Drawable>()) seen.Include(part->bounds());
+        const Vec2 size = Vec2(seen.size()) / Vec2(row().transform().scale());
+        EXPECT_TRUE(size.x <= middle.fit.x + 1e-3f && size.y <= middle.fit.y + 1e-3f) << size.x << " by " << size.y;
+        EXPECT_TRUE(size.x >= middle.fit.x - 1e-3f || size.y >= middle.fit.y - 1e-3f) << size.x << " by " << size.y;
+        EXPECT_THAT(Vec2(seen.center()), IsNear(Vec2(row().transform().position()), 1e-3f));
+    }
 }
 
 TEST_F(ShopTest, TheStripGoesToItsLastEntryByTheWheelAndByThePad) {
