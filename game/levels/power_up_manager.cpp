@@ -1,8 +1,10 @@
 #include "game/levels/power_up_manager.h"
 
+#include "engine/reflect/enums.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "game/ui/localization/x_localize.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -43,7 +45,8 @@ void PowerUpManager::Describe(Type<PowerUpManager>& type) {
         .Field("spriteBodyArmor", &PowerUpManager::spriteBodyArmor)
         .Field("panelCongratulations", &PowerUpManager::panelCongratulations)
         .Field("closeButton", &PowerUpManager::closeButton)
-        .Field("panelEarn", &PowerUpManager::panelEarn);
+        .Field("panelEarn", &PowerUpManager::panelEarn)
+        .Field("prizeNames", &PowerUpManager::prizeNames);
     type.State("powerupType", &PowerUpManager::powerupType);
     type.Method("EarnPowerUp", &PowerUpManager::EarnPowerUp)
         .Method("NoThanks", &PowerUpManager::NoThanks)
@@ -63,7 +66,17 @@ void PowerUpManager::OnEnable() {
     SetShown(panelCongratulations, false);
     powerupType = PowerUp::ChoosePowerUp(false);
     if (image) image->texture = SpriteOf(powerupType);
-    if (powerupType == PowerUp::Type::none) Close();
+    if (powerupType == PowerUp::Type::none) return Close();
+    ShowName(powerupType);
+}
+
+void PowerUpManager::ShowName(PowerUp::Type type) const {
+    // Keyed, so that a change of language renames it too.
+    for (const Ref<XLocalize>& name : prizeNames) {
+        if (!name) continue;
+        name->Key = "PowerUp." + EnumName(type);
+        name->LoadKey();
+    }
 }
 
 Shared<Texture> PowerUpManager::SpriteOf(PowerUp::Type type) const {

@@ -8,6 +8,7 @@ namespace tessera {
 
 class Image;
 class Text;
+class XLocalize;
 
 /// The daily offer of a free power-up, on the canvas that it shows and hides. A decline leaves one "last chance" the
 /// same day; a grant or a second decline ends the day's offers.
@@ -36,6 +37,8 @@ public:
     Ref<Object> panelCongratulations;
     Ref<Object> closeButton;
     PanelEarn panelEarn;
+    /// The labels that name the power-up on offer, and the one just won, in the player's language.
+    std::vector<Ref<XLocalize>> prizeNames;
 
     static void Describe(Type<PowerUpManager>& type);
 
@@ -50,6 +53,7 @@ private:
     void OnEnable() override;
 
     Shared<Texture> SpriteOf(PowerUp::Type type) const;
+    void ShowName(PowerUp::Type type) const;
     void GiveReward();
     Routine CloseLater();
 

@@ -7,6 +7,8 @@ namespace {
 
 /// The share of the way from the smoothed time to the frame's own that each frame goes.
 constexpr float kSmoothing = 0.1f;
+/// Below this a time shows as "0.0 ms", and counts as none.
+constexpr float kShortestShown = 0.00005f;
 constexpr Color kInk{0, 0, 0.5f, 1};
 
 }  // namespace
@@ -17,8 +19,8 @@ void FPSDisplay::Describe(Type<FPSDisplay>& type) {
 TESSERA_CLASS(FPSDisplay);
 
 std::string FPSDisplay::Label(float seconds) {
-    // Time stands still in a pause, and the rate would grow without bound.
-    const float rate = seconds > 0 ? 1 / seconds : 0;
+    // Time stands still in a pause, and the smoothed time only nears zero: the rate would grow without bound.
+    const float rate = seconds >= kShortestShown ? 1 / seconds : 0;
     return fmt::format("{:.1f} ms ({:.0f} fps)", seconds * 1000, rate);
 }
 

@@ -78,15 +78,23 @@ TEST_F(LevelSelectTest, APressedPlatformShowsItsMissionAndStartLoadsItWithTheCho
     EXPECT_TRUE(The<UIManager>()->Loader()->object().active());
 }
 
-/// The game as it ships, where only some of the missions are built.
-class UnbuiltMissionTest : public LevelSelectTest {
-protected:
-    void SetUp() override {}
+/// A second mission that the player cannot enter: locked, or open but not built yet, as in the game as it ships.
+struct ShutMission {
+    const char* why;
+    bool open;
+    bool built;
 };
 
-TEST_F(UnbuiltMissionTest, AnOpenMissionThatIsNotBuiltYetStaysShut) {
+class ShutMissionTest : public LevelSelectTest, public testing::WithParamInterface<ShutMission> {
+protected:
+    void SetUp() override {
+        if (GetParam().built) LevelSelectTest::SetUp();
+    }
+};
+
+TEST_P(ShutMissionTest, ItsPlatformOffersNoStartAndAStartByNameIsRefused) {
     driver();
-    Store::SetInt("levelUnlocked2", 1);
+    Store::SetInt("levelUnlocked2", GetParam().open ? 1 : 0);
     EnterFromMenu();
     ClickPlatform(2);
     EXPECT_TRUE(Shows("Dust Camp - Locked"));
@@ -96,16 +104,13 @@ TEST_F(UnbuiltMissionTest, AnOpenMissionThatIsNotBuiltYetStaysShut) {
     EXPECT_EQ(Scene(), "LevelSelect");
 }
 
-TEST_F(LevelSelectTest, ALockedLevelShowsNoWayInAndArrowsAroundStartCannotSneakOneIn) {
+INSTANTIATE_TEST_SUITE_P(Missions, ShutMissionTest,
+                         testing::Values(ShutMission{"Locked", false, true}, ShutMission{"NotBuiltYet", true, false}),
+                         [](const testing::TestParamInfo<ShutMission>& info) { return info.param.why; });
+
+TEST_F(LevelSelectTest, ArrowsAroundStartCannotSneakALockedLevelIn) {
     EnterFromMenu();
     ClickPlatform(2);
-    EXPECT_TRUE(Shows("Dust Camp - Locked"));
-    EXPECT_FALSE(PanelOffersStart());
-    // The start refuses a locked level even when called by name.
-    screen().StartLevel();
-    StepSeconds(1.5f);
-    EXPECT_EQ(Scene(), "LevelSelect");
-
     Click("NewLevelSelectManager.PreviousLevel()");
     StepSeconds(1);
     ASSERT_TRUE(PanelOffersStart());

@@ -270,6 +270,16 @@ TEST_F(ScreensTest, TheNextMissionsOfferChoosesAStoredDifficultyAndLoadsTheMissi
     EXPECT_TRUE(StepUntil([&] { return Scene() == "Level2"; }, 3));
 }
 
+TEST_F(ScreensTest, AnOfferOfAMissionThatIsNotInTheGameWaitsRatherThanLoadNothing) {
+    Start("Level1Panels");
+    The<UIDifficultySelection>()->Open();
+    Step();
+    Click("Play");
+    StepSeconds(1);
+    EXPECT_EQ(Scene(), "Level1Panels");
+    EXPECT_TRUE(The<UIDifficultySelection>()->object().active());
+}
+
 TEST_F(ScreensTest, TheOfferNamesTheRewardWeaponUntilItIsOwned) {
     Start("Level1Panels");
     Data::WeaponUnlocked(WeaponID::SwatRifle, false);

@@ -100,6 +100,10 @@ public:
     const Ref<Drawable>& muzzleFlash() const { return dependencies.muzzleFlash; }
     const Ref<Object>& arrow() const { return dependencies.arrow; }
     const Ref<ParticleEmitter>& particleEmitter() const { return dependencies.particleEmitter; }
+    /// A burst has begun and still has shots to fire.
+    bool bursting() const { return !finishShooting; }
+    /// Shots of this burst that went.
+    int shotsOfBurst() const { return shotsFired; }
 
     Shared<Properties> properties = std::make_shared<Properties>();
     Shared<Audio> audio = std::make_shared<Audio>();

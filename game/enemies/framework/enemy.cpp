@@ -139,10 +139,29 @@ Routine Enemy::IE_Attack() {
             clips->Rewind(AnimationName::Fire);
             clips->Play(AnimationName::Fire);
         }
+        StopRoutines("IE_HoldAim");
+        StartRoutine("IE_HoldAim", IE_HoldAim());
         co_await Seconds(clips ? clips->State(AnimationName::Fire).length() : 0);
     }
     isAttacking = false;
     if (onAttackOver) onAttackOver();
+}
+
+Routine Enemy::IE_HoldAim() {
+    // The gun fires the rest of its burst by itself, after the attack has played its clips: the gun stays raised till
+    // the last shot, and kicks at each one that goes.
+    const Ref<ClipPlayer> clips = animation();
+    int shots = weapon() ? weapon()->shotsOfBurst() : 0;
+    while (clips && weapon() && weapon()->bursting()) {
+        if (weapon()->shotsOfBurst() > shots) {
+            clips->Rewind(AnimationName::Fire);
+            clips->Play(AnimationName::Fire);
+        } else if (!clips->IsPlaying(AnimationName::Fire) && !clips->IsPlaying(AnimationName::Aim)) {
+            clips->BlendTo(AnimationName::Aim, kAimFade);
+        }
+        shots = weapon()->shotsOfBurst();
+        co_await NextFrame();
+    }
 }
 
 void Enemy::Damage() {

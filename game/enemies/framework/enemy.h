@@ -59,6 +59,7 @@ private:
     Routine SetFollowByDistance();
     Routine ForceEnemiesToFollowPlayers();
     Routine IE_Attack();
+    Routine IE_HoldAim();
     Routine IE_Damage();
 
     Vec3 randomPoint;

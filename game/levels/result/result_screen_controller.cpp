@@ -20,6 +20,8 @@
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
+#include "game/ui/localization/languages.h"
+#include "game/ui/localization/x_localize.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
@@ -94,6 +96,7 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .State("OverallScoreAdded", &Self::OverallScoreAdded);
     type.Method("Open", &Self::Open)
         .Method("SetUIScores", &Self::SetUIScores)
+        .Method("SetLocalization", &Self::SetLocalization)
         .Method("SetScores", &Self::SetScores)
         .Method("UpdateLeaderboard", &Self::UpdateLeaderboard)
         .Method("StartCounters", &Self::StartCounters)
@@ -128,6 +131,7 @@ void ResultScreenController::OnCreate() {
 }
 
 void ResultScreenController::OnEnable() {
+    SetLocalization();
     const int finished = Store::GetInt("ModesFinished") + 1;
     Store::SetInt("ModesFinished", finished);
 }
@@ -150,6 +154,7 @@ void ResultScreenController::Open() {
     if (const Ref<Movement> steps = Find::ByType<Movement>()) steps->SetEnabled(false);
     SetUIScores();
     if (Consent::Given() && leaderboard) leaderboard->LogIn();
+    SetLocalization();
 }
 
 void ResultScreenController::SetUIScores() {
@@ -173,6 +178,10 @@ void ResultScreenController::SetScores() {
     Highscore = copy.highscoreFlag;
     SetText(OverAllScore, ToText(copy.overAllScore));
     UpdateLeaderboard();
+}
+
+void ResultScreenController::SetLocalization() {
+    if (Languages::instance) XLocalize::LoadAll();
 }
 
 std::string ResultScreenController::LeaderboardOf(int scoreLevel) {

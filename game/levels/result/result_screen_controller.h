@@ -72,6 +72,8 @@ public:
 
     void Open();
     void SetUIScores();
+    /// Fills every keyed text in the open scenes again, these words too, once a language is chosen.
+    void SetLocalization();
     void SetScores();
     void UpdateLeaderboard();
 

@@ -120,6 +120,11 @@ std::string XLocalization::Get(const std::string& key) {
     return Lookup(key);
 }
 
+bool XLocalization::Has(const std::string& key) {
+    const Table& state = table();
+    return state.loaded && state.index.contains(key);
+}
+
 void XLocalization::Set(const std::string& key, std::string value) {
     Load();
     Table& state = table();

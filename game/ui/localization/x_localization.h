@@ -34,6 +34,8 @@ public:
     /// The word for `key`, or `key` itself when there is none. `object` is filled again on a change of language.
     static std::string Get(const Ref<Object>& object, const std::string& key);
     static std::string Get(const std::string& key);
+    /// Whether the loaded words have one for `key`.
+    static bool Has(const std::string& key);
     /// Replaces the word for `key`, or adds it at the end.
     static void Set(const std::string& key, std::string value);
 

@@ -51,6 +51,26 @@ void XLocalize::LoadKey() {
     }
 }
 
+std::vector<std::string> XLocalize::Keys() const {
+    int words = 0;
+    if (Get<Text>()) {
+        return {Key};
+    } else if (Get<RateUsManager>()) {
+        words = kRateUsWords;
+    } else if (Get<DailyRewardManager>()) {
+        words = kCalendarWords;
+    } else if (Get<ResultScreenController>()) {
+        words = kResultWords;
+    } else if (Get<Image>()) {
+        return {"FilePath", Key};
+    } else {
+        return {};
+    }
+    std::vector<std::string> keys = {"FilePath"};
+    for (int i = 0; i < words; ++i) keys.push_back(Key + std::to_string(i));
+    return keys;
+}
+
 void XLocalize::LoadAll() {
     for (const Ref<XLocalize>& localize : Find::AllByType<XLocalize>(Search::All)) {
         if (localize) localize->LoadKey();

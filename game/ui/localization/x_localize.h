@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -18,6 +19,8 @@ public:
     static void Describe(Type<XLocalize>& type);
 
     void LoadKey();
+    /// The keys that `LoadKey` looks up for its object, in order; none for an object that it cannot fill.
+    std::vector<std::string> Keys() const;
     /// Refills every one in the open scenes, hidden ones too.
     static void LoadAll();
 

@@ -65,8 +65,9 @@ void DailyRewardManager::OnFirstFrame() {
     const bool chainEnded = Store::GetInt(kDayCounterKey) == kDays;
     // The weekday alone would take a return a week later for the same day, so the day of the year must match too.
     if (Store::GetString(kRewardedDayKey) == weekday && last == today) {
-        if (chainEnded) RestartChain(weekday, today);
-        return;
+        if (chainEnded) return RestartChain(weekday, today);
+        // Nothing to give today: the balance shows at once.
+        return ClosePopUp();
     }
     Store::SetString(kRewardedDayKey, weekday);
     // Yesterday's own number, so that the first of January follows the last day of the year before.
@@ -111,6 +112,10 @@ void DailyRewardManager::GiveReward(int day) {
     Analytics::Send(fmt::format("Reward Day {}", day));
     // Straight into the store: the cubes' ceiling does not hold for the calendar.
     Store::SetInt(kCubesKey, totalCubes);
+}
+
+void DailyRewardManager::OnLateFrame() {
+    if (ui && !ui->active() && dailyRewardPopUp && !dailyRewardPopUp->activeInScene()) ClosePopUp();
 }
 
 void DailyRewardManager::ClosePopUp() {

@@ -31,6 +31,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// On a day already rewarded, or once the pop-up has gone by any way (the back key too), the balance shows.
+    void OnLateFrame() override;
 
     void RestartChain(const std::string& weekday, int dayOfYear);
     void LayOutTiles(int day);

@@ -16,6 +16,7 @@
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_information_manager.h"
+#include "game/ui/localization/x_localization.h"
 #include "game/ui/shell/back_button.h"
 #include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
@@ -66,6 +67,10 @@ void PauseManager::Describe(Type<PauseManager>& type) {
 TESSERA_CLASS(PauseManager);
 
 std::string WeaponDisplayName(const Weapon& weapon) {
+    // The player's language names its weapons by their ids.
+    if (const std::string key = "Weapon." + std::string(EnumName(weapon.id)); XLocalization::Has(key)) {
+        return XLocalization::Get(key);
+    }
     if (weapon.name() == "Knife") return "Machete";
     // Object names run their words together; a player reads "Army Sniper", not "ArmySniper".
     std::string spaced;

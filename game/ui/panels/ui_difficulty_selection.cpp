@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/core/data.h"
@@ -120,8 +121,11 @@ void UIDifficultySelection::SetMode(int mode) {
 }
 
 void UIDifficultySelection::Play() {
+    // A mission that is not in the game yet stays a promise: the pop-up waits rather than load nothing.
+    const std::string next = fmt::format("Level{}", level + 1);
+    if (!Scenes::Exists(next)) return;
     object().SetActive(false);
-    UIManager::LoadScene(fmt::format("Level{}", level + 1));
+    UIManager::LoadScene(next);
 }
 
 void UIDifficultySelection::Close() {

@@ -1,4 +1,5 @@
 #include "game/enemies/framework/enemy.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/spawn.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -14,6 +15,7 @@ namespace tessera {
 namespace {
 
 using State = Enemy::State;
+using testing::Each;
 
 /// The walled yard with three enemies: a rifleman who hears the player at once, a sniper beyond hearing on the deck,
 /// and a gunner who wanders about and never attacks.
@@ -79,6 +81,35 @@ TEST_F(EnemyTest, AnEnemyThatHearsThePlayerTurnsToHimRunsOnItsFeetAndShoots) {
     EXPECT_TRUE(StepUntil([&] { return player().hitPoints < healthy; }, 6));
     EXPECT_LT(AngleToPlayer(rifleman), 12);
     EXPECT_GT(Distance(rifleman.position(), position()), rifleman.distance()->stop - 1);
+}
+
+TEST_F(EnemyTest, AnEnemyHoldsHisGunUpAndKicksForEveryShotOfALongBurst) {
+    Enemy& rifleman = Named("Rifleman");
+    EnemyWeapon& gun = *rifleman.weapon();
+    gun.properties->burstShots = 8;
+    gun.properties->randomShots = 0;
+    gun.properties->inaccuracy = {0, 0};
+    ClipPlayer& clips = *rifleman.animation();
+    const auto raised = [&] {
+        return clips.IsPlaying(Enemy::AnimationName::Fire) || clips.IsPlaying(Enemy::AnimationName::Aim);
+    };
+    // The burst outlasts the clips of the attack that began it.
+    ASSERT_GT(8 * gun.fireRate(), clips.State(Enemy::AnimationName::Fire).length());
+    std::vector<float> kicks;
+    bool loweredWhileFiring = false;
+    int shots = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        player().hitPoints = player().maximumHitPoints;
+        // A kick shows the firing clip from its start; a lowered gun counts as no kick.
+        if (gun.shotsOfBurst() > shots) {
+            kicks.push_back(raised() ? clips.State(Enemy::AnimationName::Fire).progress() : 1);
+        }
+        loweredWhileFiring = loweredWhileFiring || (gun.bursting() && !raised());
+        shots = gun.shotsOfBurst();
+        return kicks.size() >= 8;
+    }));
+    EXPECT_FALSE(loweredWhileFiring);
+    EXPECT_THAT(kicks, Each(testing::Lt(0.1f)));
 }
 
 TEST_F(EnemyTest, AHitMakesAnEnemyFollowFromAfarUnlessItMayNotAttack) {

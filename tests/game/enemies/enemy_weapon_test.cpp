@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
+#include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -78,6 +79,33 @@ TEST_F(EnemyWeaponTest, EachShotDoesBetweenOnceAndTwiceTheDamageAndMissesByTheSp
     Burst(4, 0);
     EXPECT_LT(hits.size(), 4u);
     EXPECT_FALSE(Instance(*gun).Get("finishShooting").AsBool());
+}
+
+TEST_F(EnemyWeaponTest, TheDifficultyAsTheGunStartsScalesEveryShotAndALaterOneDoesNot) {
+    Build(R"({"name": "Registry", "components": {"Locator": {}}})");
+    DynamicDifficultyManager& difficulty =
+        *Build(R"({"components": {"DynamicDifficultyManager": {"m_Increment": 0.5}}})")
+             ->Get<DynamicDifficultyManager>();
+    difficulty.DifficultySelected(1);
+    difficulty.IncrementDifficulty();
+    ASSERT_EQ(difficulty.GetDifficulty(), 1.5f);
+    Build(R"({"name": "Scaled", "components": {
+        "Enemy": {"_dependencies": {"eyePoint": "Eye"}},
+        "EnemyWeapon": {"dependencies": {"enemy": "."}, "properties": {"damage": 10, "inaccuracy": {"min": 0, "max": 0}}}},
+      "children": [{"name": "Eye", "position": [0, 1.5, 0]}]})");
+    gun = Find::ByName("Scaled")->Get<EnemyWeapon>();
+    Find::ByName("Scaled")->Get<Enemy>()->targetPosition = {0, 1.5f, 10};
+    Step();
+    EXPECT_EQ(Instance(*gun).Get("currentDamage").AsFloat(), 15);
+
+    difficulty.DifficultySelected(2);
+    ASSERT_GT(difficulty.GetDifficulty(), 1.5f);
+    Burst(20, 0);
+    ASSERT_EQ(hits.size(), 20u);
+    EXPECT_THAT(hits, Each(testing::AllOf(testing::Ge(15.0f), testing::Le(30.0f))));
+    // A roll, not a constant.
+    EXPECT_LT(*std::ranges::min_element(hits), 19);
+    EXPECT_GT(*std::ranges::max_element(hits), 26);
 }
 
 TEST_F(EnemyWeaponTest, AShotIntoEmptyAirWaitsForSomethingToHit) {

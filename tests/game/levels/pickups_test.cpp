@@ -3,6 +3,7 @@
 #include "engine/storage/store.h"
 #include "game/core/layers.h"
 #include "game/levels/objects/explosive_object.h"
+#include "game/levels/pickups/supplies.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
@@ -22,6 +23,17 @@ protected:
     }
     /// A carried weapon other than the empty hand.
     Weapon& Carried() { return *inventory()[1]; }
+
+    /// Food or drink as it comes (15 off its meter, 5 of health), used at once with so much left on the meter and of
+    /// health; the meter and health are read before the next frame can move them.
+    template <class Supply>
+    Ref<Supply> Consume(float& meter, float left, float health) {
+        const Ref<Supply> supply = Beside<Supply>([](Supply&) {});
+        meter = left;
+        player().hitPoints = health;
+        supply->PickUpItem();
+        return supply;
+    }
 };
 
 TEST_F(PickupTest, AmmunitionFillsUpToTheMostAndStaysForAFullWeapon) {
@@ -83,6 +95,53 @@ TEST_F(PickupTest, HealthHealsToTheMostAndStaysForAPlayerAtFullHealth) {
     second->PickUpItem();
     Step();
     EXPECT_TRUE(second);
+}
+
+TEST_F(PickupTest, FoodAndDrinkTakeNoMoreThanTheirMeterHoldsAndHealNoFurtherThanTheMost) {
+    FPSPlayer& me = player();
+    me.maximumHitPoints = 100;
+    me.usePlayerHunger = me.usePlayerThirst = true;
+    struct Case {
+        float left, health, leftAfter, healthAfter;
+        bool usedUp;
+    };
+    // 15 against 10 left takes 10; 5 heals 5 at 85 and 2 at 98; with nothing on the meter it stays.
+    for (const Case& use : {Case{10, 85, 0, 90, true}, {40, 98, 25, 100, true}, {0, 50, 0, 50, false}}) {
+        SCOPED_TRACE(use.left);
+        const Ref<FoodPickup> food = Consume<FoodPickup>(me.hungerPoints, use.left, use.health);
+        EXPECT_EQ(me.hungerPoints, use.leftAfter);
+        EXPECT_EQ(me.hitPoints, use.healthAfter);
+        const Ref<DrinkPickup> drink = Consume<DrinkPickup>(me.thirstPoints, use.left, use.health);
+        EXPECT_EQ(me.thirstPoints, use.leftAfter);
+        EXPECT_EQ(me.hitPoints, use.healthAfter);
+        Step();
+        EXPECT_EQ(!food, use.usedUp);
+        EXPECT_EQ(!drink, use.usedUp);
+    }
+}
+
+TEST_F(PickupTest, TheArmourSuitWaitsForAHurtPlayerThenHealsAndSpeedsHimUp) {
+    player().maximumHitPoints = player().hitPoints = 100;
+    const Ref<Pickup_Armor> suit = Beside<Pickup_Armor>([](Pickup_Armor& armour) {
+        armour.healthToAdd = 25;
+        armour.newWalkSpeed = 6;
+        armour.newSpeed = 11;
+        armour.newJumpSpeed = 5;
+    });
+    const float walk = walker().walkSpeed;
+    suit->PickUpItem();
+    Step();
+    EXPECT_TRUE(suit);
+    EXPECT_EQ(walker().walkSpeed, walk) << "a healthy player does not put it on";
+
+    player().hitPoints = 98;
+    suit->PickUpItem();
+    EXPECT_EQ(player().hitPoints, 100);
+    EXPECT_EQ(walker().walkSpeed, 6);
+    EXPECT_EQ(walker().sprintSpeed, 11);
+    EXPECT_EQ(walker().jumpSpeed, 5);
+    Step();
+    EXPECT_FALSE(suit);
 }
 
 TEST_F(PickupTest, AWeaponAlreadyCarriedAtFullAmmunitionIsStillUsedUp) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/immediate/gui.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/power_up_manager.h"
+#include "game/ui/localization/x_localization.h"
 #include "tests/driver/game_test.h"
 #include "tests/support/scene_test.h"
 
@@ -62,11 +63,15 @@ protected:
         canvas = Build(R"({"name": "Power-ups", "active": false,
           "components": {"PowerUpManager": {"title": "Offer/Title", "panelCongratulations": "Congratulations",
                                             "closeButton": "Congratulations/Close",
-                                            "panelEarn": {"main": "Offer", "noInternet": "Offer/Note"}}},
+                                            "panelEarn": {"main": "Offer", "noInternet": "Offer/Note"},
+                                            "prizeNames": ["Offer/Name", "Congratulations/Name"]}},
           "children": [
             {"name": "Offer", "children": [
-              {"name": "Title", "components": {"Widget": {}, "Text": "TODAY'S POWER-UP"}}, {"name": "Note"}]},
-            {"name": "Congratulations", "active": false, "children": [{"name": "Close", "active": false}]}
+              {"name": "Title", "components": {"Widget": {}, "Text": "TODAY'S POWER-UP"}}, {"name": "Note"},
+              {"name": "Name", "components": {"Widget": {}, "Text": "", "XLocalize": {"Key": "PowerUp.bullet"}}}]},
+            {"name": "Congratulations", "active": false, "children": [
+              {"name": "Close", "active": false},
+              {"name": "Name", "components": {"Widget": {}, "Text": "", "XLocalize": {"Key": "PowerUp.bullet"}}}]}
           ]})");
         manager = canvas->Get<PowerUpManager>();
     }
@@ -75,7 +80,8 @@ protected:
         canvas->SetActive(true);
         Step();
     }
-    std::string Title() { return canvas->FindChild("Offer/Title")->Get<Text>()->text; }
+    std::string Title() { return TextOf("Offer/Title"); }
+    std::string TextOf(std::string_view path) { return canvas->FindChild(path)->Get<Text>()->text; }
 
     Ref<Object> canvas;
     Ref<PowerUpManager> manager;
@@ -118,6 +124,28 @@ TEST_F(PowerUpOfferTest, AGrantIsKeptAndEndsTheDaysOffers) {
 
     Show();
     EXPECT_FALSE(canvas->active());
+}
+
+TEST_F(PowerUpOfferTest, TheOfferAndTheCongratulationsNameThePowerUpInThePlayersLanguage) {
+    XLocalization::SetLanguage("English (US)");
+    PowerUp::bullet() = PowerUp::armor() = PowerUp::speed() = 1;
+    PowerUp::Save();
+    Show();
+    ASSERT_EQ(manager->Offered(), Type::bulletRIP);
+    EXPECT_EQ(TextOf("Offer/Name"), "Double Damage");
+    manager->EarnPowerUp();
+    EXPECT_EQ(TextOf("Congratulations/Name"), "Double Damage");
+    XLocalization::SetLanguage("Russian (RUS)");
+    EXPECT_EQ(TextOf("Congratulations/Name"), "Двойной урон");
+
+    // Every power-up has its name in every language.
+    for (const char* language : {"English (US)", "Portuguese (BR)", "Spanish (ES)", "Russian (RUS)"}) {
+        XLocalization::SetLanguage(language);
+        for (const Type type : {Type::bullet, Type::bulletRIP, Type::armor, Type::speed}) {
+            const std::string key = "PowerUp." + EnumName(type);
+            EXPECT_NE(XLocalization::Get(key), key) << language;
+        }
+    }
 }
 
 TEST_F(PowerUpOfferTest, HidesAtOnceWhenEverythingIsOwned) {

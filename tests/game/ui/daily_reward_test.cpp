@@ -67,7 +67,6 @@ protected:
         return 0;
     }
 
-private:
     Ref<Object> calendar_;
 };
 
@@ -87,6 +86,22 @@ TEST_F(DailyRewardTest, TheFirstStartGivesDayOneAndPaysItIntoTheBalance) {
     Find::ByType<DailyRewardManager>()->ClosePopUp();
     EXPECT_FALSE(PopUpShows());
     EXPECT_EQ(Text("Menu"), "x 15");
+}
+
+TEST_F(DailyRewardTest, TheBalanceShowsOnADayAlreadyRewardedAndWhenThePopUpIsClosedAnyWay) {
+    Store::SetInt("CubesPickup", 5);
+    StartOn({2026, 3, 2, 23, 0, 0}, Chain{"Monday", 61, 1});
+    Step();
+    ASSERT_TRUE(Find::ByName("Menu"));
+    EXPECT_EQ(Text("Menu"), "x 5");
+
+    StartOn({2026, 3, 3, 9, 0, 0}, Chain{"Monday", 61, 1});
+    ASSERT_TRUE(PopUpShows());
+    // As the back key does.
+    calendar_->FindChild("Pop-up")->SetActive(false);
+    Step();
+    ASSERT_TRUE(Find::ByName("Menu"));
+    EXPECT_EQ(Text("Menu"), "x 25");
 }
 
 TEST_F(DailyRewardTest, EachCalendarDayInARowGivesTheNextDayAndAnythingElseStartsAgain) {

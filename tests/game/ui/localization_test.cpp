@@ -55,9 +55,12 @@ TEST_F(LocalizationTest, BeforeAnyLanguageAKeyShowsItselfAndIsFilledOnceOneIsCho
     const Ref<Text> label = Label("Greeting");
     EXPECT_EQ(label->text, "Greeting");
     EXPECT_EQ(XLocalization::language(), "Example");
+    EXPECT_FALSE(XLocalization::Has("Greeting"));
 
     Choose(DeviceLanguage::English);
     EXPECT_EQ(label->text, "Hello");
+    EXPECT_TRUE(XLocalization::Has("Greeting"));
+    EXPECT_FALSE(XLocalization::Has("Missing"));
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 testing::Contains("[Localization] Identical keys (Greeting) found while loading localization"));
     EXPECT_EQ(Label("Missing")->text, "Missing");
