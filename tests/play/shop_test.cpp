@@ -209,7 +209,8 @@ TEST_F(ShopTest, TheRowStepsToATappedEntryAndALaterTapOnTheOtherSideEndsThatStep
     std::vector<int> selections;
     row().onWeaponSelected.Add(nullptr, [&](Ref<UIWeapon>) { selections.push_back(row().SelectedWeaponIndex()); });
     Click("Swat Rifle entry");
-    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 3 && !row().scrolling; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 3 && !row().scrolling; }, 1))
+        << "quickly enough for a row of 56";
     EXPECT_THAT(selections, testing::ElementsAre(1, 2, 3)) << "one place at a time";
     // A model that came in from beyond the neighbours is see-through, as they are.
     const Ref<UIWeapon> next = row().WeaponUpgrade()[4];
