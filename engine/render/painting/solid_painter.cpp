@@ -29,6 +29,12 @@ DrawnSolid SolidOf(const View& view, const Drawable& drawable, Shared<Mesh> mesh
         bounds,          drawable.object().layer(), BakedLight(view, bounds), Distance(bounds.center(), view.eye())};
 }
 
+/// Whether any of the box is in view and out of the fog. Thick fog is the colour of the sky behind it, so what it
+/// hides wholly need not be drawn.
+bool Shows(const View& view, const Bounds& bounds) {
+    return view.Sees(bounds) && view.FogAt(view.DistanceTo(bounds)) < 1;
+}
+
 /// 1 for a pure hue, 0 for any colour that is at all pale or dark.
 float Purity(Color color) {
     return InverseLerp(0.9f, 1, std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}));
@@ -74,7 +80,7 @@ std::vector<DrawnSolid> SolidPainter::Cull(const View& view) {
     for (const Ref<MeshRenderer>& renderer : RunningList<MeshRenderer>::All()) {
         if (!view.Shows(renderer->object().layer())) continue;
         const Bounds bounds = renderer->bounds();
-        if (!view.Sees(bounds)) continue;
+        if (!Shows(view, bounds)) continue;
         solids.push_back(SolidOf(view, *renderer, renderer->mesh(), {renderer->transform().matrix()}, bounds));
         if (!renderer->receiveShadows) solids.back().light = BlockWorld::LightAt(kUp * kAboveEverything).rgb();
         if (!renderer->useLightProbes) solids.back().light = Vec3(1);
@@ -82,7 +88,7 @@ std::vector<DrawnSolid> SolidPainter::Cull(const View& view) {
     for (const Ref<ModelRenderer>& renderer : RunningList<ModelRenderer>::All()) {
         if (!view.Shows(renderer->object().layer())) continue;
         ModelRenderer::Pose pose = renderer->CurrentPose();
-        if (!view.Sees(pose.bounds)) continue;
+        if (!Shows(view, pose.bounds)) continue;
         solids.push_back(SolidOf(view, *renderer, renderer->model->mesh(), std::move(pose.parts), pose.bounds));
     }
     std::ranges::stable_sort(solids, {}, &DrawnSolid::distance);

@@ -1,3 +1,4 @@
+#include "engine/render/atmosphere.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/model_renderer.h"
 #include "tests/engine/render/picture_test.h"
@@ -86,6 +87,20 @@ TEST_F(RenderersTest, AModelsPartsFollowTheirObjectsInOneDraw) {
     figure->Child(0)->SetActive(false);
     EXPECT_THAT(DrawnAt({32, 16}), Looks(kBlue));
     EXPECT_LT(DrawnAt().b, 0.1f);
+}
+
+TEST_F(RenderersTest, WhatTheFogHidesWhollyIsNotDrawn) {
+    Atmosphere::Current().fog = {.color = kBlue, .start = 2, .end = 7};
+    camera->backdrop = Backdrop::Color;
+    const Ref<Object> figure = Build(kDarkFigure);
+    const Ref<Object> quad = AddQuad({0, 0, 7.5f}, R"({"unlit": true})");
+    EXPECT_THAT(DrawnAt(), Looks(kBlue));
+    EXPECT_EQ(renderer->counts().triangles, 0);
+
+    figure->transform().SetPosition({0, 0, 6.5f});
+    quad->transform().SetPosition({0, 0, 6.9f});
+    EXPECT_THAT(DrawnAt({20, 32}), Looks(kBlue));
+    EXPECT_GT(renderer->counts().draws, 1);
 }
 
 TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {
