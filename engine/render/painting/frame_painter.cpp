@@ -91,7 +91,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
 
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
     const Transform& place = camera.transform();
-    const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings);
+    const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings, extent.y);
     scene_.Paint(view, withSky, frame.overlays.world);
 }
 

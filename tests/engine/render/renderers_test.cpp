@@ -103,6 +103,19 @@ TEST_F(RenderersTest, WhatTheFogHidesWhollyIsNotDrawn) {
     EXPECT_GT(renderer->counts().draws, 1);
 }
 
+TEST_F(RenderersTest, AModelLeavesOutBoxesThatWouldLookSmallerThanAPixel) {
+    const Ref<Object> plate = Build(R"({"position": [0, 0, 8], "components": {"ModelRenderer": {"model": {
+        "pixelsPerUnit": 1, "boxes": [{"box": [-1, -1, 0, 2, 2, 0.1], "color": "#ffffff"},
+                                     {"box": [0, 0, -0.05, 0.05, 0.05, 0.05], "color": "#ffffff"}]}}}})");
+    const auto triangles = [&] { return Picture(), renderer->counts().triangles; };
+    EXPECT_EQ(triangles(), 12);
+    // 64 pixels over a width of 2 at a distance of 1: a pixel is 0.046 wide at 1.5.
+    plate->transform().SetPosition({0, 0, 1.5f});
+    EXPECT_EQ(triangles(), 24);
+    plate->transform().SetLocalScale(Vec3(0.5f));
+    EXPECT_EQ(triangles(), 12);
+}
+
 TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {
     Build(R"({"components": {"Atmosphere": {"ambient": "#101010"}}})");
     const Ref<ModelRenderer> body = Build(kDarkFigure)->Get<ModelRenderer>();
