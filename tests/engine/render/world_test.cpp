@@ -123,5 +123,20 @@ TEST_F(WorldPictureTest, TheSkyFillsTheRestAndItsCloudsDriftWithGameTime) {
     EXPECT_THAT(DrawnAt(), Looks(kBlue));
 }
 
+TEST_F(WorldPictureTest, OnlyTheCloudsInViewAreSent) {
+    Build(R"({"components": {"Atmosphere": {"sky": {"clouds": 1}}}})");
+    camera->backdrop = Backdrop::Sky;
+    const auto triangles = [&](Vec3 direction) {
+        camera->transform().Face(direction);
+        Picture();
+        return renderer->counts().triangles;
+    };
+    const int overhead = triangles(kUp);
+    for (const Vec3& direction : {kForward, kBack, kLeft, kRight, Vec3(1, 0, 1)}) {
+        // A quarter of the circle is in view, with some to spare at its sides.
+        EXPECT_LT(triangles(direction), overhead * 3 / 5) << ToValue(direction).ToJson();
+    }
+}
+
 }  // namespace
 }  // namespace tessera
