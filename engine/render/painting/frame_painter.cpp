@@ -10,6 +10,10 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 /// Every driver offers this many.
 constexpr int kSamples = 4;
+/// Each camera after the first on a target takes this share of the nearest depths, in front of those before it, so
+/// that what they left in the depth buffer need not be cleared. That costs the first camera little precision.
+constexpr float kDepthShare = 1.0f / 64;
+constexpr int kMostSharing = 8;
 
 bool FillsScreen(const Ref<Camera>& camera) {
     return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport == kWhole;
@@ -67,14 +71,29 @@ void FramePainter::PaintScreen() {
 
 void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
     const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
+    const auto sharing =
+        static_cast<int>(std::ranges::count_if(cameras, [](const auto& camera) { return !camera->target; }));
+    const bool shares = sharing <= kMostSharing;
     target.Bind();
-    if (std::ranges::none_of(cameras, FillsScreen)) device_.Clear(GL_COLOR_BUFFER_BIT);
+    device_.Clear((std::ranges::none_of(cameras, FillsScreen) ? GL_COLOR_BUFFER_BIT : 0) |
+                  (shares ? GL_DEPTH_BUFFER_BIT : 0));
+    int painted = 0;
     for (const Ref<Camera>& camera : cameras) {
-        camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, target, camera->viewport);
+        if (camera->target) {
+            PaintToTexture(*camera, frame);
+            continue;
+        }
+        if (shares) {
+            const float nearest = static_cast<float>(sharing - 1 - painted) * kDepthShare;
+            device_.SetDepthWindow(nearest, painted++ == 0 ? 1 : nearest + kDepthShare);
+        }
+        PaintCamera(*camera, frame, target, camera->viewport, !shares);
     }
+    device_.SetDepthWindow(0, 1);
 }
 
-void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport) {
+void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport,
+                               bool clearsDepth) {
     const Vec2 size = target.size();
     const Int2 low(RoundToInt(viewport.min().x * size.x), RoundToInt((1 - viewport.max().y) * size.y));
     const Int2 extent = Int2(RoundToInt(viewport.max().x * size.x), RoundToInt((1 - viewport.min().y) * size.y)) - low;
@@ -86,7 +105,8 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
     const bool withColor = camera.backdrop != Backdrop::Keep && !withSky;
     glScissor(low.x, low.y, extent.x, extent.y);
     if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
-    device_.Clear(GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), camera.background.WithAlpha(1));
+    const GLbitfield buffers = (clearsDepth ? GL_DEPTH_BUFFER_BIT : 0) | (withColor ? GL_COLOR_BUFFER_BIT : 0);
+    device_.Clear(buffers, camera.background.WithAlpha(1));
     glDisable(GL_SCISSOR_TEST);
 
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));

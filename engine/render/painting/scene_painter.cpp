@@ -6,7 +6,7 @@
 namespace tessera::detail {
 
 void ScenePainter::Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays) {
-    glDepthRangef(0, SkyPainter::kSceneDepth);
+    device_.SetDepthRange(0, SkyPainter::kSceneDepth);
     const std::vector<DrawnSolid> solids = SolidPainter::Cull(view);
     blocks_.Cull(view);
 

@@ -92,7 +92,7 @@ SkyPainter::SkyPainter() : glow_(PaintGlow()) {
 
 void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
     const Sky& sky = *view.surroundings().sky;
-    glDepthRangef(kSceneDepth, 1);
+    device.SetDepthRange(kSceneDepth, 1);
     if (sky.clouds > 0) PaintClouds(device, view);
 
     Mat4 toDirection = glm::mat4_cast(view.rotation());
@@ -104,11 +104,11 @@ void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
     device.Set({.writesDepth = false});
     device.Draw(backdrop_, backdrop_.all());
 
-    PaintSun(flats, view);
-    glDepthRangef(0, kSceneDepth);
+    PaintSun(device, flats, view);
+    device.SetDepthRange(0, kSceneDepth);
 }
 
-void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
+void SkyPainter::PaintSun(Device& device, FlatPainter& flats, const View& view) const {
     const Sky& sky = *view.surroundings().sky;
     const Surroundings clearAir;
     const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
@@ -118,7 +118,7 @@ void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
 
     const auto paint = [&](const Shared<Texture>& texture, float half, float depth) {
         const auto corner = [&](float x, float y) { return facing * Vec3(x * half, y * half, 1) * kSunDistance; };
-        glDepthRangef(depth, depth);
+        device.SetDepthRange(depth, depth);
         flats.AddQuad({.texture = texture}, {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}, color);
         flats.Flush();
     };

@@ -31,7 +31,7 @@ private:
         Bounds bounds;
     };
 
-    void PaintSun(FlatPainter& flats, const View& view) const;
+    void PaintSun(Device& device, FlatPainter& flats, const View& view) const;
     void PaintClouds(Device& device, const View& view);
     void BuildClouds(const CloudPlan& plan);
 
