@@ -67,7 +67,7 @@ BlockPainter::Chunk BlockPainter::Upload(const ChunkMesh& mesh, const std::vecto
         }
         if (pass == kOpaque) {
             const std::vector<std::uint32_t> unsorted = std::exchange(indices, {});
-            for (int axis = 0; axis < 3; ++axis) chunk.stacks[axis] = {axis, vertices, unsorted, indices};
+            for (size_t i = 0; i < kSides.size(); ++i) chunk.stacks[i] = {kSides[i], vertices, unsorted, indices};
         }
         chunk.passes[pass] = {first, Size(indices) - first};
     }

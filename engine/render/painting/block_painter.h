@@ -25,8 +25,8 @@ private:
         Bounds bounds;
         Geometry geometry;
         std::array<IndexRange, kPassCount> passes;
-        /// The opaque pass, by the axis along which its triangles face.
-        std::array<FaceStack, 3> stacks;
+        /// The opaque pass, by the side that its triangles face.
+        std::array<FaceStack, kSides.size()> stacks;
     };
 
     struct World {

@@ -6,29 +6,25 @@
 
 namespace tessera::detail {
 
-FaceStack::FaceStack(int axis, std::span<const GpuVertex> vertices, std::span<const std::uint32_t> triangles,
+FaceStack::FaceStack(Side side, std::span<const GpuVertex> vertices, std::span<const std::uint32_t> triangles,
                      std::vector<std::uint32_t>& indices)
-    : axis_(axis), firstIndex_(Size(indices)) {
-    const auto planeOf = [&](size_t first) { return vertices[triangles[first]].position[axis]; };
-    std::vector<size_t> backward, forward;
+    : normal_(NormalOf(side)), firstIndex_(Size(indices)) {
+    const auto planeOf = [&](size_t first) { return Dot(vertices[triangles[first]].position, normal_); };
+    std::vector<size_t> firsts;
     for (size_t first = 0; first < triangles.size(); first += 3) {
-        const int facing = vertices[triangles[first]].normal[axis];
-        if (facing != 0) (facing < 0 ? backward : forward).push_back(first);
+        if (Dot(Vec3(vertices[triangles[first]].normal), normal_) > 0) firsts.push_back(first);
     }
-    for (auto [firsts, planes] : {std::pair(&backward, &backward_), std::pair(&forward, &forward_)}) {
-        std::ranges::stable_sort(*firsts, {}, planeOf);
-        for (const size_t first : *firsts) {
-            planes->push_back(planeOf(first));
-            std::ranges::copy(triangles.subspan(first, 3), std::back_inserter(indices));
-        }
+    std::ranges::stable_sort(firsts, std::greater(), planeOf);
+    for (const size_t first : firsts) {
+        planes_.push_back(planeOf(first));
+        std::ranges::copy(triangles.subspan(first, 3), std::back_inserter(indices));
     }
 }
 
 IndexRange FaceStack::FacingEye(Vec3 eye) const {
-    const float at = eye[axis_];
-    const auto begin = static_cast<int>(std::ranges::upper_bound(backward_, at) - backward_.begin());
-    const auto end = Size(backward_) + static_cast<int>(std::ranges::lower_bound(forward_, at) - forward_.begin());
-    return {firstIndex_ + begin * 3, (end - begin) * 3};
+    const auto behind = std::ranges::upper_bound(planes_, Dot(eye, normal_), std::greater());
+    const int skipped = static_cast<int>(behind - planes_.begin());
+    return {firstIndex_ + skipped * 3, (Size(planes_) - skipped) * 3};
 }
 
 }  // namespace tessera::detail
