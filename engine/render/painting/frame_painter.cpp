@@ -1,5 +1,6 @@
 #include "engine/render/painting/frame_painter.h"
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/picture_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
@@ -74,26 +75,50 @@ void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
     const auto sharing =
         static_cast<int>(std::ranges::count_if(cameras, [](const auto& camera) { return !camera->target; }));
     const bool shares = sharing <= kMostSharing;
+    // Those with a target come first, and what they draw may be shown by the others.
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->target) PaintToTexture(*camera, frame);
+    }
     target.Bind();
     device_.Clear((std::ranges::none_of(cameras, FillsScreen) ? GL_COLOR_BUFFER_BIT : 0) |
                   (shares ? GL_DEPTH_BUFFER_BIT : 0));
-    int painted = 0;
+    const auto windowOf = [&](int painted) {
+        const float nearest = static_cast<float>(sharing - 1 - painted) * kDepthShare;
+        device_.SetDepthWindow(nearest, painted == 0 ? 1 : nearest + kDepthShare);
+    };
+    // The models of a camera that keeps the picture, such as the weapon in hand, hide what lies behind them, so they
+    // are drawn first, and the hidden pixels are never filled. Not while a camera before it clears its colour, or
+    // something is drawn on top of the scene, which must still lie under them.
+    std::vector<bool> solidsFirst;
+    bool cleared = !DebugLines::All().empty() || std::ranges::any_of(frame.overlays.world, &WorldOverlay::onTop) ||
+                   std::ranges::any_of(RunningList<PictureRenderer>::All(),
+                                       [](const Ref<PictureRenderer>& sprite) { return sprite->onTop; });
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->target) {
-            PaintToTexture(*camera, frame);
-            continue;
+        if (camera->target) continue;
+        solidsFirst.push_back(shares && !solidsFirst.empty() && !cleared && camera->backdrop == Backdrop::Keep);
+        cleared |=
+            camera->backdrop == Backdrop::Color || (camera->backdrop == Backdrop::Sky && !frame.surroundings.sky);
+    }
+    for (int painted = 0; const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        if (solidsFirst[painted]) {
+            windowOf(painted);
+            PaintCamera(*camera, frame, target, camera->viewport, false, Pass::SolidsFirst);
         }
-        if (shares) {
-            const float nearest = static_cast<float>(sharing - 1 - painted) * kDepthShare;
-            device_.SetDepthWindow(nearest, painted++ == 0 ? 1 : nearest + kDepthShare);
-        }
-        PaintCamera(*camera, frame, target, camera->viewport, !shares);
+        ++painted;
+    }
+    for (int painted = 0; const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        if (shares) windowOf(painted);
+        PaintCamera(*camera, frame, target, camera->viewport, !shares,
+                    solidsFirst[painted] ? Pass::AfterSolids : Pass::Whole);
+        ++painted;
     }
     device_.SetDepthWindow(0, 1);
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport,
-                               bool clearsDepth) {
+                               bool clearsDepth, Pass pass) {
     const Vec2 size = target.size();
     const Int2 low(RoundToInt(viewport.min().x * size.x), RoundToInt((1 - viewport.max().y) * size.y));
     const Int2 extent = Int2(RoundToInt(viewport.max().x * size.x), RoundToInt((1 - viewport.min().y) * size.y)) - low;
@@ -106,13 +131,14 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
     glScissor(low.x, low.y, extent.x, extent.y);
     if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
     const GLbitfield buffers = (clearsDepth ? GL_DEPTH_BUFFER_BIT : 0) | (withColor ? GL_COLOR_BUFFER_BIT : 0);
-    device_.Clear(buffers, camera.background.WithAlpha(1));
+    if (pass != Pass::AfterSolids) device_.Clear(buffers, camera.background.WithAlpha(1));
     glDisable(GL_SCISSOR_TEST);
 
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
     const Transform& place = camera.transform();
     const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings, extent.y);
-    scene_.Paint(view, withSky, frame.overlays.world);
+    if (pass == Pass::SolidsFirst) return scene_.PaintSolids(view);
+    scene_.Paint(view, withSky, frame.overlays.world, pass == Pass::AfterSolids);
 }
 
 void FramePainter::PaintToTexture(const Camera& camera, const Frame& frame) {
