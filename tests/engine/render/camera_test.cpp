@@ -67,6 +67,25 @@ TEST_F(CameraTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
     EXPECT_THAT(DrawnAt({12, 32}), Looks(kBlack));
 }
 
+TEST_F(CameraTest, WhatADeeperCameraBlendsLiesOverWhatTheOthersDrew) {
+    // Under a sky, the deeper camera's models are drawn first.
+    Build(R"({"components": {"Atmosphere": {}}})");
+    Build(R"({"components": {"Camera": {"depth": 1, "backdrop": "Keep", "cullingMask": [8], "fieldOfView": 90}}})");
+    camera->cullingMask = ~LayerMask{8};
+    AddQuad({0, 0, 4}, kRedPaint, 6);
+    AddQuad({0, 0, 8}, R"({"unlit": true, "color": "#00ff0080", "blend": "Transparent"})", 2)->SetLayer(8);
+    AddQuad({4, 0, 8}, kGreenPaint, 2)->SetLayer(8);
+    EXPECT_THAT(DrawnAt(), Looks(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(DrawnAt({48, 32}), Looks(kGreen));
+    EXPECT_THAT(DrawnAt({12, 32}), Looks(kRed));
+
+    // What the other cameras draw on top of their scene still lies under it.
+    Build(R"({"position": [4, 0, 6], "components": {"PictureRenderer": {"onTop": true,
+        "sprite": {"paint": [{"fill": "#0000ff"}]}}}})");
+    EXPECT_THAT(DrawnAt({55, 32}), Looks(kBlue));
+    EXPECT_THAT(DrawnAt({51, 32}), Looks(kGreen));
+}
+
 TEST_F(CameraTest, SmoothEdgesBlendAHalfCoveredPixel) {
     renderer->SetSmoothEdges(true);
     AddQuad({0.125f, 0, 8}, kRedPaint);
