@@ -41,16 +41,20 @@ void Measure(benchmark::State& state, const BenchScene& bench, const std::filesy
     Driver driver({.dataFolder = dataFolder});
     Start(driver, bench);
 
-    std::vector<double> simulation, drawing, whole;
+    std::vector<double> simulation, drawing, whole, draws, triangles;
     for ([[maybe_unused]] const auto frame : state) {
         if (bench.play) bench.play(driver);
         simulation.push_back(MillisecondsOf([&] { driver.Step(); }));
         drawing.push_back(MillisecondsOf([&] { driver.Draw(); }));
         whole.push_back(simulation.back() + drawing.back());
+        draws.push_back(driver.drawCounts().draws);
+        triangles.push_back(driver.drawCounts().triangles);
     }
     Count(state, "simulation", simulation);
     Count(state, "drawing", drawing);
     Count(state, "frame", whole);
+    Count(state, "draws", draws);
+    Count(state, "triangles", triangles);
     if (driver.errorCount() > 0) state.SkipWithError("the scene logged errors");
 }
 
@@ -61,28 +65,33 @@ public:
 
     bool ReportContext(const Context& context) override {
         const Int2 size = Driver::Options().size;
-        fmt::print("Milliseconds a frame at {}x{} on {} cores: median / 99th percentile of {} frames.\n\n", size.x,
-                   size.y, context.cpu_info.num_cpus, kMeasuredFrames);
-        PrintRow("Scene", "Simulation", "Drawing", "Whole frame");
-        PrintRow("---", "---", "---", "---");
+        fmt::print(
+            "Milliseconds a frame at {}x{} on {} cores, and the draws and triangles sent: median / 99th "
+            "percentile of {} frames.\n\n",
+            size.x, size.y, context.cpu_info.num_cpus, kMeasuredFrames);
+        PrintRow("Scene", {"Simulation", "Drawing", "Whole frame", "Draws", "Triangles"});
+        PrintRow("---", {"---", "---", "---", "---", "---"});
         return true;
     }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const auto cell = [&](const std::string& name) {
+            const auto cell = [&](const std::string& name, int decimals = 2) {
                 if (run.error_occurred) return run.error_message;
-                return fmt::format("{:.2f} / {:.2f}", run.counters.at(name).value, run.counters.at(name + "99").value);
+                return fmt::format("{:.{}f} / {:.{}f}", run.counters.at(name).value, decimals,
+                                   run.counters.at(name + "99").value, decimals);
             };
-            PrintRow(run.run_name.function_name, cell("simulation"), cell("drawing"), cell("frame"));
+            PrintRow(run.run_name.function_name,
+                     {cell("simulation"), cell("drawing"), cell("frame"), cell("draws", 0), cell("triangles", 0)});
             failed_ |= run.error_occurred;
         }
     }
 
 private:
-    static void PrintRow(std::string_view scene, std::string_view simulation, std::string_view drawing,
-                         std::string_view whole) {
-        fmt::print("| {:<28} | {:>13} | {:>13} | {:>13} |\n", scene, simulation, drawing, whole);
+    static void PrintRow(std::string_view scene, const std::vector<std::string>& cells) {
+        fmt::print("| {:<28} |", scene);
+        for (const std::string& cell : cells) fmt::print(" {:>13} |", cell);
+        fmt::print("\n");
         std::fflush(stdout);
     }
 

@@ -7,6 +7,15 @@ namespace {
 /// first soldiers are in sight and firing.
 constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
+/// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
+constexpr int kEntriesAlong = 30;
+
+void Press(Driver& driver, const std::string& key) {
+    for (const bool down : {true, false}) {
+        driver.SetKey(key, down);
+        driver.Step();
+    }
+}
 
 }  // namespace
 
@@ -27,6 +36,12 @@ std::vector<BenchScene> BenchScenes() {
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"WeaponUpgrade", "WeaponUpgrade",
+         // The focus goes along the strip and picks an entry far on, so the row slides all the while.
+         [](Driver& driver) {
+             for (int entry = 0; entry < kEntriesAlong; ++entry) Press(driver, "Right");
+             Press(driver, "Return");
+         }},
     };
 }
 

@@ -55,6 +55,7 @@ void Model::BuildMesh() {
     std::ranges::stable_sort(facets_, {}, [](const Facet& facet) { return facet.corners.front().part; });
     const detail::SkinAtlas atlas(facets_);
     skin_ = atlas.texture();
+    std::vector<std::vector<MeshVertex>> far;
     for (const Facet& facet : facets_) {
         Part& part = parts_[facet.corners.front().part];
         if (part.indexCount == 0) part.firstIndex = Size(mesh_->indices());
@@ -65,7 +66,12 @@ void Model::BuildMesh() {
         }
         mesh_->AddPolygon(corners);
         part.indexCount = Size(mesh_->indices()) - part.firstIndex;
+        if (facet.boxSize > kFarDetail || corners.front().glow > 0) far.push_back(std::move(corners));
     }
+    // A far mesh of nothing would make a small model vanish in the distance.
+    if (far.empty() || Size(far) == Size(facets_)) return;
+    farMesh_ = std::make_shared<Mesh>();
+    for (const std::vector<MeshVertex>& corners : far) farMesh_->AddPolygon(corners);
 }
 
 }  // namespace tessera

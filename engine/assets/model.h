@@ -14,6 +14,8 @@ struct Facet {
     /// Clockwise, with texture coordinates within `patch`.
     std::vector<MeshVertex> corners;
     Shared<Texture> patch;
+    /// The longest side of the box that it is a face of.
+    float boxSize = 0;
 };
 
 /// Boxes with a skin (docs/formats/models.md): one mesh and one texture, in parts that move separately.
@@ -21,6 +23,8 @@ class Model : public Asset {
 public:
     static constexpr std::string_view kFolder = "models";
     static constexpr int kMostParts = 24;
+    /// `farMesh` leaves out the boxes that are no longer than this on any side, in world units.
+    static constexpr float kFarDetail = 0.06f;
 
     /// Posed by the object of its name below the one that shows the model; without such an object, by that one itself.
     struct Part {
@@ -37,6 +41,9 @@ public:
 
     /// In world units; each vertex lies in the space of its part.
     const Shared<Mesh>& mesh() const { return mesh_; }
+    /// The same without its smallest boxes, for where they would cover no more than a pixel; `mesh` itself when
+    /// there are none. Boxes that glow stay, since a spark catches the eye however small it is.
+    const Shared<Mesh>& farMesh() const { return farMesh_; }
     /// Opaque, a multiple of 64 by 32 pixels, and in the model's colours all over, so that debris can sample it
     /// anywhere.
     const Shared<Texture>& skin() const { return skin_; }
@@ -58,6 +65,7 @@ private:
     void BuildMesh();
 
     Shared<Mesh> mesh_ = std::make_shared<Mesh>();
+    Shared<Mesh> farMesh_ = mesh_;
     Shared<Texture> skin_ = std::make_shared<Texture>();
     std::vector<Part> parts_;
     std::vector<Facet> facets_;

@@ -19,7 +19,7 @@ constexpr float kTiny = 1e-4f;
 void Camera::Describe(Type<Camera>& type) {
     type.Runs(Order::Engine, Phase::Create);
     type.Field("depth", &Camera::depth).Field("cullingMask", &Camera::cullingMask);
-    type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("fieldOfView", &Camera::fieldOfView).Field("keepWidthBelow", &Camera::keepWidthBelow);
     type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip);
     type.Field("orthographic", &Camera::orthographic).Field("halfHeight", &Camera::halfHeight);
     type.Field("backdrop", &Camera::backdrop).Field("background", &Camera::background);
@@ -63,7 +63,8 @@ float Camera::Aspect() const {
 
 Vec2 Camera::HalfExtent(float distance, float aspect) const {
     const float slope = std::tan(Radians(Clamp(fieldOfView, 0.1f, 179.0f)) / 2);
-    return Vec2(aspect, 1) * (orthographic ? std::max(halfHeight, kTiny) : slope * distance);
+    const float taller = aspect < keepWidthBelow ? keepWidthBelow / std::max(aspect, kTiny) : 1;
+    return Vec2(aspect, 1) * taller * (orthographic ? std::max(halfHeight, kTiny) : slope * distance);
 }
 
 Vec3 Camera::ToViewport(Vec3 worldPoint) const {

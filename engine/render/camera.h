@@ -23,6 +23,9 @@ public:
     LayerMask cullingMask = LayerMask::All();
     /// From top to bottom, in degrees.
     float fieldOfView = 60;
+    /// On a screen narrower than this width over height, it sees as wide as it would at this shape, and higher than
+    /// `fieldOfView`; zero keeps the height.
+    float keepWidthBelow = 0;
     float nearClip = 0.1f;
     float farClip = 1000;
     bool orthographic = false;

@@ -64,6 +64,8 @@ public:
 
     /// Draws the scene as it stands, to completion.
     void Draw() { engine_.Draw(); }
+    /// What the last drawing took.
+    DrawCounts drawCounts() { return engine_.renderer().counts(); }
     Screenshot TakeScreenshot();
 
     /// The lines since the last call.

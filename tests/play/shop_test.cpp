@@ -1,60 +1,32 @@
-#include "engine/base/files.h"
 #include "engine/render/model_renderer.h"
+#include "engine/widgets/controls/scroll_list.h"
 #include "engine/widgets/controls/slider.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/core/data.h"
 #include "game/levels/economy/block_currency.h"
+#include "game/player/inventory/player_weapon_settings.h"
 #include "game/player/inventory/player_weapons.h"
+#include "game/player/inventory/weapon_stats.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/shop/ui_upgrade_slot.h"
 #include "game/ui/shop/ui_weapon.h"
 #include "game/ui/shop/ui_weapon_upgrade_screen.h"
+#include "game/ui/shop/weapon_selection.h"
 #include "game/ui/shop/weapon_world_space_page.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
 namespace {
 
-/// A weapon that no player starts with, at the end of the shop's row: the rifle of the range under another name.
-constexpr std::string_view kRifle = R"({"extends": "weapons/swat_rifle", "name": "AUG",
-  "components": {"Weapon": {"id": "AUG", "stats": "aug"}}})";
-constexpr std::string_view kPrices = R"({"_id": "AUG", "_weapon": "weapons/aug", "cost": 500, "upgrade": [
-  {"id": "Upgrade1", "cost": 50, "values": {"damage": 10}},
-  {"id": "Upgrade2", "cost": 80, "values": {"range": 40, "fov": 40}},
-  {"id": "Upgrade3", "cost": 90, "values": {"damage": 5}}]})";
-constexpr int kPrice = 500;
-constexpr int kClipPrice = 50;
+/// A weapon that no player starts with, and that the strip shows only once it is scrolled on.
+constexpr WeaponID kSold = WeaponID::MP5;
+constexpr std::string_view kSoldEntry = "MP5 entry";
 constexpr int kFreeCubes = 50;
-
-/// Puts `item` after the last line of the file that holds `kind`.
-std::string Appended(std::string text, std::string_view kind, const std::string& item) {
-    const std::size_t line = text.rfind(kind);
-    const std::size_t end = text.find('\n', line);
-    text.insert(end, ",\n" + item);
-    return text;
-}
 
 /// The shop as the player finds it, from the menu, with a mouse and keys.
 class ShopTest : public RangeTest {
 protected:
-    void SetUp() override {
-        WriteResource("templates/weapons/aug.json", kRifle);
-        WriteResource("settings/weapon_stats/aug.json", kPrices);
-        const std::string weapons = ReadFile(SourceResources() / "settings/weapons.json").value();
-        WriteResource("settings/weapons.json", Appended(weapons, "@weapons/", R"("@weapons/aug")"));
-        std::string scene = ReadFile(SourceResources() / "scenes/WeaponUpgrade.json").value();
-        int place = 0;
-        for (std::size_t at = scene.find(R"("shop/weapon")"); at != std::string::npos;
-             at = scene.find(R"("shop/weapon")", at + 1)) {
-            ++place;
-        }
-        scene = Appended(scene, R"("shop/weapon")",
-                         R"({"extends": "shop/weapon", "name": "AUG", "components": {"UIWeapon": {"_stats": "aug"}}})");
-        scene =
-            Appended(scene, R"("shop/entry")",
-                     R"({"extends": "shop/entry", "name": "AUG entry", "components": {"WeaponSelection": {"index": )" +
-                         std::to_string(place) +
-                         R"(}}, "overrides": {"Picture": {"components": {"Image": "weapons/swat_rifle"}}}})");
-        WriteResource("scenes/WeaponUpgrade.json", scene);
-    }
+    void SetUp() override {}
 
     void EnterShop(int cubes) {
         driver();
@@ -65,51 +37,67 @@ protected:
         StepSeconds(1);
     }
     WeaponWorldSpacePage& row() { return *The<WeaponWorldSpacePage>(); }
-    /// Taps its entry, and waits while the row steps there.
-    void Choose(std::string_view entry, int index) {
+    int PlaceOf(WeaponID id) {
+        const auto& models = row().WeaponUpgrade();
+        return static_cast<int>(std::ranges::find(models, id, [](const Ref<UIWeapon>& model) { return model->id; }) -
+                                models.begin());
+    }
+    bool InReach(std::string_view control) {
+        return std::ranges::any_of(ScreenReport::Take().controls,
+                                   [&](const auto& shown) { return shown.object->name() == control; });
+    }
+    /// Turns the wheel over the strip until the entry is in reach, taps it, and waits while the row steps there.
+    void Choose(std::string_view entry, WeaponID id) {
+        driver().MoveMouseTo(ControlNamed("Glock entry").rect.center());
+        for (int notch = 0; notch < row().Count() && !InReach(entry); ++notch) {
+            driver().TurnWheel(-1);
+            Step();
+        }
         Click(entry);
-        ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == index && !row().scrolling; }, 8));
+        ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == PlaceOf(id) && !row().scrolling; }, 40));
     }
     std::vector<Ref<Slider>> Bars() { return The<UIWeaponUpgradeScreen>()->statsSlider; }
-    bool Bought(std::string_view key) {
-        return Store::GetInt(std::string("AUG_Upgrade1_Clip_") + std::string(key)) == 1;
-    }
+    static std::string Key(std::string_view flag) { return fmt::format("{}_Upgrade1_Clip_{}", EnumName(kSold), flag); }
+    bool Bought(std::string_view flag) { return Store::GetInt(Key(flag)) == 1; }
 };
 
 TEST_F(ShopTest, AWeaponAndAnUpgradeBoughtWithTheLastCubesAreInHandAfterARestart) {
-    EnterShop(kPrice - 1);
-    const int last = row().Count() - 1;
-    Choose("AUG entry", last);
+    driver();
+    const Shared<WeaponStats> stats = Assets::Load<WeaponStats>("mp5");
+    const int price = stats->WeaponCost();
+    const WeaponUpgrade& clip = *stats->GetUpgrade(WeaponUpgrade::ID::Upgrade1);
+    EnterShop(price - 1);
+    Choose(kSoldEntry, kSold);
     EXPECT_TRUE(Shows("Locked"));
 
     Click("Buy");
     EXPECT_TRUE(Shows("NOT ENOUGH CUBES")) << "one cube too few";
-    EXPECT_FALSE(Data::WeaponUnlocked(WeaponID::AUG));
-    EXPECT_EQ(BlockCurrency::Balance(), kPrice - 1);
+    EXPECT_FALSE(Data::WeaponUnlocked(kSold));
+    EXPECT_EQ(BlockCurrency::Balance(), price - 1);
     Press("Escape");
     EXPECT_FALSE(Shows("NOT ENOUGH CUBES"));
     EXPECT_EQ(Scene(), "WeaponUpgrade") << "the back key closed only the pop-up";
 
     Click("Free cubes");
-    EXPECT_EQ(BlockCurrency::Balance(), kPrice - 1 + kFreeCubes);
+    EXPECT_EQ(BlockCurrency::Balance(), price - 1 + kFreeCubes);
     Click("Buy");
-    EXPECT_TRUE(Data::WeaponUnlocked(WeaponID::AUG));
-    EXPECT_EQ(Data::LastWeapon(), WeaponID::AUG);
+    EXPECT_TRUE(Data::WeaponUnlocked(kSold));
+    EXPECT_EQ(Data::LastWeapon(), kSold);
     EXPECT_TRUE(Shows("Unlocked"));
-    ASSERT_EQ(BlockCurrency::Balance(), kClipPrice - 1);
+    ASSERT_EQ(BlockCurrency::Balance(), kFreeCubes - 1);
+    ASSERT_LT(BlockCurrency::Balance(), clip.Cost());
 
-    // The clip is now one cube too dear.
     Click("Buy upgrade");
     EXPECT_TRUE(Shows("NOT ENOUGH CUBES"));
     EXPECT_FALSE(Bought("unlocked"));
     Click("Not now");
-    const float damage = Bars()[0]->value();
-    Click("More cubes");
-    ASSERT_EQ(BlockCurrency::Balance(), kClipPrice - 1 + kFreeCubes);
+    const float fireRate = Bars()[1]->value();
+    while (BlockCurrency::Balance() < clip.Cost()) Click("More cubes");
+    const int before = BlockCurrency::Balance();
     Click("Buy upgrade");
     EXPECT_TRUE(Bought("unlocked") && Bought("on"));
-    EXPECT_EQ(BlockCurrency::Balance(), kFreeCubes - 1);
-    EXPECT_FLOAT_EQ(Bars()[0]->value(), damage + 10);
+    EXPECT_EQ(BlockCurrency::Balance(), before - clip.Cost());
+    EXPECT_FLOAT_EQ(Bars()[1]->value(), fireRate + clip.values.fireRate) << "a shorter delay fills more of the bar";
     EXPECT_TRUE(Shows("Equipped"));
 
     Click("Back");
@@ -117,31 +105,112 @@ TEST_F(ShopTest, AWeaponAndAnUpgradeBoughtWithTheLastCubesAreInHandAfterARestart
 
     Restart();
     Enter("Range");
-    Take(WeaponID::AUG);
-    EXPECT_EQ(weapon().values().damage, 26 + 10);
-    const Ref<Object> clip = weapon().object().FindBelow("Clip");
-    ASSERT_TRUE(clip);
-    EXPECT_TRUE(clip->active());
+    Take(kSold);
+    const Weapon::Values base = stats->weapon()->values();
+    EXPECT_FLOAT_EQ(weapon().values().fireRate, base.fireRate - clip.values.fireRate);
+    const Ref<Object> fitted = weapon().object().FindBelow("Clip");
+    ASSERT_TRUE(fitted);
+    EXPECT_TRUE(fitted->active());
 }
 
 TEST_F(ShopTest, OneReleaseOfTheUpgradeButtonBuysOneUpgrade) {
     driver();
-    Data::WeaponUnlocked(WeaponID::AUG, true);
+    Data::WeaponUnlocked(kSold, true);
     EnterShop(1000);
-    Choose("AUG entry", row().Count() - 1);
+    Choose(kSoldEntry, kSold);
+    const int clip = row().Selected()->stats()->GetUpgrade(WeaponUpgrade::ID::Upgrade1)->Cost();
     Click("Buy upgrade");
     EXPECT_TRUE(Bought("unlocked"));
-    EXPECT_EQ(Store::GetInt("AUG_Upgrade2_Scope_unlocked"), 0);
-    EXPECT_EQ(BlockCurrency::Balance(), 1000 - kClipPrice);
+    EXPECT_EQ(Store::GetInt(fmt::format("{}_Upgrade2_Scope_unlocked", EnumName(kSold))), 0);
+    EXPECT_EQ(BlockCurrency::Balance(), 1000 - clip);
     EXPECT_TRUE(Shows("Buy Scope")) << "the next offer waits for the next release";
+}
+
+TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
+    EnterShop(5000);
+    Choose("Machete entry", WeaponID::Machete);
+    const Shared<WeaponStats>& stats = row().Selected()->stats();
+    const std::pair<WeaponUpgrade::ID, std::string_view> fittings[] = {
+        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar"},
+        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel"},
+        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes"},
+    };
+    for (const auto& [upgrade, picture] : fittings) {
+        SCOPED_TRACE(EnumName(upgrade));
+        const Ref<UIUpgradeSlot> slot = The<UIWeaponUpgradeScreen>()->GetToggleButton(upgrade);
+        EXPECT_EQ(slot->activeIcon.type, WeaponAttachType::Other) << "not the glock's clip, scope and muzzle";
+        EXPECT_EQ(slot->activeIcon.icon->Get<Image>()->texture->assetName(), picture);
+        EXPECT_EQ(slot->CostLabel(), std::to_string(stats->GetUpgrade(upgrade)->Cost()));
+        EXPECT_FALSE(slot->interactable()) << "though the cubes would pay for it";
+    }
+    EXPECT_FALSE(InReach("Buy upgrade"));
+}
+
+TEST_F(ShopTest, EveryWeaponButTheFistsIsSoldWithItsEntryAndTheStartingOnesAreOwned) {
+    EnterShop(0);
+    const Shared<PlayerWeaponSettings> settings = Assets::Load<PlayerWeaponSettings>("weapons");
+    std::vector<WeaponID> listed, sold;
+    for (const Ref<Weapon>& weapon : settings->Weapons()) {
+        if (weapon->id != WeaponID::Unarmed) listed.push_back(weapon->id);
+    }
+    for (const Ref<UIWeapon>& model : row().WeaponUpgrade()) {
+        sold.push_back(model->id);
+        SCOPED_TRACE(EnumName(model->id));
+        ASSERT_TRUE(model->model) << "it has a model";
+        EXPECT_EQ(model->Unlocked(),
+                  std::ranges::find(settings->Unlockables(), model->id) != settings->Unlockables().end());
+        const Ref<WeaponSelection> entry = row().weaponSelection[sold.size() - 1];
+        EXPECT_EQ(entry->index, Size(sold) - 1);
+        EXPECT_EQ(entry->lockedIcon->active(), !model->Unlocked());
+        const Ref<Image> picture = entry->object().FindBelow("Picture")->Get<Image>();
+        EXPECT_EQ(picture->texture, model->stats()->weapon()->mySprite) << "the entry shows the same weapon";
+    }
+    EXPECT_THAT(sold, testing::UnorderedElementsAreArray(listed));
+    EXPECT_EQ(Size(row().weaponSelection), Size(sold));
+
+    // Each in turn in the middle, seen whole and as large as its place allows, about the middle of the row.
+    for (int place = 0; place < row().Count(); ++place, row().MoveRight()) {
+        const UIWeapon& middle = *row().Selected();
+        SCOPED_TRACE(EnumName(middle.id));
+        Bounds seen;
+        for (const Ref<Drawable>& part : middle.model->GetAllBelow<Drawable>()) seen.Include(part->bounds());
+        const Vec2 size = Vec2(seen.size()) / Vec2(row().transform().scale());
+        EXPECT_TRUE(size.x <= middle.fit.x + 1e-3f && size.y <= middle.fit.y + 1e-3f) << size.x << " by " << size.y;
+        EXPECT_TRUE(size.x >= middle.fit.x - 1e-3f || size.y >= middle.fit.y - 1e-3f) << size.x << " by " << size.y;
+        EXPECT_THAT(Vec2(seen.center()), IsNear(Vec2(row().transform().position()), 1e-3f));
+    }
+}
+
+TEST_F(ShopTest, TheStripGoesToItsLastEntryByTheWheelAndByThePad) {
+    EnterShop(0);
+    const std::string last = row().WeaponUpgrade().back()->object().name() + " entry";
+    const ScrollList& strip = *The<ScrollList>();
+    driver().MoveMouseTo(ControlNamed("Glock entry").rect.center());
+    int notches = 0;
+    for (; notches < row().Count() && !InReach(last); ++notches) {
+        driver().TurnWheel(-1);
+        Step();
+    }
+    EXPECT_TRUE(InReach(last));
+    EXPECT_LT(notches, row().Count()) << "about a notch for each entry";
+    driver().TurnWheel(100);
+    Step();
+    EXPECT_EQ(strip.position(), 0);
+
+    for (int press = 0; press < row().Count() + 6 && !InReach(last); ++press) PressPad("dpright");
+    EXPECT_TRUE(InReach(last)) << "the focus walks the strip and takes it along";
+    PressPad("a");
+    EXPECT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 1 && !row().scrolling; }, 2))
+        << "the row sets off towards the entry";
 }
 
 TEST_F(ShopTest, TheRowStepsToATappedEntryAndALaterTapOnTheOtherSideEndsThatStepping) {
     EnterShop(0);
     std::vector<int> selections;
     row().onWeaponSelected.Add(nullptr, [&](Ref<UIWeapon>) { selections.push_back(row().SelectedWeaponIndex()); });
-    Click("Crossbow entry");
-    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 3 && !row().scrolling; }, 3));
+    Click("Swat Rifle entry");
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 3 && !row().scrolling; }, 1))
+        << "quickly enough for a row of 56";
     EXPECT_THAT(selections, testing::ElementsAre(1, 2, 3)) << "one place at a time";
     // A model that came in from beyond the neighbours is see-through, as they are.
     const Ref<UIWeapon> next = row().WeaponUpgrade()[4];
@@ -150,15 +219,15 @@ TEST_F(ShopTest, TheRowStepsToATappedEntryAndALaterTapOnTheOtherSideEndsThatStep
     ASSERT_TRUE(shape);
     EXPECT_THAT(shape->material()->name, testing::HasSubstr("Transparent"));
 
-    Click("AUG entry");
+    Click("Handgun9mm entry");
     StepSeconds(0.2f);
-    Click("Tommy Gun entry");
+    Click("Glock entry");
     selections.clear();
     ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 0 && !row().scrolling; }, 6));
     StepSeconds(3);
     EXPECT_EQ(row().SelectedWeaponIndex(), 0);
     EXPECT_TRUE(std::ranges::is_sorted(selections, std::greater())) << "the earlier tap no longer pulls the row back";
-    EXPECT_EQ(row().Selected()->object().name(), "Tommy Gun");
+    EXPECT_EQ(row().Selected()->object().name(), "Glock");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ std::vector<Facet> Unplaced(const ModelBox& box, const ModelStyle& style, std::u
     if (!box.model) return AtPlace("profile", [&] { return ProfileFacets(box, style, seed); });
     std::vector<Facet> facets = box.model->facets();
     MoveCorners(facets, [&](Vec3 point) { return point * style.pixelsPerUnit * box.scale; });
+    for (Facet& facet : facets) facet.boxSize *= style.pixelsPerUnit * box.scale;
     return facets;
 }
 
@@ -88,6 +89,7 @@ std::vector<Facet> FacetsOf(const ModelBox& box, const ModelStyle& style, std::u
     std::erase_if(facets, [](const Facet& facet) { return NormalOf(facet) == Vec3(); });
     for (Facet& facet : facets) {
         const Vec3 normal = NormalOf(facet);
+        facet.boxSize /= style.pixelsPerUnit;
         for (MeshVertex& corner : facet.corners) {
             corner.position /= style.pixelsPerUnit;
             corner.normal = normal;

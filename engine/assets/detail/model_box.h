@@ -63,6 +63,8 @@ struct BoxVolume {
 Shared<Texture> PaintFace(const BoxVolume& solid, const BoxFace& face, const Shared<Texture>& picture,
                           const ModelStyle& style, std::uint64_t seed);
 
+float LongestSide(const Bounds& bounds);
+
 /// Each gives its surface in model pixels, before it is turned, mirrored and repeated.
 std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed);
 std::vector<Facet> ProfileFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed);

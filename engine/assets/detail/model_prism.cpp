@@ -87,6 +87,11 @@ Vec3 Tapered(Vec3 point, Vec2 taper, int axis) {
 
 }  // namespace
 
+float LongestSide(const Bounds& bounds) {
+    const Vec3 size = bounds.size();
+    return std::max({size.x, size.y, size.z});
+}
+
 std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
     const BoxVolume solid = SolidOf(box, style.palette);
     std::vector<Shared<Texture>> patches;
@@ -98,7 +103,7 @@ std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::
     std::vector<Facet> facets;
     for (Outline& outline : OutlinesOf(box.round, axis)) {
         const int face = Orient(outline);
-        Facet& facet = facets.emplace_back(Facet{.patch = patches[face]});
+        Facet& facet = facets.emplace_back(Facet{.patch = patches[face], .boxSize = LongestSide(solid.bounds)});
         for (const Vec3& point : outline) {
             const Vec3 position = solid.bounds.center() + Tapered(point, box.taper, axis) * solid.bounds.size();
             facet.corners.push_back({.position = position, .uv = kBoxFaces[face].UvOf(point)});

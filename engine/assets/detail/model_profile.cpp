@@ -89,7 +89,8 @@ std::vector<Facet> ProfileFacets(const ModelBox& box, const ModelStyle& style, s
         solid.bounds = slab;
         for (const BoxFace& face : kBoxFaces) {
             if (profile.Hides(slab, face)) continue;
-            Facet& facet = facets.emplace_back(Facet{.patch = PaintFace(solid, face, nullptr, style, seed++)});
+            Facet& facet = facets.emplace_back(
+                Facet{.patch = PaintFace(solid, face, nullptr, style, seed++), .boxSize = LongestSide(slab)});
             for (const Vec2& uv : kPictureCorners) {
                 facet.corners.push_back({.position = slab.center() + face.PointAt(uv) * slab.size(), .uv = uv});
             }

@@ -92,9 +92,20 @@ void Device::Bind(const Shared<Texture>& texture, Sampling sampling) {
 }
 
 void Device::Clear(GLbitfield buffers, Color color) {
+    if (buffers == 0) return;
     Set({});
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(buffers);
+}
+
+void Device::SetDepthWindow(float nearest, float farthest) {
+    depthWindow_ = {nearest, farthest};
+    SetDepthRange(0, 1);
+}
+
+void Device::SetDepthRange(float nearest, float farthest) {
+    const float width = depthWindow_.y - depthWindow_.x;
+    glDepthRangef(depthWindow_.x + nearest * width, depthWindow_.x + farthest * width);
 }
 
 void Device::Draw(const Geometry& geometry, IndexRange range) {

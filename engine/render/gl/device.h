@@ -43,6 +43,10 @@ public:
     GpuTexture& CopyOf(const Shared<Texture>& texture) { return textures_.For(texture); }
 
     void Clear(GLbitfield buffers, Color color = kBlack);
+    /// The share of the depth buffer that a camera draws into, from 0 (nearest) to 1.
+    void SetDepthWindow(float nearest, float farthest);
+    /// A part of the window, from 0 to 1 within it.
+    void SetDepthRange(float nearest, float farthest);
     void Draw(const Geometry& geometry, IndexRange range);
 
 private:
@@ -50,6 +54,7 @@ private:
     AssetCache<Texture, GpuTexture> textures_;
     Shared<Texture> white_;
     std::optional<DrawState> state_;
+    Vec2 depthWindow_{0, 1};
     DrawCounts counts_;
     int trianglesAtFlush_ = 0;
 };

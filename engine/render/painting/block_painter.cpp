@@ -20,6 +20,22 @@ std::vector<bool> LiquidTextures(const WorldPlan& plan) {
     return liquid;
 }
 
+/// Lays the vertices out in the order in which the indices first name them. The software driver shades every vertex
+/// from the lowest index of a draw to the highest, so that each run of triangles then shades little but its own.
+void InOrderOfUse(std::vector<GpuVertex>& vertices, std::vector<std::uint32_t>& indices) {
+    constexpr auto kUnnamed = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renamed(vertices.size(), kUnnamed);
+    std::vector<GpuVertex> ordered;
+    for (std::uint32_t& index : indices) {
+        if (renamed[index] == kUnnamed) {
+            renamed[index] = static_cast<std::uint32_t>(ordered.size());
+            ordered.push_back(vertices[index]);
+        }
+        index = renamed[index];
+    }
+    vertices = std::move(ordered);
+}
+
 }  // namespace
 
 BlockPainter::World::World(const WorldPlan& plan) : textures(plan.Triangles().textures) {
@@ -55,6 +71,7 @@ BlockPainter::Chunk BlockPainter::Upload(const ChunkMesh& mesh, const std::vecto
         }
         chunk.passes[pass] = {first, Size(indices) - first};
     }
+    InOrderOfUse(vertices, indices);
     chunk.geometry.Fill(vertices, indices);
     return chunk;
 }

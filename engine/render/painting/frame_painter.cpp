@@ -1,5 +1,6 @@
 #include "engine/render/painting/frame_painter.h"
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/picture_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
@@ -10,6 +11,10 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 /// Every driver offers this many.
 constexpr int kSamples = 4;
+/// Each camera after the first on a target takes this share of the nearest depths, in front of those before it, so
+/// that what they left in the depth buffer need not be cleared. That costs the first camera little precision.
+constexpr float kDepthShare = 1.0f / 64;
+constexpr int kMostSharing = 8;
 
 bool FillsScreen(const Ref<Camera>& camera) {
     return !camera->target && camera->backdrop != Backdrop::Keep && camera->viewport == kWhole;
@@ -67,14 +72,53 @@ void FramePainter::PaintScreen() {
 
 void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
     const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
-    target.Bind();
-    if (std::ranges::none_of(cameras, FillsScreen)) device_.Clear(GL_COLOR_BUFFER_BIT);
+    const auto sharing =
+        static_cast<int>(std::ranges::count_if(cameras, [](const auto& camera) { return !camera->target; }));
+    const bool shares = sharing <= kMostSharing;
+    // Those with a target come first, and what they draw may be shown by the others.
     for (const Ref<Camera>& camera : cameras) {
-        camera->target ? PaintToTexture(*camera, frame) : PaintCamera(*camera, frame, target, camera->viewport);
+        if (camera->target) PaintToTexture(*camera, frame);
     }
+    target.Bind();
+    device_.Clear((std::ranges::none_of(cameras, FillsScreen) ? GL_COLOR_BUFFER_BIT : 0) |
+                  (shares ? GL_DEPTH_BUFFER_BIT : 0));
+    const auto windowOf = [&](int painted) {
+        const float nearest = static_cast<float>(sharing - 1 - painted) * kDepthShare;
+        device_.SetDepthWindow(nearest, painted == 0 ? 1 : nearest + kDepthShare);
+    };
+    // The models of a camera that keeps the picture, such as the weapon in hand, hide what lies behind them, so they
+    // are drawn first, and the hidden pixels are never filled. Not while a camera before it clears its colour, or
+    // something is drawn on top of the scene, which must still lie under them.
+    std::vector<bool> solidsFirst;
+    bool cleared = !DebugLines::All().empty() || std::ranges::any_of(frame.overlays.world, &WorldOverlay::onTop) ||
+                   std::ranges::any_of(RunningList<PictureRenderer>::All(),
+                                       [](const Ref<PictureRenderer>& sprite) { return sprite->onTop; });
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        solidsFirst.push_back(shares && !solidsFirst.empty() && !cleared && camera->backdrop == Backdrop::Keep);
+        cleared |=
+            camera->backdrop == Backdrop::Color || (camera->backdrop == Backdrop::Sky && !frame.surroundings.sky);
+    }
+    for (int painted = 0; const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        if (solidsFirst[painted]) {
+            windowOf(painted);
+            PaintCamera(*camera, frame, target, camera->viewport, false, Pass::SolidsFirst);
+        }
+        ++painted;
+    }
+    for (int painted = 0; const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        if (shares) windowOf(painted);
+        PaintCamera(*camera, frame, target, camera->viewport, !shares,
+                    solidsFirst[painted] ? Pass::AfterSolids : Pass::Whole);
+        ++painted;
+    }
+    device_.SetDepthWindow(0, 1);
 }
 
-void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport) {
+void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport,
+                               bool clearsDepth, Pass pass) {
     const Vec2 size = target.size();
     const Int2 low(RoundToInt(viewport.min().x * size.x), RoundToInt((1 - viewport.max().y) * size.y));
     const Int2 extent = Int2(RoundToInt(viewport.max().x * size.x), RoundToInt((1 - viewport.min().y) * size.y)) - low;
@@ -86,13 +130,15 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
     const bool withColor = camera.backdrop != Backdrop::Keep && !withSky;
     glScissor(low.x, low.y, extent.x, extent.y);
     if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
-    device_.Clear(GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), camera.background.WithAlpha(1));
+    const GLbitfield buffers = (clearsDepth ? GL_DEPTH_BUFFER_BIT : 0) | (withColor ? GL_COLOR_BUFFER_BIT : 0);
+    if (pass != Pass::AfterSolids) device_.Clear(buffers, camera.background.WithAlpha(1));
     glDisable(GL_SCISSOR_TEST);
 
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
     const Transform& place = camera.transform();
-    const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings);
-    scene_.Paint(view, withSky, frame.overlays.world);
+    const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings, extent.y);
+    if (pass == Pass::SolidsFirst) return scene_.PaintSolids(view);
+    scene_.Paint(view, withSky, frame.overlays.world, pass == Pass::AfterSolids);
 }
 
 void FramePainter::PaintToTexture(const Camera& camera, const Frame& frame) {

@@ -37,7 +37,17 @@ private:
     void DropOrphans();
     void PreparePortraits(const Frame& frame);
     void PaintCameras(const Frame& frame, const Target& target);
-    void PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport);
+    enum class Pass {
+        Whole,
+        /// The opaque models and meshes alone.
+        SolidsFirst,
+        /// All else.
+        AfterSolids,
+    };
+
+    /// `clearsDepth` is false where the camera draws in front of what is there.
+    void PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport,
+                     bool clearsDepth = true, Pass pass = Pass::Whole);
     void PaintToTexture(const Camera& camera, const Frame& frame);
 
     /// It belongs to the GL context, which outlasts a run.

@@ -5,13 +5,21 @@
 
 namespace tessera::detail {
 
-void ScenePainter::Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays) {
-    glDepthRangef(0, SkyPainter::kSceneDepth);
+void ScenePainter::PaintSolids(const View& view) {
+    device_.SetDepthRange(0, SkyPainter::kSceneDepth);
+    for (const DrawnSolid& solid : SolidPainter::Cull(view)) {
+        if (!solid.blends()) solids_.Paint(device_, view, solid);
+    }
+}
+
+void ScenePainter::Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays,
+                         bool solidsPainted) {
+    device_.SetDepthRange(0, SkyPainter::kSceneDepth);
     const std::vector<DrawnSolid> solids = SolidPainter::Cull(view);
     blocks_.Cull(view);
 
     for (const DrawnSolid& solid : solids) {
-        if (!solid.blends()) solids_.Paint(device_, view, solid);
+        if (!solid.blends() && !solidsPainted) solids_.Paint(device_, view, solid);
     }
     blocks_.PaintOpaque(device_, view);
     blocks_.PaintCutouts(device_, view);

@@ -17,7 +17,10 @@ public:
         : device_(device), flats_(flats), solids_(solids) {}
 
     void DropOrphans() { blocks_.DropOrphans(); }
-    void Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays);
+    /// `solidsPainted`: `PaintSolids` has drawn the opaque models and meshes already.
+    void Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays, bool solidsPainted = false);
+    /// The opaque models and meshes alone, for a view that lies in front of others that are drawn after it.
+    void PaintSolids(const View& view);
 
 private:
     struct Blended {

@@ -10,6 +10,8 @@ namespace {
 constexpr Vec3 kCloudCell{16, 6, 16};
 /// How many cells the clouds reach in each direction.
 constexpr int kCloudCells = 36;
+/// The circle of clouds is cut into this many slices, so that those behind the eye are not drawn.
+constexpr int kCloudSlices = 32;
 constexpr float kCloudOpacity = 0.9f;
 constexpr int kGlowPixels = 128;
 /// The width of the glow round the sun, in suns.
@@ -39,12 +41,14 @@ bool IsCloud(Int2 cell, float cover) {
 struct CloudMesh {
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
+    Bounds bounds;
 
     /// In cells. It faces along the cross product of its two edges.
     void AddFace(Vec3 corner, Vec3 first, Vec3 second, Color shade) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
         for (const Vec3& at : {corner, corner + first, corner + first + second, corner + second}) {
             vertices.push_back({at * kCloudCell, {}, PackColor(shade)});
+            bounds.Include(at * kCloudCell);
         }
         for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(base + index);
     }
@@ -60,6 +64,11 @@ Shared<Texture> PaintGlow() {
         }
     }
     return glow;
+}
+
+int SliceOf(int x, int z) {
+    const float turn = (std::atan2(static_cast<float>(z) + 0.5f, static_cast<float>(x) + 0.5f) + kPi) / (2 * kPi);
+    return std::min(static_cast<int>(turn * kCloudSlices), kCloudSlices - 1);
 }
 
 /// Half the width and height of the view at a distance of 1. An orthographic camera gets an ordinary lens.
@@ -83,7 +92,7 @@ SkyPainter::SkyPainter() : glow_(PaintGlow()) {
 
 void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
     const Sky& sky = *view.surroundings().sky;
-    glDepthRangef(kSceneDepth, 1);
+    device.SetDepthRange(kSceneDepth, 1);
     if (sky.clouds > 0) PaintClouds(device, view);
 
     Mat4 toDirection = glm::mat4_cast(view.rotation());
@@ -95,11 +104,11 @@ void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
     device.Set({.writesDepth = false});
     device.Draw(backdrop_, backdrop_.all());
 
-    PaintSun(flats, view);
-    glDepthRangef(0, kSceneDepth);
+    PaintSun(device, flats, view);
+    device.SetDepthRange(0, kSceneDepth);
 }
 
-void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
+void SkyPainter::PaintSun(Device& device, FlatPainter& flats, const View& view) const {
     const Sky& sky = *view.surroundings().sky;
     const Surroundings clearAir;
     const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
@@ -109,7 +118,7 @@ void SkyPainter::PaintSun(FlatPainter& flats, const View& view) const {
 
     const auto paint = [&](const Shared<Texture>& texture, float half, float depth) {
         const auto corner = [&](float x, float y) { return facing * Vec3(x * half, y * half, 1) * kSunDistance; };
-        glDepthRangef(depth, depth);
+        device.SetDepthRange(depth, depth);
         flats.AddQuad({.texture = texture}, {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}, color);
         flats.Flush();
     };
@@ -136,7 +145,19 @@ void SkyPainter::PaintClouds(Device& device, const View& view) {
     program.Set("uCloudColor", sky.cloudColor.rgb());
     program.Set("uCloudFade", Vec2(kCloudOpacity * sky.cloudColor.a * (1 - view.Veil()), 1 / (reach * reach)));
     device.Set({});
-    device.Draw(clouds_, clouds_.all());
+    const Surroundings clearAir;
+    const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
+    const Vec3 offset = Vec3(origin.x, sky.cloudHeight - view.eye().y, origin.y);
+    // Neighbours in view share a draw.
+    IndexRange run;
+    for (const CloudSlice& slice : slices_) {
+        if (!fromOrigin.Sees({slice.bounds.min + offset, slice.bounds.max + offset})) {
+            device.Draw(clouds_, std::exchange(run, {}));
+        } else {
+            run = {run.count > 0 ? run.first : slice.range.first, run.count + slice.range.count};
+        }
+    }
+    device.Draw(clouds_, run);
 }
 
 void SkyPainter::BuildClouds(const CloudPlan& plan) {
@@ -146,10 +167,11 @@ void SkyPainter::BuildClouds(const CloudPlan& plan) {
         return x * x + z * z < kCloudCells * kCloudCells && IsCloud(plan.center + Int2(x, z), plan.cover);
     };
 
-    CloudMesh mesh;
+    std::array<CloudMesh, kCloudSlices> meshes;
     for (int z = -kCloudCells; z <= kCloudCells; ++z) {
         for (int x = -kCloudCells; x <= kCloudCells; ++x) {
             if (!isCloud(x, z)) continue;
+            CloudMesh& mesh = meshes[SliceOf(x, z)];
             const Vec3 low(x, 0, z);
             // Only the faces that look toward the middle cell can be seen.
             if (!plan.fromAbove) mesh.AddFace(low, kRight, kForward, kBelow);
@@ -160,7 +182,15 @@ void SkyPainter::BuildClouds(const CloudPlan& plan) {
             if (z < 0 && !isCloud(x, z + 1)) mesh.AddFace(low + kForward, kRight, kUp, kWhite);
         }
     }
-    clouds_.Fill(mesh.vertices, mesh.indices);
+    CloudMesh all;
+    slices_.clear();
+    for (const CloudMesh& mesh : meshes) {
+        const auto base = static_cast<std::uint32_t>(all.vertices.size());
+        slices_.push_back({{Size(all.indices), Size(mesh.indices)}, mesh.bounds});
+        all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (const std::uint32_t index : mesh.indices) all.indices.push_back(base + index);
+    }
+    clouds_.Fill(all.vertices, all.indices);
     built_ = plan;
 }
 

@@ -25,12 +25,19 @@ private:
         friend bool operator==(const CloudPlan&, const CloudPlan&) = default;
     };
 
-    void PaintSun(FlatPainter& flats, const View& view) const;
+    /// The clouds in one slice of the circle round the eye's cell.
+    struct CloudSlice {
+        IndexRange range;
+        Bounds bounds;
+    };
+
+    void PaintSun(Device& device, FlatPainter& flats, const View& view) const;
     void PaintClouds(Device& device, const View& view);
     void BuildClouds(const CloudPlan& plan);
 
     Geometry backdrop_;
     Geometry clouds_;
+    std::vector<CloudSlice> slices_;
     std::optional<CloudPlan> built_;
     Shared<Texture> glow_;
 };

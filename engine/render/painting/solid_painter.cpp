@@ -15,6 +15,8 @@ constexpr float kArmsLength = 1.3f;
 constexpr float kAboveEverything = 1e4f;
 /// The least light that a pure hue shows in.
 constexpr float kFlashLight = 0.9f;
+/// A model's smallest boxes are left out where they would look no larger than this.
+constexpr float kFarPixels = 1;
 
 Vec3 BakedLight(const View& view, const Bounds& bounds) {
     const Vec3 center = bounds.center();
@@ -27,6 +29,20 @@ DrawnSolid SolidOf(const View& view, const Drawable& drawable, Shared<Mesh> mesh
     return {
         std::move(mesh), drawable.material(),       drawable.Skin(),          std::move(parts),
         bounds,          drawable.object().layer(), BakedLight(view, bounds), Distance(bounds.center(), view.eye())};
+}
+
+/// Whether any of the box is in view and out of the fog. Thick fog is the colour of the sky behind it, so what it
+/// hides wholly need not be drawn.
+bool Shows(const View& view, const Bounds& bounds) {
+    return view.Sees(bounds) && view.FogAt(view.DistanceTo(bounds)) < 1;
+}
+
+/// The mesh whose detail the view can tell apart.
+const Shared<Mesh>& MeshToShow(const View& view, const Model& model, const ModelRenderer::Pose& pose) {
+    float scale = 0;
+    for (const Mat3 axes : pose.parts) scale = std::max({scale, Length(axes[0]), Length(axes[1]), Length(axes[2])});
+    const float pixels = view.PixelsAcross(Model::kFarDetail * scale, view.DistanceTo(pose.bounds));
+    return pixels <= kFarPixels ? model.farMesh() : model.mesh();
 }
 
 /// 1 for a pure hue, 0 for any colour that is at all pale or dark.
@@ -74,7 +90,7 @@ std::vector<DrawnSolid> SolidPainter::Cull(const View& view) {
     for (const Ref<MeshRenderer>& renderer : RunningList<MeshRenderer>::All()) {
         if (!view.Shows(renderer->object().layer())) continue;
         const Bounds bounds = renderer->bounds();
-        if (!view.Sees(bounds)) continue;
+        if (!Shows(view, bounds)) continue;
         solids.push_back(SolidOf(view, *renderer, renderer->mesh(), {renderer->transform().matrix()}, bounds));
         if (!renderer->receiveShadows) solids.back().light = BlockWorld::LightAt(kUp * kAboveEverything).rgb();
         if (!renderer->useLightProbes) solids.back().light = Vec3(1);
@@ -82,8 +98,9 @@ std::vector<DrawnSolid> SolidPainter::Cull(const View& view) {
     for (const Ref<ModelRenderer>& renderer : RunningList<ModelRenderer>::All()) {
         if (!view.Shows(renderer->object().layer())) continue;
         ModelRenderer::Pose pose = renderer->CurrentPose();
-        if (!view.Sees(pose.bounds)) continue;
-        solids.push_back(SolidOf(view, *renderer, renderer->model->mesh(), std::move(pose.parts), pose.bounds));
+        if (!Shows(view, pose.bounds)) continue;
+        const Shared<Mesh>& mesh = MeshToShow(view, *renderer->model, pose);
+        solids.push_back(SolidOf(view, *renderer, mesh, std::move(pose.parts), pose.bounds));
     }
     std::ranges::stable_sort(solids, {}, &DrawnSolid::distance);
     return solids;

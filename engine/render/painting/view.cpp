@@ -67,13 +67,15 @@ Surroundings Surroundings::OfScene() {
     return found;
 }
 
-View::View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings)
+View::View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings,
+           int pixelsHigh)
     : eye_(eye),
       rotation_(rotation),
       projection_(projection),
       viewProjection_(projection * glm::mat4_cast(Inverse(rotation))),
       layers_(layers),
-      surroundings_(surroundings) {
+      surroundings_(surroundings),
+      pixelsHigh_(pixelsHigh) {
     for (int axis = 0; axis < 3; ++axis) {
         planes_[axis * 2] = glm::row(viewProjection_, 3) + glm::row(viewProjection_, axis);
         planes_[axis * 2 + 1] = glm::row(viewProjection_, 3) - glm::row(viewProjection_, axis);
@@ -90,6 +92,12 @@ bool View::Sees(const Bounds& box) const {
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
         return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
     });
+}
+
+float View::PixelsAcross(float size, float distance) const {
+    if (pixelsHigh_ == 0) return kInfinity;
+    const float across = size * projection_[1][1] * static_cast<float>(pixelsHigh_) / 2;
+    return projection_[3][3] != 0 ? across : across / std::max(distance, kTiny);
 }
 
 float View::FogAt(float distance) const {

@@ -34,7 +34,9 @@ struct Surroundings {
 /// One camera's look at the scene.
 class View {
 public:
-    View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings);
+    /// `pixelsHigh` is the height of the picture, or 0 where it does not matter.
+    View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, const Surroundings& surroundings,
+         int pixelsHigh = 0);
 
     Vec3 eye() const { return eye_; }
     Quat rotation() const { return rotation_; }
@@ -45,6 +47,9 @@ public:
     bool Sees(const Bounds& box) const;
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return Distance(glm::clamp(eye_, box.min, box.max), eye_); }
+    /// How many pixels high something of that size looks at that distance; in a picture of no known height, more
+    /// than any.
+    float PixelsAcross(float size, float distance) const;
     /// From 0 to 1.
     float FogAt(float distance) const;
     /// How far thick fog, as under water, hides the sky.
@@ -69,6 +74,7 @@ private:
     Mat4 viewProjection_;
     LayerMask layers_;
     const Surroundings& surroundings_;
+    int pixelsHigh_;
     std::array<Vec4, 6> planes_;
     Vec2 fogRange_;
     Vec3 fogCurve_;

@@ -3,8 +3,6 @@
 namespace tessera {
 namespace {
 
-/// Units for a notch of the wheel or an arrow.
-constexpr float kStep = 56;
 /// Room left beside an item that is scrolled into view.
 constexpr float kRevealMargin = 6;
 /// The share of its speed that a flung list has left after a second.
@@ -19,7 +17,8 @@ constexpr float kShortestThumb = 0.12f;
 void ScrollList::Describe(Type<ScrollList>& type) {
     type.Extends<WidgetControl>();
     type.Field("content", &ScrollList::content).Field("horizontal", &ScrollList::horizontal);
-    type.Field("thumb", &ScrollList::thumb).State("position", &ScrollList::position);
+    type.Field("thumb", &ScrollList::thumb).Field("step", &ScrollList::step);
+    type.State("position", &ScrollList::position);
     type.Method("ScrollTo", &ScrollList::ScrollTo);
 }
 TESSERA_CLASS(ScrollList);
@@ -47,7 +46,7 @@ bool ScrollList::TakesFocus() const {
 
 bool ScrollList::OnArrow(Vec2 direction) {
     const float before = position_;
-    ScrollTo(position_ - direction[axis()] * forward() * kStep);
+    ScrollTo(position_ - direction[axis()] * forward() * step);
     return position_ != before;
 }
 
@@ -65,7 +64,7 @@ void ScrollList::OnDrag(const Pointer& pointer) {
 
 bool ScrollList::OnWheel(float notches) {
     if (!ClaimsDrags()) return false;
-    ScrollTo(position_ - notches * kStep);
+    ScrollTo(position_ - notches * step);
     return true;
 }
 

@@ -13,6 +13,8 @@ public:
     bool horizontal = false;
     /// Stretched over the share of its parent that is in view.
     Ref<Widget> thumb;
+    /// Units for a notch of the wheel or an arrow: a row's height, or a long strip's item.
+    float step = 56;
 
     static void Describe(Type<ScrollList>& type);
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/strings.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/model_renderer.h"
 #include "engine/render/picture_renderer.h"
 #include "engine/scene/spawn.h"
 #include "game/core/data.h"
@@ -24,6 +23,15 @@ bool IsHand(const Object& part) {
     return filter && filter->model && filter->model->assetName().starts_with(kHandModels);
 }
 
+/// The box round what shows of a model, in the world.
+Bounds Extent(const Object& model) {
+    Bounds extent;
+    for (const Ref<Drawable>& part : model.GetAllBelow<Drawable>()) {
+        if (!part.As<PictureRenderer>()) extent.Include(part->bounds());
+    }
+    return extent;
+}
+
 }  // namespace
 
 void UIWeapon::Describe(Type<UIWeapon>& type) {
@@ -33,7 +41,8 @@ void UIWeapon::Describe(Type<UIWeapon>& type) {
         .Field("attachmentManager", &UIWeapon::attachmentManager)
         .Field("locked", &UIWeapon::locked)
         .Field("lockedIcon", &UIWeapon::lockedIcon)
-        .Field("renderer", &UIWeapon::renderer);
+        .Field("renderer", &UIWeapon::renderer)
+        .Field("fit", &UIWeapon::fit);
     type.State("unlocked", &UIWeapon::unlocked);
     type.Method("Load", &UIWeapon::Load)
         .Method("ActiveLock", &UIWeapon::ActiveLock)
@@ -63,10 +72,16 @@ void UIWeapon::CopyModel() {
     for (const Ref<Transform>& part : model->GetAllBelow<Transform>(Search::All)) {
         if (IsHand(part->object())) part->object().SetActive(false);
     }
-    // A model's origin is where the hand holds it; the row turns about the middle of the weapon.
-    if (const Ref<ModelRenderer> shape = model->Get<ModelRenderer>()) {
-        model->transform().SetLocalPosition(-transform().PointToLocal(shape->bounds().center()));
+    // The flash shows only as the weapon fires.
+    if (weapon->muzzleFlash) {
+        if (const Ref<Object> flash = model->FindBelow(weapon->muzzleFlash->name())) flash->SetActive(false);
     }
+    const Vec3 size = Extent(*model).size();
+    if (fit.x > 0 && fit.y > 0 && size.x > 0 && size.y > 0) {
+        model->transform().SetLocalScale(model->transform().localScale() * std::min(fit.x / size.x, fit.y / size.y));
+    }
+    // A model's origin is where the hand holds it; the row turns about the middle of the weapon.
+    model->transform().SetLocalPosition(-transform().PointToLocal(Extent(*model).center()));
     if (weapon->AttachmentManager()) attachmentManager = weapon->AttachmentManager()->Retarget(original, *model);
 }
 

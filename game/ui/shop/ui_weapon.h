@@ -39,6 +39,9 @@ public:
     Ref<PictureRenderer> lockedIcon;
     /// Every renderer of the model, hidden ones too.
     std::vector<Ref<Drawable>> renderer;
+    /// The length and height that a copied model is scaled to fit, until it reaches one of them; zero keeps its size.
+    /// A pistol and a rifle are then both seen whole and large.
+    Vec2 fit{0, 0};
 
     static void Describe(Type<UIWeapon>& type);
 

@@ -150,11 +150,14 @@ void UIWeaponUpgradeScreen::ShowSlot(const Ref<UIWeapon>& selected, const Weapon
     slot->SetCost(upgrade.Cost());
     ToggleUpdatePrice(upgrade.id, selected->AttachmentManager());
     const std::vector<WeaponAttachment> pieces = selected->AttachmentManager().Get(upgrade.id);
-    if (pieces.empty() || !selected->Unlocked()) {
+    if (pieces.empty()) {
         slot->interactable(false);
         return;
     }
-    if (pieces.front().unlocked) {
+    if (!selected->Unlocked()) {
+        // Out of reach, but its own: kept as it was, it showed the last owned weapon's upgrades at this one's prices.
+        slot->interactable(false);
+    } else if (pieces.front().unlocked) {
         slot->interactable(true);
     } else {
         const bool affordable = BlockCurrency::Balance() >= upgrade.Cost();

@@ -115,6 +115,26 @@ TEST_F(ModelTest, AnHeirRecoloursAddsAndDropsBoxes) {
     }
 }
 
+TEST_F(ModelTest, TheFarMeshLeavesOutTheSmallestBoxesUnlessTheyGlowOrAreAll) {
+    WriteResource("models/stud.json",
+                  R"({"pixelsPerUnit": 1, "boxes": [{"box": [0, 0, 0, 1, 1, 1], "color": "#ffffff"}]})");
+    const auto studded = Make(R"("boxes": [{"box": [0, 0, 0, 1, 1, 0.05], "color": "r"},
+        {"box": [0, 1, 0, 0.05, 0.05, 0.05], "color": "g", "repeat": [3, 0.2, 0, 0]},
+        {"box": [0, 1, 0.5, 0.05, 0.05, 0.05], "color": "b", "glow": true},
+        {"model": "stud", "at": [0, 2, 0], "scale": 0.05}, {"model": "stud", "at": [0, 3, 0], "scale": 0.07}])");
+    constexpr int kBox = 36;
+    EXPECT_EQ(Size(studded->mesh()->indices()), 7 * kBox);
+    EXPECT_EQ(Size(studded->farMesh()->indices()), 3 * kBox);
+    // The plate, the stud that glows and the larger copy.
+    EXPECT_NEAR(Volume(*studded->farMesh()), 0.05f + 0.000125f + 0.000343f, 1e-6f);
+
+    for (const std::string boxes :
+         {R"({"box": [0, 0, 0, 1, 1, 1], "color": "r"})", R"({"box": [0, 0, 0, 0.05, 0.05, 0.05], "color": "r"})"}) {
+        const auto model = Make(R"("boxes": [)" + boxes + "]");
+        EXPECT_EQ(model->farMesh(), model->mesh()) << boxes;
+    }
+}
+
 TEST_F(ModelTest, DebrisCanSampleASkinAnywhere) {
     const Shared<Texture> skin = Make(R"("boxes": [{"box": [0, 0, 0, 70, 3, 9], "color": "g"}])")->skin();
     EXPECT_EQ(skin->size() % Int2(64, 32), Int2(0));

@@ -32,6 +32,22 @@ TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
     EXPECT_LT(camera->ToScreen({3, 2, -5}).z, 0);
 }
 
+TEST_F(CameraTest, ANarrowScreenCanSeeAsWideAsAWiderOne) {
+    camera->keepWidthBelow = 2;
+    Screen::SetSize({128, 64});
+    const Vec3 nearTheEdge{14, 0, 8};
+    EXPECT_THAT(camera->ToScreen(nearTheEdge), IsNear(Vec3(120, 32, 8), 0.01f)) << "at the shape kept, as always";
+
+    Screen::SetSize({64, 64});
+    AddQuad(nearTheEdge, kRedPaint, 2);
+    EXPECT_THAT(camera->ToScreen(nearTheEdge), IsNear(Vec3(60, 32, 8), 0.01f));
+    EXPECT_THAT(DrawnAt({60, 32}), Looks(kRed));
+    EXPECT_THAT(camera->FromScreen({60, 32, 8}), IsNear(nearTheEdge, 1e-3f));
+
+    camera->keepWidthBelow = 0;
+    EXPECT_THAT(DrawnAt({60, 32}), Looks(kBlue)) << "it keeps the height, and the square is beyond the edge";
+}
+
 TEST_F(CameraTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
     const Ref<Camera> hand =
         Build(R"({"components": {"Camera": {"depth": 1, "backdrop": "Keep", "cullingMask": [8]}}})")->Get<Camera>();
@@ -49,6 +65,25 @@ TEST_F(CameraTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
 
     camera->SetEnabled(false);
     EXPECT_THAT(DrawnAt({12, 32}), Looks(kBlack));
+}
+
+TEST_F(CameraTest, WhatADeeperCameraBlendsLiesOverWhatTheOthersDrew) {
+    // Under a sky, the deeper camera's models are drawn first.
+    Build(R"({"components": {"Atmosphere": {}}})");
+    Build(R"({"components": {"Camera": {"depth": 1, "backdrop": "Keep", "cullingMask": [8], "fieldOfView": 90}}})");
+    camera->cullingMask = ~LayerMask{8};
+    AddQuad({0, 0, 4}, kRedPaint, 6);
+    AddQuad({0, 0, 8}, R"({"unlit": true, "color": "#00ff0080", "blend": "Transparent"})", 2)->SetLayer(8);
+    AddQuad({4, 0, 8}, kGreenPaint, 2)->SetLayer(8);
+    EXPECT_THAT(DrawnAt(), Looks(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(DrawnAt({48, 32}), Looks(kGreen));
+    EXPECT_THAT(DrawnAt({12, 32}), Looks(kRed));
+
+    // What the other cameras draw on top of their scene still lies under it.
+    Build(R"({"position": [4, 0, 6], "components": {"PictureRenderer": {"onTop": true,
+        "sprite": {"paint": [{"fill": "#0000ff"}]}}}})");
+    EXPECT_THAT(DrawnAt({55, 32}), Looks(kBlue));
+    EXPECT_THAT(DrawnAt({51, 32}), Looks(kGreen));
 }
 
 TEST_F(CameraTest, SmoothEdgesBlendAHalfCoveredPixel) {

@@ -1,3 +1,4 @@
+#include "engine/render/atmosphere.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/model_renderer.h"
 #include "tests/engine/render/picture_test.h"
@@ -86,6 +87,33 @@ TEST_F(RenderersTest, AModelsPartsFollowTheirObjectsInOneDraw) {
     figure->Child(0)->SetActive(false);
     EXPECT_THAT(DrawnAt({32, 16}), Looks(kBlue));
     EXPECT_LT(DrawnAt().b, 0.1f);
+}
+
+TEST_F(RenderersTest, WhatTheFogHidesWhollyIsNotDrawn) {
+    Atmosphere::Current().fog = {.color = kBlue, .start = 2, .end = 7};
+    camera->backdrop = Backdrop::Color;
+    const Ref<Object> figure = Build(kDarkFigure);
+    const Ref<Object> quad = AddQuad({0, 0, 7.5f}, R"({"unlit": true})");
+    EXPECT_THAT(DrawnAt(), Looks(kBlue));
+    EXPECT_EQ(renderer->counts().triangles, 0);
+
+    figure->transform().SetPosition({0, 0, 6.5f});
+    quad->transform().SetPosition({0, 0, 6.9f});
+    EXPECT_THAT(DrawnAt({20, 32}), Looks(kBlue));
+    EXPECT_GT(renderer->counts().draws, 1);
+}
+
+TEST_F(RenderersTest, AModelLeavesOutBoxesThatWouldLookSmallerThanAPixel) {
+    const Ref<Object> plate = Build(R"({"position": [0, 0, 8], "components": {"ModelRenderer": {"model": {
+        "pixelsPerUnit": 1, "boxes": [{"box": [-1, -1, 0, 2, 2, 0.1], "color": "#ffffff"},
+                                     {"box": [0, 0, -0.05, 0.05, 0.05, 0.05], "color": "#ffffff"}]}}}})");
+    const auto triangles = [&] { return Picture(), renderer->counts().triangles; };
+    EXPECT_EQ(triangles(), 12);
+    // 64 pixels over a width of 2 at a distance of 1: a pixel is 0.046 wide at 1.5.
+    plate->transform().SetPosition({0, 0, 1.5f});
+    EXPECT_EQ(triangles(), 24);
+    plate->transform().SetLocalScale(Vec3(0.5f));
+    EXPECT_EQ(triangles(), 12);
 }
 
 TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {

@@ -34,6 +34,23 @@ TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
     EXPECT_EQ(renderer->counts().triangles, 0);
 }
 
+TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSent) {
+    Build(R"({"components": {"BlockWorld": {"world": {"size": [3, 3, 3],
+        "blocks": {"snow": {"texture": {"paint": [{"fill": "#ffffff"}]}}},
+        "steps": [{"fill": "snow", "from": [1, 1, 1], "to": [1, 1, 1]}]}}}})");
+    camera->backdrop = Backdrop::Color;
+    const std::pair<Vec3, int> cases[] = {
+        {{6, 1.5f, 1.5f}, 1}, {{-3, 1.5f, 1.5f}, 1}, {{1.5f, 6, 1.5f}, 1}, {{1.5f, 1.5f, -3}, 1},
+        {{5, 5, 1.5f}, 2},    {{-3, -3, 1.5f}, 2},   {{5, 5, 5}, 3},       {{-3, -4, -5}, 3},
+    };
+    for (const auto& [eye, sides] : cases) {
+        camera->transform().SetPosition(eye);
+        camera->transform().Face(Vec3(1.5f) - eye);
+        Picture();
+        EXPECT_EQ(renderer->counts().triangles, sides * 2) << ToValue(eye).ToJson();
+    }
+}
+
 TEST_F(WorldPictureTest, AmbientAndLightsReachBlocksAndModelsAlike) {
     AddQuad({16, 1.5f, 12}, "{}", 2)->transform().SetEuler({90, 0, 0});
     const auto expectBoth = [&](Color color) {
@@ -104,6 +121,21 @@ TEST_F(WorldPictureTest, TheSkyFillsTheRestAndItsCloudsDriftWithGameTime) {
 
     Atmosphere::Current().fog = {.color = kBlue, .start = 0, .end = 15};
     EXPECT_THAT(DrawnAt(), Looks(kBlue));
+}
+
+TEST_F(WorldPictureTest, OnlyTheCloudsInViewAreSent) {
+    Build(R"({"components": {"Atmosphere": {"sky": {"clouds": 1}}}})");
+    camera->backdrop = Backdrop::Sky;
+    const auto triangles = [&](Vec3 direction) {
+        camera->transform().Face(direction);
+        Picture();
+        return renderer->counts().triangles;
+    };
+    const int overhead = triangles(kUp);
+    for (const Vec3& direction : {kForward, kBack, kLeft, kRight, Vec3(1, 0, 1)}) {
+        // A quarter of the circle is in view, with some to spare at its sides.
+        EXPECT_LT(triangles(direction), overhead * 3 / 5) << ToValue(direction).ToJson();
+    }
 }
 
 }  // namespace

@@ -118,7 +118,11 @@ TEST_F(ControlsTest, ADragOnARowScrollsTheListAndClicksNothing) {
     Input::Post(MouseMoved{start});
     Input::Post(ControlMoved{Control::WheelUp(), 1});
     Step();
-    EXPECT_LT(list->position(), rest);
+    EXPECT_FLOAT_EQ(list->position(), rest - 56);
+    list->step = 45;
+    Input::Post(ControlMoved{Control::WheelUp(), 2});
+    Step();
+    EXPECT_FLOAT_EQ(list->position(), rest - 56 - 2 * 45) << "a notch goes by the list's own step";
 
     for (int i = 2; i < 30; ++i) Named(fmt::format("Row {}", i))->SetActive(false);
     Step();
