@@ -1,3 +1,5 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/widgets/controls/scroll_list.h"
 #include "engine/widgets/controls/slider.h"
@@ -228,6 +230,14 @@ TEST_F(ShopTest, TheRowStepsToATappedEntryAndALaterTapOnTheOtherSideEndsThatStep
     EXPECT_EQ(row().SelectedWeaponIndex(), 0);
     EXPECT_TRUE(std::ranges::is_sorted(selections, std::greater())) << "the earlier tap no longer pulls the row back";
     EXPECT_EQ(row().Selected()->object().name(), "Glock");
+}
+
+TEST_F(ShopTest, ASaberInTheMiddleKeepsTheColouredLightOfItsBlade) {
+    EnterShop(0);
+    Choose("Saber entry", WeaponID::Saber);
+    const Ref<Object> glow = row().Selected()->model->FindBelow("Glow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->Get<MeshRenderer>()->material()->blend, Blend::Additive) << "not the row's solid material";
 }
 
 }  // namespace

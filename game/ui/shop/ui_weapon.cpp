@@ -1,6 +1,7 @@
 #include "game/ui/shop/ui_weapon.h"
 
 #include "engine/base/strings.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture_renderer.h"
 #include "engine/scene/spawn.h"
@@ -21,6 +22,12 @@ constexpr float kSeeThroughAlpha = 0.5f;
 bool IsHand(const Object& part) {
     const Ref<MeshFilter> filter = part.Get<MeshFilter>();
     return filter && filter->model && filter->model->assetName().starts_with(kHandModels);
+}
+
+/// Whether a part adds its own light, as a saber's sheath does: it keeps its material, or it would show as a plain box.
+bool GivesLight(const Drawable& part) {
+    const Shared<Material> own = part.material();
+    return own && own->blend == Blend::Additive;
 }
 
 /// The box round what shows of a model, in the world.
@@ -121,7 +128,7 @@ void UIWeapon::SetMaterial(const Shared<Material>& material) {
         if (!part) continue;
         if (const Ref<PictureRenderer> picture = part.As<PictureRenderer>()) {
             picture->color = Color(1, 1, 1, seeThrough ? kSeeThroughAlpha : 1);
-        } else {
+        } else if (!GivesLight(*part)) {
             part->SetMaterial(material);
         }
     }
