@@ -298,6 +298,17 @@ TEST_F(WeaponTest, OnlySomeWeaponsScoreHeadShotsAndOnlyTheOthersHurtVehicles) {
         EXPECT_EQ(tank->health, heads ? 100 : 100 - weapon().damage());
         EXPECT_EQ(helicopter->health, tank->health);
         DestroyNow(part);
+
+        // A helicopter's health is on its body, above the part that is hit.
+        const Ref<Object> body = Object::Create("NPC-Helicopter");
+        const Ref<HelicopterDamage> airframe = body->Add<HelicopterDamage>();
+        airframe->health = 100;
+        const Ref<Object> rotor = Slab(Layer::kWeakSpot, "TankRotor");
+        rotor->SetParent(body);
+        Step();
+        Shots(0.05f);
+        EXPECT_EQ(airframe->health, heads ? 100 : 100 - weapon().damage());
+        DestroyNow(body);
         StepSeconds(0.5f);
     }
 }

@@ -82,7 +82,8 @@ void Weapon::HitWeakSpot(Object& part, Vec3 direction) {
     if (HasText(part.name(), "Tank")) {
         if (const Ref<TankDamaged> tank = part.Get<TankDamaged>()) {
             tank->ApplyDamage(damage());
-        } else if (const Ref<HelicopterDamage> helicopter = part.Get<HelicopterDamage>()) {
+        } else if (const Ref<HelicopterDamage> helicopter = part.GetAbove<HelicopterDamage>()) {
+            // A helicopter keeps its health on its body, above the parts that are hit.
             helicopter->ApplyDamage(damage());
         }
     } else if (const Ref<HeadShot> head = part.Get<HeadShot>(); head && head->curEnemyDmg) {
