@@ -78,6 +78,29 @@ TEST_F(OldSoldierTest, ThePatrolWalksIntoTheMineAndBurstsIntoCubesDroppingHisPis
     EXPECT_FALSE(Saw("Guard"));
 }
 
+TEST_F(OldSoldierTest, TheSapperRunsAtThePlayerThrowsUpHisArmsOverTheBeepingChargeAndGoesOff) {
+    const Ref<Object> sapper = ObjectNamed("Sapper");
+    const Ref<ClipPlayer> clips = sapper->Get<ClipPlayer>();
+    StandAt({-17, 0, 18});
+    bool warned = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!Instance(Brain("Sapper")).Get("Exploded").AsBool()) {
+                warned = clips->IsPlaying(AI::Clip::Aim);
+                return false;
+            }
+            return true;
+        },
+        8));
+    EXPECT_TRUE(warned) << "he went off with no warning";
+    EXPECT_LT(Distance(Flat(PlaceOf("Sapper")), Flat(position())), 3);
+    // More than the lookout on the deck can do in that time.
+    const float health = player().hitPoints;
+    StepSeconds(0.4f);
+    EXPECT_LT(player().hitPoints, health - 20) << "the blast";
+    EXPECT_TRUE(StepUntil([&] { return !sapper; }, 6));
+}
+
 /// A soldier who wakes before the player's rig, behind a wall: he hears the shots of a rifle fired within 30 units.
 class LateInventoryTest : public RangeTest {
 protected:
