@@ -1,4 +1,5 @@
 #include "engine/animation/clip_player.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/find.h"
 #include "game/enemies/arrow_projectile.h"
 #include "game/enemies/framework/enemy.h"
@@ -98,6 +99,9 @@ TEST_F(OldSoldierTest, TheSapperRunsAtThePlayerThrowsUpHisArmsOverTheBeepingChar
     const float health = player().hitPoints;
     StepSeconds(0.4f);
     EXPECT_LT(player().hitPoints, health - 20) << "the blast";
+    // He goes with it, and his object once its bang has faded.
+    ASSERT_TRUE(sapper);
+    EXPECT_FALSE(sapper->Get<ModelRenderer>()->enabled());
     EXPECT_TRUE(StepUntil([&] { return !sapper; }, 6));
 }
 
