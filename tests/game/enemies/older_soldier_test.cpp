@@ -170,6 +170,20 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     EXPECT_EQ(burstAt({-20, 1, 8}), 2) << "a burst into empty air is as long";
 }
 
+TEST_F(OlderSoldierTest, AShotOfARosterEnemysGunHurtsHim) {
+    Build(R"({"name": "Rifleman", "position": [0, 0, -8], "components": {
+        "Enemy": {"_dependencies": {"eyePoint": "Eye"}},
+        "EnemyWeapon": {"dependencies": {"enemy": "."}, "properties": {"damage": 10, "inaccuracy": {"min": 0, "max": 0}}}},
+      "children": [{"name": "Eye", "position": [0, 1.5, 0]}]})");
+    const CharacterDamage& health = *Soldier("Soldier", {})->Get<CharacterDamage>();
+    Find::ByType<Enemy>()->targetPosition = {0, 1, 0};
+    Step();
+    Find::ByType<EnemyWeapon>()->Fire();
+    Step();
+    EXPECT_LE(health.hitPoints, 90);
+    EXPECT_GE(health.hitPoints, 80);
+}
+
 /// An archer of the roster, a comrade in his line of fire, and a wall behind.
 class ArrowTest : public SceneTest {
 protected:
