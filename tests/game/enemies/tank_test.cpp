@@ -30,7 +30,7 @@ protected:
           {"name": "Post", "position": [0, 0, 400]},
           {"extends": "enemies/tank/tank", "overrides": {"Tank": {"components": {
             "TankStateController": {"player": "/Player"}, "TankAIController": {"CubeManager": "/CubePickupManager"},
-            "TankIdle": {"wayPoints": ["/Post"]}, "AttackController": {"playerHeightOffset": 1.97}}}}}
+            "TankIdle": {"wayPoints": ["/Post"]}}}}}
         ])");
         tank = Find::ByName("Tank");
         Step();
