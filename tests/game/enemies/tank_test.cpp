@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
@@ -8,6 +10,7 @@
 #include "game/enemies/tank/attack_controller.h"
 #include "game/enemies/tank/tank_ai_controller.h"
 #include "game/enemies/tank/tank_damaged.h"
+#include "game/enemies/tank/tank_movement.h"
 #include "game/enemies/tank/tank_state_controller.h"
 #include "game/enemies/tank/vehicles.h"
 #include "game/levels/economy/cube_pickup.h"
@@ -77,6 +80,42 @@ TEST_F(TankPartsTest, ASearchOrALostPlayerHoldsTheStateThatTheDistanceWouldChang
     PlayerAt({0, 1.1f, 200});
     Step();
     EXPECT_EQ(state().myAIState, AIStates::_Firing);
+}
+
+TEST_F(TankPartsTest, TheHullDrivesOnlyWhenItFacesItsWayWithinThirtyDegreesAndOtherwiseTurnsOnTheSpot) {
+    TankMovement& movement = *tank->Get<TankMovement>();
+    const Ref<Object> goal = Find::ByName("Post");
+    for (const auto& [degrees, turning] : {std::pair{29.5f, false}, {30.5f, true}, {0.0f, false}, {180.0f, true}}) {
+        goal->transform().SetPosition(AroundAxis(kUp, degrees) * kForward * 40.0f);
+        movement.IsMoving(goal);
+        EXPECT_EQ(movement.isRotating, turning) << degrees << " degrees off";
+    }
+    // Turning, it swings round at its own rate, a radian a second at most.
+    const float before = Angle(tank->transform().forward(), kBack);
+    StepSeconds(1);
+    const float turned = before - Angle(tank->transform().forward(), kBack);
+    EXPECT_GT(turned, 0);
+    EXPECT_LE(turned, Degrees(movement.tankRotationSpeed2) + 0.5f);
+}
+
+TEST_F(TankPartsTest, EachShellIsAimedAtOneOfNinePointsAroundThePlayer) {
+    PlayerAt({0, 1.1f, 100});
+    turret().inaccuracyXYDegree = 5;
+    std::set<std::pair<float, float>> seen;
+    for (int shot = 0; shot < 200; ++shot) {
+        turret().FireProjectile(Find::ByName("Player"));
+        const Vec3 off = turret().GhostObject->position() - Vec3{0, 1.1f, 100};
+        for (const float step : {off.x, off.y}) {
+            EXPECT_THAT(std::min({std::abs(step), std::abs(step - 8.749f), std::abs(step + 8.749f)}),
+                        testing::Lt(0.01f));
+        }
+        EXPECT_EQ(off.z, 0);
+        seen.insert({std::round(off.x), std::round(off.y)});
+        // Shells leave toward the marker.
+        EXPECT_THAT(turret().spawnPoint->forward(),
+                    IsNear(Normalized(turret().GhostObject->position() - turret().spawnPoint->position()), 1e-4f));
+    }
+    EXPECT_EQ(seen.size(), 9);
 }
 
 TEST_F(TankPartsTest, TheBarrelsPitchStaysWithinItsLimitsForAnyHeightAndDistance) {
