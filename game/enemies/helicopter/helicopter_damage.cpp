@@ -43,14 +43,13 @@ void HelicopterDamage::OnFirstFrame() {
 void HelicopterDamage::ApplyDamage(int damage) {
     const bool alive = health > 0;
     if (alive) health -= static_cast<float>(damage);
-    if (flashed) flashCorountine.Stop();
+    flashCorountine.Stop();
     if (health <= 0) {
         // Only the hit that empties it; the pellets after it find a wreck.
         if (alive) BlockyExplosion();
         return;
     }
     flashCorountine = StartRoutine("FlashDamage", FlashDamage());
-    flashed = true;
 }
 
 Routine HelicopterDamage::FlashDamage() {

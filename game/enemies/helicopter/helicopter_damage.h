@@ -20,6 +20,7 @@ public:
     /// The body and the turret; when left empty, those of "Helicopter_obj" and "Turret_gun" below it.
     Ref<Drawable> helicopterSkinnedRenderer;
     Ref<Drawable> turretSkinnedRenderer;
+    /// The flash started last.
     RoutineHandle flashCorountine;
     /// The colours that a flash returns to, as the set-up recorded them.
     std::vector<Color> helicopterOriginalColors;
@@ -40,8 +41,6 @@ private:
     void SetMaterialDamageColor();
     void SetMaterialOriginalColor();
     void ShowWreck();
-
-    bool flashed = false;
 };
 
 }  // namespace tessera
