@@ -52,8 +52,8 @@ private:
     Routine TakeOff();
     Routine GoDown();
     Routine GoUp();
-    /// One change of height a frame, once the frame is drawn, until `reached` holds before a step; that step is the
-    /// last.
+    /// One change of height a frame, once the frame is drawn. The step that finds the limit reached is still made, and
+    /// is the last.
     Routine ChangeHeight(float step, bool climbing, float limit);
     void FinishTakeOff();
 };
