@@ -73,4 +73,15 @@ Quat TurnTowards(Quat from, Quat to, float degrees) {
     return angle <= degrees || angle == 0 ? to : Slerp(from, to, degrees / angle);
 }
 
+Vec3 TurnTowards(Vec3 from, Vec3 to, float degrees, float lengthStep) {
+    const float length = MoveTowards(Length(from), Length(to), lengthStep);
+    const Vec3 start = Normalized(from), goal = Normalized(to);
+    // Without a direction on either side there is nothing to turn.
+    if (start == Vec3() || goal == Vec3()) return MoveTowards(from, to, lengthStep);
+    const float angle = Angle(start, goal);
+    if (angle <= degrees) return goal * length;
+    const Vec3 axis = Normalized(Cross(start, goal));
+    return AroundAxis(axis != Vec3() ? axis : AnyPerpendicular(start), degrees) * start * length;
+}
+
 }  // namespace tessera

@@ -29,5 +29,8 @@ Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 /// Turns by at most `degrees` and lands exactly.
 Quat TurnTowards(Quat from, Quat to, float degrees);
+/// Turns a direction toward another by at most `degrees`, and changes its length toward the other's by at most
+/// `lengthStep`. Both land exactly.
+Vec3 TurnTowards(Vec3 from, Vec3 to, float degrees, float lengthStep);
 
 }  // namespace tessera

@@ -31,6 +31,13 @@ TEST(Rotation, FacingCopesWithZeroVerticalAndOppositeDirections) {
     }
 }
 
+TEST(Rotation, ADirectionTurnsAndGrowsByAtMostItsSteps) {
+    EXPECT_THAT(TurnTowards(kForward, kRight * 3.0f, 30, 0.5f), IsNear(FromEuler({0, 30, 0}) * kForward * 1.5f, 1e-5f));
+    EXPECT_THAT(TurnTowards(kForward, kRight * 3.0f, 90, 5), IsNear(kRight * 3.0f, 1e-5f));
+    EXPECT_NEAR(Angle(TurnTowards(kForward, kBack, 10, 0), kForward), 10, 1e-3f) << "opposite directions still turn";
+    EXPECT_EQ(TurnTowards(Vec3(), kUp * 2.0f, 10, 0.5f), kUp * 0.5f);
+}
+
 TEST(Scalar, RoundingTakesHalvesToEvenAndSaturates) {
     const std::pair<float, int> cases[] = {{0.5f, 0},        {1.5f, 2},         {2.5f, 2}, {-2.5f, -2},
                                            {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {NAN, 0}};
