@@ -32,6 +32,8 @@ public:
     bool startStates = false;
     /// A burst may begin.
     bool canShoot = true;
+    /// It flies its search path, and pays no heed to the player in hearing.
+    bool isSearching = false;
 
     static void Describe(Type<FlyingObjectStatesController>& type);
 
@@ -62,7 +64,6 @@ private:
     bool fromAttackToChase = false;
     bool waitToChaseAgain = false;
     bool waitToSearch = true;
-    bool isSearching = false;
     bool startFlightState = true;
     bool startChaseState = false;
     bool startAttackState = false;
