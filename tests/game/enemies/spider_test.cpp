@@ -1,4 +1,5 @@
 #include "engine/scene/find.h"
+#include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/spider/spiderbot_controller.h"
 #include "game/levels/objects/explosive_object.h"
@@ -55,6 +56,17 @@ TEST_F(SpiderBrainTest, ASpiderShotToNothingGoesOffThroughItsChargeAndHidesItsBo
     StepSeconds(0.55f);
     EXPECT_FALSE(spider->object().FindChild("Body")->active());
     EXPECT_TRUE(spider) << "it stays until its bang has died away";
+}
+
+TEST_F(SpiderBrainTest, ASpiderInARosterLeavesItOnceItsBangHasDiedAway) {
+    const Ref<EnemyManager> roster =
+        Build(R"({"name": "Enemies", "components": {"EnemyManager": {}}})")->Get<EnemyManager>();
+    spider->object().SetParent(&roster->object());
+    Step();
+    EXPECT_EQ(roster->Children(), 1);
+    spider->Get<Stats>()->Damage(100, {}, {});
+    StepSeconds(4);
+    EXPECT_EQ(roster->Children(), 0);
 }
 
 }  // namespace
