@@ -121,6 +121,52 @@ TEST_F(DroneTiltTest, ANoseUpTiltComesBackToLevelThroughAFullTurn) {
     EXPECT_THAT(Pitches(6), ElementsAreArray({356, 357, 358, 359, 0, 0}));
 }
 
+/// A drone that rises 2 units and flies toward a point far beyond a wall 6 high.
+class DroneFlightTest : public SceneTest {
+protected:
+    void SetUp() override {
+        Build(R"([
+          {"name": "Wall", "position": [0, 3, 12], "components": {"BoxCollider": {"size": [8, 6, 1]}}},
+          {"name": "Far point", "position": [0, 2, 80]},
+          {"name": "Drone", "components": {"FlyingMovementController": {
+              "takeOffSpeed": 6, "takeOffDistanceLimit": 2, "landingSpeed": 3, "movementSpeed": 6, "rotationSpeed": 5,
+              "waypointsList": ["/Far point"], "pointToStartDetection": "Nose", "rangeToDetect": 3,
+              "obstaclesLayerMask": "all"}},
+           "children": [{"name": "Nose", "position": [0, 0, 1]}]}])");
+        flight = Find::ByType<FlyingMovementController>();
+        ASSERT_TRUE(Until([&] { return flight->startCheckingObstacles; }, 2)) << "it never took off";
+        flight->StartFlightState();
+    }
+    /// Whether it came true within that many seconds.
+    bool Until(const std::function<bool()>& condition, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+    Vec3 at() { return flight->transform().position(); }
+
+    Ref<FlyingMovementController> flight;
+};
+
+TEST_F(DroneFlightTest, AWallAheadStopsTheDroneAndLiftsItOverAndItSinksBackToItsHeightBeyond) {
+    EXPECT_NEAR(at().y, 2, 0.2f);
+    float highest = 0, reachedBeforeRising = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            highest = std::max(highest, at().y);
+            if (highest < 6) reachedBeforeRising = at().z;
+            return at().z > 14;
+        },
+        20))
+        << "it never passed the wall";
+    EXPECT_LT(reachedBeforeRising, 11.5f) << "it stopped short of the wall while it rose";
+    EXPECT_GT(highest, 6);
+    EXPECT_TRUE(Until([&] { return at().y <= 2.1f; }, 10)) << "it stayed up at " << at().y;
+    EXPECT_GT(at().y, 1.8f);
+}
+
 /// A hull of two boxes, in a level whose cubes it bursts into.
 class DroneHullTest : public SceneTest {
 protected:
