@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
 
 namespace tessera {
 
@@ -20,5 +23,9 @@ struct HelicopterNames {
     static constexpr std::string_view kTiltedBody = "Helicopter_anim";
     static constexpr std::string_view kCubeManager = "CubePickupManager";
 };
+
+/// For the set-up operations: `top` and every object below it, inactive ones too, depth first, whose name contains
+/// `part`. Nothing when `top` is absent.
+std::vector<Ref<Object>> ObjectsNamedLike(const Ref<Object>& top, std::string_view part);
 
 }  // namespace tessera

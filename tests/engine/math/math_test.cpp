@@ -54,6 +54,17 @@ TEST(Scalar, InterpolationClampsAndStepsLandExactly) {
     EXPECT_EQ(Normalized(Vec3()), Vec3());
 }
 
+TEST(Vector, RotateTowardsSwingsByAtMostItsAngleAndStepsTheLength) {
+    const Vec3 swung = RotateTowards(kForward, kRight * 3.0f, Radians(30), 0.5f);
+    EXPECT_NEAR(Angle(swung, kForward), 30, 1e-3);
+    EXPECT_NEAR(Angle(swung, kRight), 60, 1e-3);
+    EXPECT_NEAR(Length(swung), 1.5f, 1e-5);
+    EXPECT_TRUE(NearlyEqual(RotateTowards(kForward, kRight * 2.0f, Radians(120), 5), kRight * 2.0f)) << "it lands";
+    EXPECT_NEAR(Angle(RotateTowards(kForward, -kForward, Radians(45), 0), kForward), 45, 1e-3)
+        << "from straight behind";
+    EXPECT_EQ(RotateTowards(Vec3(), kUp * 2.0f, 1, 0.5f), kUp * 0.5f);
+}
+
 TEST(Scalar, ASpringArrivesWithoutOvershootAndRestsInAPause) {
     float value = 0, velocity = 0;
     EXPECT_EQ(SpringTowards(value, 1, velocity, 0.1f, 0), 0);
