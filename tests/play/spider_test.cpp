@@ -69,6 +69,7 @@ TEST_F(SpiderTest, AFewShotsSetASpiderOffWhereItStandsAndItsBlastHurtsNobodyFarA
     ASSERT_TRUE(shotDown);
     EXPECT_GT(Distance(Feet(spider), position()), 5) << "it never reached the player";
     EXPECT_TRUE(spider->Get<ExplosiveObject>()->detonated);
+    EXPECT_TRUE(StepUntil([&] { return spider->object().FindChild("Blast")->active(); }, 2)) << "it went off unseen";
     // The killing shot may slow time down, and the bang with it.
     EXPECT_TRUE(StepUntil([&] { return !spider; }, 20));
     EXPECT_EQ(player().hitPoints, health);
