@@ -77,7 +77,7 @@ bool FlyingObjectAttack::AimToPlayer(Vec3 playerPosition) {
 }
 
 void FlyingObjectAttack::PitchTurret(float pitch, Quat rotation) {
-    // The two parts of the rotation read as degrees are near zero for a turret that neither yaws nor rolls.
+    // Taken as degrees, they are near zero for a turret that neither yaws nor rolls, which so keeps none.
     turrenGunTransform->SetLocalEuler({pitch, rotation.y, rotation.z});
 }
 

@@ -69,7 +69,7 @@ private:
     void OnFirstFrame() override;
 
     void Fire();
-    /// The turret's pitch, keeping the two other parts of `rotation` as angles, as the turret has always been set.
+    /// Sets the turret's local angles to the pitch, with the y and z of that rotation for yaw and roll.
     void PitchTurret(float pitch, Quat rotation);
 
     std::optional<CastHit> hit;
