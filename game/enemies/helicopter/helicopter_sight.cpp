@@ -14,7 +14,7 @@ constexpr float kLookStretch = 0.5f;
 Sighting LookForPlayer(Transform& turretPoint, Vec3 player, float reach, LayerMask layers,
                        std::optional<CastHit>& hit) {
     const Vec3 toPlayer = player - turretPoint.position();
-    const Vec3 look = TurnTowards(turretPoint.forward(), toPlayer, kLookTurn * Time::Delta(), kLookStretch);
+    const Vec3 look = TurnTowards(turretPoint.forward(), toPlayer, Degrees(kLookTurn * Time::Delta()), kLookStretch);
     turretPoint.FacePoint(player);
     hit = Physics::CastRay(turretPoint.position(), look, reach, layers);
     if (!hit) return Sighting::Nothing;

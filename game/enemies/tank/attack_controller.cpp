@@ -89,7 +89,7 @@ void AttackController::IsAiming(const Ref<Object>& player) {
     Transform& turret = head->transform();
     const Vec3 from = barrel ? barrel->position() : turret.position();
     const Vec3 toward = Flat(player->transform().position() - from);
-    turret.Face(TurnTowards(turret.forward(), toward, aiming * Time::Delta(), 0.5f));
+    turret.Face(TurnTowards(turret.forward(), toward, Degrees(aiming * Time::Delta()), 0.5f));
     if (turretSound && !turretSound->playing()) turretSound->Play();
 }
 

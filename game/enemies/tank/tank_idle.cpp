@@ -45,7 +45,7 @@ void TankIdle::IsNotAiming() {
     if (!_tankHead) return;
     Transform& head = *_tankHead;
     const Vec3 rest = Flat(transform().position() - head.position());
-    head.Face(TurnTowards(head.forward(), rest, kRestTurn * Time::Delta(), 0.5f));
+    head.Face(TurnTowards(head.forward(), rest, Degrees(kRestTurn * Time::Delta()), 0.5f));
 }
 
 void TankIdle::IsAISearching() {

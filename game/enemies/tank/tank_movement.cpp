@@ -58,7 +58,7 @@ void TankMovement::IsMoving(const Ref<Object>& target) {
 void TankMovement::IsRotatingForwardToPlayer(const Ref<Object>& target) {
     if (!target) return;
     const Vec3 toward = Flat(target->transform().position() - transform().position());
-    transform().Face(TurnTowards(transform().forward(), toward, tankRotationSpeed2 * Time::Delta(), 0.5f));
+    transform().Face(TurnTowards(transform().forward(), toward, Degrees(tankRotationSpeed2 * Time::Delta()), 0.5f));
 }
 
 void TankMovement::GoToLastKnownPosition() {

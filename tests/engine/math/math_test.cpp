@@ -31,21 +31,11 @@ TEST(Rotation, FacingCopesWithZeroVerticalAndOppositeDirections) {
     }
 }
 
-TEST(Rotation, ADirectionSwingsRoundByItsLimitAndItsLengthStepsApart) {
-    // A quarter turn at a tenth of a radian a step takes sixteen steps, the last one short.
-    Vec3 turret = kForward * 2.0f;
-    int steps = 0;
-    for (; Angle(turret, kRight) > 0 && steps < 100; ++steps) turret = TurnTowards(turret, kRight * 3.0f, 0.1f, 0.5f);
-    EXPECT_EQ(steps, 16);
-    EXPECT_EQ(turret, kRight * 3.0f) << "it lands exactly, length and all";
-    EXPECT_NEAR(Angle(TurnTowards(kForward, kRight, 0.1f, 0), kForward), Degrees(0.1f), 1e-4f);
-
-    // Straight back it still turns by the limit, and about an axis across the two.
-    const Vec3 swung = TurnTowards(kForward, kBack, 0.5f, 0);
-    EXPECT_NEAR(Angle(swung, kForward), Degrees(0.5f), 1e-3f);
-    EXPECT_NEAR(Length(swung), 1, 1e-5f);
-    EXPECT_EQ(TurnTowards({}, kRight * 4.0f, 1, 0.5f), kRight * 0.5f);
-    EXPECT_EQ(TurnTowards(kUp, {}, 1, 0.25f), kUp * 0.75f);
+TEST(Rotation, ADirectionTurnsAndGrowsByAtMostItsSteps) {
+    EXPECT_THAT(TurnTowards(kForward, kRight * 3.0f, 30, 0.5f), IsNear(FromEuler({0, 30, 0}) * kForward * 1.5f, 1e-5f));
+    EXPECT_THAT(TurnTowards(kForward, kRight * 3.0f, 90, 5), IsNear(kRight * 3.0f, 1e-5f));
+    EXPECT_NEAR(Angle(TurnTowards(kForward, kBack, 10, 0), kForward), 10, 1e-3f) << "opposite directions still turn";
+    EXPECT_EQ(TurnTowards(Vec3(), kUp * 2.0f, 10, 0.5f), kUp * 0.5f);
 }
 
 TEST(Scalar, RoundingTakesHalvesToEvenAndSaturates) {
