@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawable.h"
@@ -11,6 +12,7 @@
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -191,6 +193,34 @@ Routine HelicopterMovementController::HitColor() {
     Paint(kRed);
     co_await WaitForRealSeconds(kFlashSeconds);
     Paint(kWhite);
+}
+
+void HelicopterGunWarning::Describe(Type<HelicopterGunWarning>& type) {
+    type.Field("helicopter", &HelicopterGunWarning::helicopter)
+        .Field("glow", &HelicopterGunWarning::glow)
+        .Field("flash", &HelicopterGunWarning::flash)
+        .Field("source", &HelicopterGunWarning::source)
+        .Field("clickSound", &HelicopterGunWarning::clickSound)
+        .Field("warning", &HelicopterGunWarning::warning)
+        .Field("flashSeconds", &HelicopterGunWarning::flashSeconds);
+}
+TESSERA_CLASS(HelicopterGunWarning);
+
+void HelicopterGunWarning::OnFrame() {
+    if (!helicopter) return;
+    const float timer = helicopter->firetimer;
+    const bool armed = helicopter->isMoving && helicopter->bullet;
+    if (timer < lastTimer_ && armed) StartRoutine("Flash", Flash());
+    lastTimer_ = timer;
+    const bool due = armed && timer >= helicopter->bulletTime - warning;
+    if (due && glow && !glow->active() && source && clickSound) source->PlayOnTop(clickSound);
+    SetShown(glow, due);
+}
+
+Routine HelicopterGunWarning::Flash() {
+    SetShown(flash, true);
+    co_await Seconds(flashSeconds);
+    SetShown(flash, false);
 }
 
 void HelicopterBulletController::Describe(Type<HelicopterBulletController>& type) {
