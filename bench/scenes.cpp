@@ -12,8 +12,9 @@ constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
 /// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
 constexpr int kEntriesAlong = 30;
-/// Into the tenth wave: its countdown ends six and a half seconds in, and after half a minute most of it is out.
-constexpr int kFramesIntoLastWave = 36 * 60;
+/// Into the tenth wave: its countdown ends six and a half seconds in, and ten seconds later the first soldiers are
+/// close and firing, and more come all through the measured frames.
+constexpr int kFramesIntoLastWave = 16 * 60;
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
