@@ -1,6 +1,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
+#include "game/levels/modes/horde_mode_event_recorder.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "tests/driver/wave_pilot.h"
@@ -21,9 +22,14 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     EXPECT_FALSE(ObjectNamed("radar_panel")->activeInScene());
     Take(WeaponID::SwatRifle);
     const double started = Time::ExactReal();
+    const double gameStarted = Time::Exact();
     ASSERT_TRUE(FightAllWaves(kModeSeconds))
         << "held up in wave " << waves().currentWave + 1 << " after " << Time::ExactReal() - started << " s";
-    ASSERT_EQ(waves().currentWave, ABTest_HordeModeManager::kWaves - 1) << Scene();
+    ASSERT_EQ(waves().currentWave, ABTest_HordeModeManager::kWaves - 1);
+    const Ref<ABTest_HordeModeEventRecorder> timer = ABTest_HordeModeEventRecorder::instance();
+    ASSERT_TRUE(timer);
+    // It counts game time from the scene's start, so also the seconds before the fight.
+    EXPECT_GT(timer->timer, Time::Exact() - gameStarted);
     EXPECT_EQ(Store::GetInt("levelStars1"), 0);
     EXPECT_EQ(Store::GetInt("levelUnlocked2"), 0);
 
@@ -48,6 +54,7 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     EXPECT_TRUE(ObjectNamed("radar_panel")->activeInScene());
     EXPECT_FALSE(The<UIGamePlay>()->crosshairsAim->activeInScene());
     EXPECT_FALSE(Shows("WAVE"));
+    EXPECT_FALSE(timer->isCounting);
 }
 
 }  // namespace
