@@ -1,17 +1,116 @@
 #pragma once
 
+#include <array>
+
+#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
 
-/// The helicopter that comes with a wave.
+class ABTest_HordeModeManager;
+class AudioSource;
+class Sound;
+class Drawable;
+class Rigidbody;
+
+/// The small helicopter of the wave scenes. It drifts at random inside a box that four pivots of the level fix, keeps
+/// facing a point below the player's head, fires a bullet every few seconds, flashes red when hit, and at its death
+/// falls, burns and tells the wave manager that it is gone.
 class HelicopterMovementController : public Component {
 public:
+    enum Pivot { Front, Back, Left, Right };
+
+    /// The drift velocity, in its own axes.
+    Vec3 target;
+    Ref<Object> player;
+    /// The point that it faces.
+    Ref<Object> playerTarget;
+    bool isMoving = true;
     float health = 100;
+    /// Seconds since the drift last changed.
+    float timer = 0;
+    /// Seconds that the drift lasts, 1 or 2.
+    int sec = 0;
+    std::array<Ref<Object>, 4> pivots;
+    /// The drift's range on each axis.
+    float velocity = 2;
+    Ref<Object> bullet;
+    Ref<Transform> bulletOrigin;
+    float bulletForce = 1;
+    /// Counted seconds between two shots.
+    float bulletTime = 5;
+    float firetimer = 0;
+    Ref<Object> meshObject;
+    Ref<Drawable> _renderer;
+    /// Pushes the wreck every frame after its death, in world axes.
+    Vec3 isDownVelocity = {0.8f, 0, 0};
+    Ref<Rigidbody> _rb;
+    Ref<Object> fireFX;
+    /// The height of its box above the front pivot.
+    float HelicopterYOffset = 15;
+    Ref<ABTest_HordeModeManager> hordeManager;
+    /// Its death has not yet been reported to the wave manager.
+    bool isNotDeadYet = true;
+    float playerTargetHeightOffset = -2;
+    /// Seconds between two ticks of its flight.
+    float updateTime = 0.02f;
+    float updateCount = 0;
 
     static void Describe(Type<HelicopterMovementController>& type);
 
+    /// The entry of the player's shots, 5 a hit whatever the weapon.
     void TakeDamage(float damageTaken);
+    /// A new drift, each axis within the range.
+    Vec3 ResetTarget() const;
+    int ResetSec();
+    void Fire();
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void Tick();
+    void Clamp();
+    void Die();
+    void ReportDeath();
+    void Paint(Color color);
+    Routine HitColor();
+};
+
+/// Lights the horde helicopter's gun and clicks it before each shot, so that a player can take cover, and flashes it at
+/// the shot.
+class HelicopterGunWarning : public Component {
+public:
+    Ref<HelicopterMovementController> helicopter;
+    /// Shown from the warning to the shot.
+    Ref<Object> glow;
+    /// Shown for a moment at the shot.
+    Ref<Object> flash;
+    Ref<AudioSource> source;
+    Shared<Sound> clickSound;
+    /// Counted seconds of the helicopter's fire timer before the shot.
+    float warning = 1.2f;
+    float flashSeconds = 0.08f;
+
+    static void Describe(Type<HelicopterGunWarning>& type);
+
+private:
+    void OnFrame() override;
+    Routine Flash();
+
+    float lastTimer_ = 0;
+};
+
+/// The horde helicopter's bullet: it hurts the player that it strikes, and nothing else.
+class HelicopterBulletController : public Component, public ContactListener {
+public:
+    int damage = 0;
+
+    static void Describe(Type<HelicopterBulletController>& type);
+
+private:
+    void OnContactStart(const Collision& collision) override;
 };
 
 }  // namespace tessera
