@@ -252,5 +252,76 @@ TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgai
     ExpectTheHudWhole(hud);
 }
 
+/// The player on the truck's bed, the road rolling by, before the first wave comes near.
+class TruckTest : public RangeTest {
+protected:
+    void SetUp() override {
+        Enter("Level1SniperVehicleDefence");
+        ASSERT_TRUE(The<UIGamePlay>()->strafearrows->active());
+    }
+    Transform& truck() { return ObjectNamed("Truck")->transform(); }
+    /// Holds a strafe key that long, lets go and plays a frame more.
+    void Strafe(const std::string& key, float seconds) {
+        KeyDown(key);
+        StepSeconds(seconds);
+        KeyUp(key);
+        Step();
+    }
+};
+
+TEST_F(TruckTest, TheStrafeKeysCarryTheTruckUpToEachLimitAndNoFurtherWithThePlayerAboard) {
+    const float height = position().y;
+    // 0.08 a frame: the limit is tested before each step, so the truck ends less than a step beyond it.
+    Strafe("A", 3);
+    EXPECT_GE(truck().position().z, 2.4f);
+    EXPECT_LT(truck().position().z, 2.4f + 0.08f);
+    // The same keys walk the player across the bed, as far as its side.
+    EXPECT_LT(std::abs(position().z - truck().position().z), 1.4f);
+    EXPECT_NEAR(position().y, height, 0.05f);
+    const float held = truck().position().z;
+    Strafe("A", 0.5f);
+    EXPECT_EQ(truck().position().z, held);
+
+    Strafe("D", 0.5f);
+    EXPECT_NEAR(truck().position().z, held - 30 * 0.08f, 0.1f);
+    Strafe("D", 6);
+    EXPECT_LE(truck().position().z, -2.4f);
+    EXPECT_GT(truck().position().z, -2.4f - 0.08f);
+    EXPECT_LT(std::abs(position().z - truck().position().z), 1.4f);
+}
+
+TEST_F(TruckTest, TheHudButtonCarriesTruckAndPlayerTogetherOnlyWhileAFingerHoldsIt) {
+    const ScreenReport::ReachableControl button = ControlNamed("Strafe right");
+    const float start = truck().position().z;
+    const float gap = position().z - start;
+    driver().MoveFinger(0, PointerPhase::Down, button.rect.center());
+    StepSeconds(0.5f);
+    const float moved = truck().position().z;
+    EXPECT_NEAR(moved, start - 30 * 0.08f, 0.1f);
+    EXPECT_NEAR(position().z - moved, gap, 0.01f);
+    driver().MoveFinger(0, PointerPhase::Up, button.rect.center());
+    StepSeconds(0.5f);
+    EXPECT_NEAR(truck().position().z, moved, 0.09f);
+}
+
+TEST_F(TruckTest, TheRoadRollsRoundWithoutASeamOpeningBetweenItsModules) {
+    std::vector<Ref<PlatformModuleController>> modules = Find::AllByType<PlatformModuleController>();
+    ASSERT_EQ(modules.size(), 8u);
+    const float first = modules[0]->transform().position().x;
+    // Once round the whole road, 256 units at a quarter a frame, and a little more.
+    bool wrapped = false;
+    for (int frame = 0; frame < 1100; ++frame) {
+        const float before = modules[0]->transform().position().x;
+        Step();
+        wrapped |= modules[0]->transform().position().x < before;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_NE(modules[0]->transform().position().x, first);
+    std::vector<float> xs;
+    for (const Ref<PlatformModuleController>& module : modules) xs.push_back(module->transform().position().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], 32) << i;
+}
+
 }  // namespace
 }  // namespace tessera
