@@ -1,5 +1,8 @@
 #include "bench/scenes.h"
 
+#include "engine/scene/find.h"
+#include "game/levels/modes/horde_mode_manager.h"
+
 namespace tessera {
 namespace {
 
@@ -9,6 +12,9 @@ constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
 /// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
 constexpr int kEntriesAlong = 30;
+/// Into the tenth wave: its countdown ends six and a half seconds in, and ten seconds later the first soldiers are
+/// close and firing, and more come all through the measured frames.
+constexpr int kFramesIntoLastWave = 16 * 60;
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -36,6 +42,17 @@ std::vector<BenchScene> BenchScenes() {
              driver.Step();
              driver.SetKey("2", false);
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Horde wave 10", "Level1_Horde_Woods",
+         // The manager is set to the last wave before it announces the first, and its soldiers and helicopters come
+         // in while the player fires back from the chapel.
+         [](Driver& driver) {
+             driver.Step();
+             if (const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>()) {
+                 waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
+             }
+             for (int frame = 0; frame < kFramesIntoLastWave; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"WeaponUpgrade", "WeaponUpgrade",

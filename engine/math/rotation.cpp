@@ -73,4 +73,18 @@ Quat TurnTowards(Quat from, Quat to, float degrees) {
     return angle <= degrees || angle == 0 ? to : Slerp(from, to, degrees / angle);
 }
 
+Vec3 TurnTowards(Vec3 from, Vec3 to, float radians, float lengthChange) {
+    const float fromLength = Length(from);
+    const float toLength = Length(to);
+    if (fromLength == 0 || toLength == 0) return MoveTowards(from, to, lengthChange);
+    const Vec3 start = from / fromLength;
+    const Vec3 goal = to / toLength;
+    const float length = MoveTowards(fromLength, toLength, lengthChange);
+    const float angle = Radians(Angle(start, goal));
+    if (angle <= radians) return goal * length;
+    Vec3 axis = Cross(start, goal);
+    if (Length(axis) < 1e-6f) axis = AnyPerpendicular(start);
+    return AroundAxis(axis, Degrees(radians)) * start * length;
+}
+
 }  // namespace tessera

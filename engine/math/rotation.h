@@ -29,5 +29,9 @@ Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 /// Turns by at most `degrees` and lands exactly.
 Quat TurnTowards(Quat from, Quat to, float degrees);
+/// Swings a direction round toward another by at most `radians`, and brings its length at most `lengthChange` nearer
+/// to that of `to`. From or to a zero vector it only moves in a straight line; from the opposite direction it swings
+/// about any axis across the two.
+Vec3 TurnTowards(Vec3 from, Vec3 to, float radians, float lengthChange);
 
 }  // namespace tessera

@@ -56,6 +56,19 @@ Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float d
     return from;
 }
 
+Vec3 RotateTowards(Vec3 from, Vec3 to, float radians, float lengthStep) {
+    const float length = MoveTowards(Length(from), Length(to), lengthStep);
+    const Vec3 start = Normalized(from);
+    const Vec3 goal = Normalized(to);
+    if (start == Vec3() || goal == Vec3()) return (start == Vec3() ? goal : start) * length;
+    const float apart = std::acos(Clamp(Dot(start, goal), -1.0f, 1.0f));
+    if (apart <= radians) return goal * length;
+    // The swing lies in the plane of the two; straight opposites may swing through any plane.
+    Vec3 across = Normalized(goal - start * Dot(start, goal));
+    if (across == Vec3()) across = Normalized(Cross(start, std::abs(start.y) < 0.9f ? kUp : kRight));
+    return (start * std::cos(radians) + across * std::sin(radians)) * length;
+}
+
 float Angle(Vec3 a, Vec3 b) {
     const float sine = Length(Cross(a, b));
     const float cosine = Dot(a, b);

@@ -68,6 +68,9 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 Vec3 SpringTowards(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
+/// Swings `from` round toward the direction of `to` by at most `radians`, and moves its length toward that of `to` by
+/// at most `lengthStep`. A zero vector on either side only changes the length.
+Vec3 RotateTowards(Vec3 from, Vec3 to, float radians, float lengthStep);
 
 /// In degrees, 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);

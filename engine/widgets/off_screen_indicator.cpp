@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+#include "engine/scene/spawn.h"
+#include "engine/widgets/layout/widget.h"
+
 namespace tessera {
 
 void OffScreenIndicator::Describe(Type<OffScreenIndicator>& type) {
-    type.Field("targets", &OffScreenIndicator::targets_);
+    type.Field("arrow", &OffScreenIndicator::arrow)
+        .Field("edge", &OffScreenIndicator::edge)
+        .Field("height", &OffScreenIndicator::height)
+        .Field("targets", &OffScreenIndicator::targets_);
     type.Method("AddIndicator", &OffScreenIndicator::AddIndicator);
     type.Method("RemoveIndicator", &OffScreenIndicator::RemoveIndicator);
 }
@@ -23,6 +30,43 @@ std::vector<Ref<Object>> OffScreenIndicator::targets() const {
     std::vector<Ref<Object>> living;
     std::ranges::copy_if(targets_, std::back_inserter(living), [](const Ref<Object>& target) { return bool(target); });
     return living;
+}
+
+Ref<Object> OffScreenIndicator::ArrowOf(const Ref<Object>& target) const {
+    const auto found = std::ranges::find(markers_, target, &Marker::target);
+    return found == markers_.end() ? Ref<Object>() : found->arrow;
+}
+
+void OffScreenIndicator::OnLateFrame() {
+    std::erase_if(markers_, [&](const Marker& marker) {
+        const bool kept = marker.target && marker.arrow && std::ranges::find(targets_, marker.target) != targets_.end();
+        if (!kept && marker.arrow) Destroy(marker.arrow);
+        return !kept;
+    });
+    const Ref<Camera> camera = Camera::Main();
+    if (!arrow || !camera) return;
+    for (const Ref<Object>& target : targets()) {
+        if (!ArrowOf(target)) markers_.push_back({target, Spawn(arrow, object())});
+    }
+    const Vec2 room = RectOf(object()).size();
+    for (const Marker& marker : markers_) Place(marker, *camera, room);
+}
+
+void OffScreenIndicator::Place(const Marker& marker, const Camera& camera, Vec2 room) const {
+    const Vec3 seen = camera.ToViewport(marker.target->transform().position() + kUp * height);
+    const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    marker.arrow->SetActive(!inView);
+    if (inView) return;
+    // From the middle of the screen, with +y up. A point behind the camera comes out mirrored, and is shown below.
+    Vec2 toward = Vec2(seen.x - 0.5f, 0.5f - seen.y) * room;
+    if (seen.z <= 0) toward = {-toward.x, -room.y};
+    if (toward == Vec2(0)) toward = {0, -1};
+    const Vec2 half = glm::max(room * 0.5f - Vec2(edge), Vec2(0));
+    const float reach = std::min(toward.x == 0 ? INFINITY : half.x / std::abs(toward.x),
+                                 toward.y == 0 ? INFINITY : half.y / std::abs(toward.y));
+    const Vec2 at = toward * reach;
+    if (const Ref<Widget> widget = marker.arrow->Get<Widget>()) widget->offset = at;
+    marker.arrow->transform().SetLocalEuler({0, 0, glm::degrees(std::atan2(at.y, at.x)) - 90});
 }
 
 }  // namespace tessera

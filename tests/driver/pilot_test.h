@@ -43,6 +43,11 @@ protected:
 
     Vec3 feet() { return position() - kUp * kCentreHeight; }
 
+    /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
+    void SteerToward(Vec3 goal);
+    /// The next check of a fight's progress is a second from here.
+    void RestartProgress();
+
 private:
     static constexpr float kCentreHeight = 1.1f;
     /// Where the feet were at the last check of a walk's progress, when the next is due, and how often it side-stepped.
@@ -52,12 +57,8 @@ private:
         int dodge = 0;
     };
 
-    /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
-    void SteerToward(Vec3 goal);
     /// Turns and walks one glance toward that point; once a second, hops and side-steps if it has hardly moved.
     void Glance(Vec3 toward, Progress& progress);
-    /// The next check of `progress_` is a second from here.
-    void RestartProgress();
     bool FollowLeg(Vec3 corner, float within, double deadline, const std::function<bool()>& until);
 
     /// That of the fights, which steer a glance at a time.

@@ -394,6 +394,8 @@ protected:
         WriteResource("scenes/dev/SniperRange.json", *ReadFile(SourceResources() / "scenes/dev/Range.json"));
         Enter("SniperRange");
         waves = Object::Create("Waves")->Add<ABTest_HordeModeManager>();
+        // Running, it would set the flag from its roster each frame; here the test sets it.
+        waves->SetEnabled(false);
         Take(WeaponID::ArmySniper);
         enemy = Enemy(20);
     }

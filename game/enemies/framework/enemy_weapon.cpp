@@ -4,7 +4,9 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
+#include "game/enemies/arrow_projectile.h"
 #include "game/enemies/framework/enemy.h"
+#include "game/enemies/soldier/character_damage.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/objects/apple_fall.h"
 #include "game/levels/objects/breakable_object.h"
@@ -143,10 +145,14 @@ bool EnemyWeapon::RaycastShot(Vec3 to) {
     return true;
 }
 
-bool EnemyWeapon::FireArrow(Vec3 /*to*/) {
+bool EnemyWeapon::FireArrow(Vec3 to) {
     // The arrow flies by its own projectile component; a template without one counts as no shot, and stays.
     const Ref<Object> made = Spawn(dependencies.arrow, position() + Vec3{0, offsety, 0});
-    return made && made->Get("ArrowProjectile");
+    const Ref<ArrowProjectile> projectile = made ? made->Get<ArrowProjectile>() : nullptr;
+    if (!projectile) return false;
+    projectile->offsety = offsety;
+    projectile->Fire(*this, ToInt(damageResult), to);
+    return true;
 }
 
 void EnemyWeapon::PlayAudio() {
@@ -170,8 +176,11 @@ void EnemyWeapon::HandlePlayerDamage(const Ref<Collider>& hit) {
     }
 }
 
-void EnemyWeapon::HandleEnemyDamage(const Ref<Collider>& /*hit*/) {
-    // Framework enemies do not hurt one another: the one in front takes the shot and nothing more.
+void EnemyWeapon::HandleEnemyDamage(const Ref<Collider>& hit) {
+    // Enemies of the roster do not hurt one another: the one in front takes the shot and nothing more. An older
+    // soldier in the line of fire is hurt.
+    const Ref<CharacterDamage> soldier = hit->object().Get<CharacterDamage>();
+    if (soldier) soldier->ApplyDamage(damageResult, {}, position());
 }
 
 void EnemyWeapon::HandleBreakableObject(const Ref<Collider>& hit) {

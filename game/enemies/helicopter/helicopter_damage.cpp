@@ -1,14 +1,118 @@
 #include "game/enemies/helicopter/helicopter_damage.h"
 
+#include "engine/audio/sounds.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/find.h"
+#include "game/enemies/helicopter/bullet_pooling.h"
+#include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_sound_manager.h"
+#include "game/levels/economy/cube_pickup_manager.h"
+
 namespace tessera {
+namespace {
+
+constexpr Color kFlashColor{1, 0, 0, 1};
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kFullHealth = 1000;
+
+Ref<Drawable> RendererNamed(Object& below, std::string_view name) {
+    const Ref<Object> found = below.FindBelow(name);
+    return found ? found->Get<Drawable>() : nullptr;
+}
+
+}  // namespace
 
 void HelicopterDamage::Describe(Type<HelicopterDamage>& type) {
-    type.Field("health", &HelicopterDamage::health).Method("ApplyDamage", &HelicopterDamage::ApplyDamage);
+    using H = HelicopterDamage;
+    type.Field("health", &H::health).Field("cubePickUpManager", &H::cubePickUpManager);
+    type.Field("helicopterSkinnedRenderer", &H::helicopterSkinnedRenderer);
+    type.Field("turretSkinnedRenderer", &H::turretSkinnedRenderer);
+    type.Field("helicopterOriginalColors", &H::helicopterOriginalColors);
+    type.Field("turretOriginalColor", &H::turretOriginalColor);
+    type.Field("helicopterMaterials", &H::helicopterMaterials);
+    type.Method("ApplyDamage", &H::ApplyDamage).Method("SetUpHelicopterDamage", &H::SetUpHelicopterDamage);
+    type.Method("FlashDamage", &H::FlashDamage);
 }
 TESSERA_CLASS(HelicopterDamage);
 
+void HelicopterDamage::OnFirstFrame() {
+    if (!helicopterSkinnedRenderer) helicopterSkinnedRenderer = RendererNamed(object(), HelicopterNames::kBody);
+    if (!turretSkinnedRenderer) turretSkinnedRenderer = RendererNamed(object(), HelicopterNames::kTurret);
+}
+
 void HelicopterDamage::ApplyDamage(int damage) {
-    if (health > 0) health -= static_cast<float>(damage);
+    const bool alive = health > 0;
+    if (alive) health -= static_cast<float>(damage);
+    flashCorountine.Stop();
+    if (health <= 0) {
+        // Only the hit that empties it; the pellets after it find a wreck.
+        if (alive) BlockyExplosion();
+        return;
+    }
+    flashCorountine = StartRoutine("FlashDamage", FlashDamage());
+}
+
+Routine HelicopterDamage::FlashDamage() {
+    if (!helicopterSkinnedRenderer) co_return;
+    SetMaterialDamageColor();
+    co_await Seconds(kFlashSeconds);
+    SetMaterialOriginalColor();
+}
+
+void HelicopterDamage::SetMaterialDamageColor() {
+    // The renderers' own copies, so that nothing else that shares a material turns red.
+    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = kFlashColor;
+    if (!helicopterSkinnedRenderer) return;
+    for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) material->color = kFlashColor;
+}
+
+void HelicopterDamage::SetMaterialOriginalColor() {
+    if (helicopterSkinnedRenderer) {
+        const std::vector<Shared<Material>>& materials = helicopterSkinnedRenderer->OwnMaterials();
+        for (int index = 0; index < Size(materials) && index < Size(helicopterOriginalColors); ++index) {
+            materials[index]->color = helicopterOriginalColors[index];
+        }
+    }
+    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = turretOriginalColor;
+}
+
+void HelicopterDamage::BlockyExplosion() {
+    SetMaterialOriginalColor();
+    if (cubePickUpManager && helicopterSkinnedRenderer) {
+        for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) {
+            cubePickUpManager->SpawnBlocks(transform().position(), material);
+        }
+    }
+    ShowWreck();
+    Destroy(&object());
+}
+
+void HelicopterDamage::ShowWreck() {
+    // One of its own pooled explosions marks where it burst, since its sound sources go with it.
+    if (const Ref<BulletPooling> pool = Get<BulletPooling>()) {
+        if (const Ref<Object> explosion = pool->GetExplosion()) {
+            explosion->transform().SetPosition(transform().position());
+            explosion->SetActive(true);
+        }
+    }
+    if (const Ref<HelicopterSoundManager> sounds = Get<HelicopterSoundManager>()) {
+        Sounds::PlayAt(sounds->helicopterExplosionSound, transform().position());
+    }
+}
+
+void HelicopterDamage::SetUpHelicopterDamage() {
+    const Ref<Object> cubes = Find::ByName(HelicopterNames::kCubeManager, Search::All);
+    cubePickUpManager = cubes ? cubes->Get<CubePickupManager>() : nullptr;
+    helicopterMaterials.clear();
+    helicopterOriginalColors.clear();
+    if (helicopterSkinnedRenderer) {
+        helicopterMaterials = helicopterSkinnedRenderer->materials();
+        for (const Shared<Material>& material : helicopterMaterials) {
+            helicopterOriginalColors.push_back(material ? material->color : kWhite);
+        }
+    }
+    if (turretSkinnedRenderer) turretOriginalColor = turretSkinnedRenderer->material()->color;
+    health = kFullHealth;
 }
 
 }  // namespace tessera

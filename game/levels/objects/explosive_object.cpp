@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_renderer.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/objects/apple_fall.h"
@@ -80,6 +81,8 @@ Routine Explosive::Blast() {
 
 void Explosive::HideMesh() {
     for (const Ref<BlobShadow>& shadow : object().GetAllBelow<BlobShadow>()) shadow->SetEnabled(false);
+    // A charge that someone carries takes its carrier with it.
+    for (const Ref<ModelRenderer>& body : object().GetAllBelow<ModelRenderer>()) body->SetEnabled(false);
     if (const Ref<MeshRenderer> own = Get<MeshRenderer>()) return own->SetEnabled(false);
     for (const Ref<MeshRenderer>& part : object().GetAllBelow<MeshRenderer>()) part->SetEnabled(false);
 }

@@ -31,6 +31,23 @@ TEST(Rotation, FacingCopesWithZeroVerticalAndOppositeDirections) {
     }
 }
 
+TEST(Rotation, ADirectionSwingsRoundByItsLimitAndItsLengthStepsApart) {
+    // A quarter turn at a tenth of a radian a step takes sixteen steps, the last one short.
+    Vec3 turret = kForward * 2.0f;
+    int steps = 0;
+    for (; Angle(turret, kRight) > 0 && steps < 100; ++steps) turret = TurnTowards(turret, kRight * 3.0f, 0.1f, 0.5f);
+    EXPECT_EQ(steps, 16);
+    EXPECT_EQ(turret, kRight * 3.0f) << "it lands exactly, length and all";
+    EXPECT_NEAR(Angle(TurnTowards(kForward, kRight, 0.1f, 0), kForward), Degrees(0.1f), 1e-4f);
+
+    // Straight back it still turns by the limit, and about an axis across the two.
+    const Vec3 swung = TurnTowards(kForward, kBack, 0.5f, 0);
+    EXPECT_NEAR(Angle(swung, kForward), Degrees(0.5f), 1e-3f);
+    EXPECT_NEAR(Length(swung), 1, 1e-5f);
+    EXPECT_EQ(TurnTowards({}, kRight * 4.0f, 1, 0.5f), kRight * 0.5f);
+    EXPECT_EQ(TurnTowards(kUp, {}, 1, 0.25f), kUp * 0.75f);
+}
+
 TEST(Scalar, RoundingTakesHalvesToEvenAndSaturates) {
     const std::pair<float, int> cases[] = {{0.5f, 0},        {1.5f, 2},         {2.5f, 2}, {-2.5f, -2},
                                            {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {NAN, 0}};
@@ -45,6 +62,17 @@ TEST(Scalar, InterpolationClampsAndStepsLandExactly) {
     EXPECT_NEAR(Angle(TurnTowards({}, FromEuler({0, 90, 0}), 30), Quat()), 30, 1e-3);
     EXPECT_EQ(LerpAngle(350, 10, 0.5f), 360);
     EXPECT_EQ(Normalized(Vec3()), Vec3());
+}
+
+TEST(Vector, RotateTowardsSwingsByAtMostItsAngleAndStepsTheLength) {
+    const Vec3 swung = RotateTowards(kForward, kRight * 3.0f, Radians(30), 0.5f);
+    EXPECT_NEAR(Angle(swung, kForward), 30, 1e-3);
+    EXPECT_NEAR(Angle(swung, kRight), 60, 1e-3);
+    EXPECT_NEAR(Length(swung), 1.5f, 1e-5);
+    EXPECT_TRUE(NearlyEqual(RotateTowards(kForward, kRight * 2.0f, Radians(120), 5), kRight * 2.0f)) << "it lands";
+    EXPECT_NEAR(Angle(RotateTowards(kForward, -kForward, Radians(45), 0), kForward), 45, 1e-3)
+        << "from straight behind";
+    EXPECT_EQ(RotateTowards(Vec3(), kUp * 2.0f, 1, 0.5f), kUp * 0.5f);
 }
 
 TEST(Scalar, ASpringArrivesWithoutOvershootAndRestsInAPause) {

@@ -1,4 +1,5 @@
 #include "engine/widgets/off_screen_indicator.h"
+#include "engine/widgets/layout/widget.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -19,6 +20,38 @@ TEST_F(OffScreenIndicatorTest, MarksEachTargetOnceAndForgetsTheRemovedAndTheDest
     DestroyNow(lost);
     markers->RemoveIndicator(Object::Create("Stranger"));
     EXPECT_THAT(markers->targets(), ElementsAre(far));
+}
+
+TEST_F(OffScreenIndicatorTest, AnArrowAtTheEdgePointsToEachTargetOutOfViewAndGoesWithIt) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "HUD", "components": {"Canvas": {}}, "children": [
+                {"name": "Markers", "components": {"Widget": {"anchor": "Fill"},
+                                                   "OffScreenIndicator": {"arrow": "Arrow", "edge": 40}}, "children": [
+                  {"name": "Arrow", "active": false, "components": {"Widget": {"size": 32}}}]}]}])");
+    const Ref<OffScreenIndicator> markers = Find::ByType<OffScreenIndicator>();
+    const Ref<Object> ahead = Build(R"({"name": "Ahead", "position": [0, -1, 10]})");
+    const Ref<Object> right = Build(R"({"name": "Right", "position": [30, -1, 1]})");
+    const Ref<Object> behind = Build(R"({"name": "Behind", "position": [-2, -1, -10]})");
+    for (const Ref<Object>& target : {ahead, right, behind}) markers->AddIndicator(target);
+    Step();
+
+    EXPECT_FALSE(markers->ArrowOf(ahead)->active());
+    const Ref<Object> east = markers->ArrowOf(right);
+    ASSERT_TRUE(east->active());
+    // The canvas is 1280 wide: the arrow stands 40 in from its right edge, turned a quarter clockwise.
+    EXPECT_NEAR(east->Get<Widget>()->offset.x, 600, 0.5f);
+    EXPECT_NEAR(east->transform().localEuler().z, 270, 0.5f);
+    const Ref<Object> south = markers->ArrowOf(behind);
+    ASSERT_TRUE(south->active());
+    EXPECT_NEAR(south->Get<Widget>()->offset.y, -320, 0.5f);
+    EXPECT_LT(south->Get<Widget>()->offset.x, 0);
+
+    DestroyNow(right);
+    markers->RemoveIndicator(behind);
+    Step();
+    EXPECT_FALSE(east);
+    EXPECT_FALSE(south);
+    EXPECT_TRUE(markers->ArrowOf(ahead));
 }
 
 }  // namespace

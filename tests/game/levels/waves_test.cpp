@@ -6,6 +6,7 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/helicopter/helicopter_movement_controller.h"
+#include "game/levels/modes/horde_mode_event_recorder.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "tests/support/scene_test.h"
@@ -210,6 +211,17 @@ TEST_F(WavesTest, LeavingTheSniperSceneGivesTheHudBackWithoutItsAimingCross) {
     EXPECT_FALSE(hud->FindChild("Aiming cross")->active());
     EXPECT_FALSE(Find::ByName("horde_wave_panel", Search::All)->active());
     EXPECT_TRUE(Find::ByName("radar_panel", Search::All)->active());
+}
+
+TEST_F(WavesTest, TheFirstRecorderOutlastsTheSceneAndTimesIt) {
+    const Ref<Object> first = Build(R"({"name": "Timer", "components": {"ABTest_HordeModeEventRecorder": {}}})");
+    const Ref<Object> copy = Build(R"({"name": "Timer", "components": {"ABTest_HordeModeEventRecorder": {}}})");
+    StepSeconds(2);
+    EXPECT_FALSE(copy);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->persistent());
+    EXPECT_EQ(ABTest_HordeModeEventRecorder::instance(), first->Get<ABTest_HordeModeEventRecorder>());
+    EXPECT_NEAR(ABTest_HordeModeEventRecorder::instance()->timer, 2, 0.05f);
 }
 
 }  // namespace

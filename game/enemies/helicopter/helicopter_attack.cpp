@@ -1,0 +1,190 @@
+#include "game/enemies/helicopter/helicopter_attack.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/find.h"
+#include "game/core/layers.h"
+#include "game/enemies/helicopter/bullet_pooling.h"
+#include "game/enemies/helicopter/helicopter_animations.h"
+#include "game/enemies/helicopter/helicopter_chase.h"
+#include "game/enemies/helicopter/helicopter_movement.h"
+#include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_sight.h"
+#include "game/enemies/helicopter/helicopter_sound_manager.h"
+#include "game/enemies/helicopter/helicopter_states_controller.h"
+
+namespace tessera {
+namespace {
+
+/// How fast the helicopter turns its nose to the player, as a share of the way each second.
+constexpr float kTurnRate = 10;
+
+// The tuning that the set-up writes.
+constexpr float kHeightOffset = 0;
+constexpr float kMinimumTurretRotation = 5;
+constexpr float kMaximumTurretRotation = 30;
+constexpr float kSecondsToStartSearching = 5;
+constexpr float kInaccuracyDegree = 0;
+constexpr float kRateBetweenBullets = 0.2f;
+constexpr float kRateBetweenShots = 5;
+constexpr float kNumberOfBulletsPerShot = 10;
+
+}  // namespace
+
+void HelicopterAttack::Describe(Type<HelicopterAttack>& type) {
+    using H = HelicopterAttack;
+    type.Field("layerMask", &H::layerMask).Field("turretPointTransform", &H::turretPointTransform);
+    type.Field("turretGunTransform", &H::turretGunTransform);
+    type.Field("minimumTurretRotation", &H::minimumTurretRotation);
+    type.Field("maximumTurretRotation", &H::maximumTurretRotation).Field("heightOffset", &H::heightOffset);
+    type.Field("bulletInstantiationTransform", &H::bulletInstantiationTransform).Field("ghostObject", &H::ghostObject);
+    type.Field("inaccuracyDegree", &H::inaccuracyDegree).Field("rateBetweenBullets", &H::rateBetweenBullets);
+    type.Field("rateBetweenShots", &H::rateBetweenShots);
+    type.Field("numberOfBulletsPerShot", &H::numberOfBulletsPerShot);
+    type.Field("secondsToStartSearching", &H::secondsToStartSearching);
+    type.State("helicopterStates", &H::helicopterStates).State("helicopterMovement", &H::helicopterMovement);
+    type.State("helicopterChase", &H::helicopterChase).State("helicopterAnimations", &H::helicopterAnimations);
+    type.State("helicopterSoundManager", &H::helicopterSoundManager).State("bulletPooling", &H::bulletPooling);
+    type.State("playerTransform", &H::playerTransform).State("attackDistance", &H::attackDistance);
+    type.State("checkForPlayerInSight", &H::checkForPlayerInSight).State("waitStarted", &H::waitStarted);
+    type.State("playerInSight", &H::playerInSight);
+    type.Method("StartAttackingMode", &H::StartAttackingMode).Method("StopAttackingMode", &H::StopAttackingMode);
+    type.Method("GetTurretPointTransform", &H::GetTurretPointTransform);
+    type.Method("SetUpHelicopterAttack", &H::SetUpHelicopterAttack);
+    type.Method("ChangeToSearchMode", &H::ChangeToSearchMode).Method("StartShooting", &H::StartShooting);
+    type.Method("Shots", &H::Shots);
+}
+TESSERA_CLASS(HelicopterAttack);
+
+void HelicopterAttack::OnFirstFrame() {
+    helicopterStates = Get<HelicopterStatesController>();
+    helicopterMovement = Get<HelicopterMovement>();
+    helicopterChase = Get<HelicopterChase>();
+    helicopterAnimations = Get<HelicopterAnimations>();
+    helicopterSoundManager = Get<HelicopterSoundManager>();
+    bulletPooling = Get<BulletPooling>();
+    if (helicopterChase) playerTransform = helicopterChase->GetPlayerTransform();
+    // The controller's chase distance, not its attack distance: the turret sees and shoots as far as the chase looks.
+    if (helicopterStates) attackDistance = helicopterStates->chaseDistance;
+}
+
+void HelicopterAttack::OnFrame() {
+    if (!checkForPlayerInSight) return;
+    if (helicopterChase) playerTransform = helicopterChase->GetPlayerTransform();
+    if (!playerTransform) return;
+    RotateTowardsPlayer();
+    PlayerIsInSight();
+}
+
+void HelicopterAttack::StartAttackingMode() {
+    checkForPlayerInSight = true;
+    if (helicopterMovement) helicopterMovement->GoDownToAttack();
+    if (helicopterAnimations) helicopterAnimations->StartFrontTilt();
+    StartRoutine("StartShooting", StartShooting());
+}
+
+void HelicopterAttack::StopAttackingMode() {
+    checkForPlayerInSight = false;
+    if (helicopterMovement) helicopterMovement->GoUpAgain();
+    if (helicopterAnimations) helicopterAnimations->StopTilts();
+    StopRoutines("StartShooting");
+    StopRoutines("Shots");
+}
+
+void HelicopterAttack::RotateTowardsPlayer() {
+    const Vec3 level = Flat(playerTransform->transform().position() - transform().position());
+    const Quat facing = Facing(level, kUp, transform().rotation());
+    transform().SetRotation(Slerp(transform().rotation(), facing, kTurnRate * Time::Delta()));
+}
+
+void HelicopterAttack::PlayerIsInSight() {
+    if (!turretPointTransform) return;
+    switch (LookForPlayer(turretPointTransform->transform(), playerTransform->transform().position(), attackDistance,
+                          layerMask, hit)) {
+        case Sighting::Player:
+            playerInSight = true;
+            if (!waitStarted) {
+                waitStarted = true;
+                StopRoutines("ChangeToSearchMode");
+            }
+            RotateTurretAndShoot();
+            break;
+        case Sighting::Blocked:
+            playerInSight = false;
+            if (waitStarted) {
+                waitStarted = false;
+                StartRoutine("ChangeToSearchMode", ChangeToSearchMode());
+            }
+            break;
+        case Sighting::Nothing: break;
+    }
+}
+
+void HelicopterAttack::RotateTurretAndShoot() {
+    if (!turretGunTransform) return;
+    const Vec3 player = playerTransform->transform().position();
+    const float drop = transform().position().y - (player.y + heightOffset);
+    const float pitch = Clamp(Degrees(std::atan(drop / Distance(transform().position(), player))),
+                              minimumTurretRotation, maximumTurretRotation);
+    const Vec3 angles = turretGunTransform->transform().localEuler();
+    turretGunTransform->transform().SetLocalEuler({pitch, angles.y, angles.z});
+}
+
+Routine HelicopterAttack::ChangeToSearchMode() {
+    co_await Seconds(secondsToStartSearching);
+    // It runs to its end even if the turret attack has stopped meanwhile.
+    if (helicopterStates) helicopterStates->currentState = HelicopterStatesController::States::SEARCHING;
+}
+
+Routine HelicopterAttack::StartShooting() {
+    while (true) {
+        StartRoutine("Shots", Shots());
+        co_await Seconds(rateBetweenShots);
+        StopRoutines("Shots");
+    }
+}
+
+Routine HelicopterAttack::Shots() {
+    for (float shot = 0; shot < numberOfBulletsPerShot; ++shot) {
+        Shoot();
+        if (helicopterSoundManager) helicopterSoundManager->PlayShootingSound();
+        co_await Seconds(rateBetweenBullets);
+        if (helicopterSoundManager) helicopterSoundManager->StopFxSound();
+    }
+}
+
+void HelicopterAttack::Shoot() {
+    if (!playerTransform || !bulletInstantiationTransform) return;
+    const Vec3 player = playerTransform->transform().position();
+    const float spread = Distance(player, transform().position()) * std::tan(Radians(inaccuracyDegree));
+    const Vec3 aim = player + Vec3{spread * static_cast<float>(Random::Range(-1, 2)),
+                                   spread * static_cast<float>(Random::Range(-1, 2)), 0};
+    Transform& muzzle = bulletInstantiationTransform->transform();
+    if (ghostObject) {
+        ghostObject->transform().SetPosition(aim);
+        ghostObject->transform().FacePoint(transform().position());
+        muzzle.FacePoint(ghostObject->transform().position());
+    }
+    const std::optional<CastHit> shot =
+        Physics::CastRay(muzzle.position(), aim - muzzle.position(), attackDistance, layerMask);
+    // A shot that cover would stop is never fired, though the burst still sounds for it.
+    if (!shot || shot->object().tag() != Tag::kPlayer || !bulletPooling) return;
+    const Ref<Object> bullet = bulletPooling->GetBullet();
+    if (!bullet) return;
+    bullet->transform().SetPosition(muzzle.position());
+    bullet->transform().SetRotation(muzzle.rotation());
+    bullet->SetActive(true);
+}
+
+void HelicopterAttack::SetUpHelicopterAttack() {
+    heightOffset = kHeightOffset;
+    minimumTurretRotation = kMinimumTurretRotation;
+    maximumTurretRotation = kMaximumTurretRotation;
+    ghostObject = Find::ByName(HelicopterNames::kGhost, Search::All);
+    secondsToStartSearching = kSecondsToStartSearching;
+    inaccuracyDegree = kInaccuracyDegree;
+    rateBetweenBullets = kRateBetweenBullets;
+    rateBetweenShots = kRateBetweenShots;
+    numberOfBulletsPerShot = kNumberOfBulletsPerShot;
+}
+
+}  // namespace tessera

@@ -1,0 +1,149 @@
+#include "game/enemies/helicopter/helicopter_movement.h"
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/find.h"
+#include "game/enemies/helicopter/helicopter_animations.h"
+#include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_search.h"
+#include "game/enemies/helicopter/helicopter_secondary_attack.h"
+
+namespace tessera {
+namespace {
+
+/// Of the base offset, each frame: at 60 frames a second the take-off to 24 lasts two seconds.
+constexpr float kHeightStep = 0.2f;
+
+// The tuning that the set-up writes.
+constexpr float kTakeOffHeight = 24;
+constexpr float kMovementSpeed = 10;
+constexpr float kRotationSpeed = 100;
+constexpr float kAttackHeight = 18;
+
+}  // namespace
+
+void HelicopterMovement::Describe(Type<HelicopterMovement>& type) {
+    using H = HelicopterMovement;
+    type.State("navMeshAgent", &H::navMeshAgent);
+    type.Field("takeOffDistanceLimit", &H::takeOffDistanceLimit).Field("movementSpeed", &H::movementSpeed);
+    type.Field("rotationSpeed", &H::rotationSpeed).Field("waypointsList", &H::waypointsList);
+    type.Field("distanceToGoDown", &H::distanceToGoDown).Field("stopMoving", &H::stopMoving);
+    type.State("startMoving", &H::startMoving).State("waypointsCounter", &H::waypointsCounter);
+    type.State("helicopterAnimations", &H::helicopterAnimations).State("helicopterSearch", &H::helicopterSearch);
+    type.State("helicopterSecondaryAttack", &H::helicopterSecondaryAttack);
+    type.Method("StartTakingOff", &H::StartTakingOff).Method("StopFlying", &H::StopFlying);
+    type.Method("ContinueFlying", &H::ContinueFlying).Method("GoDownToAttack", &H::GoDownToAttack);
+    type.Method("GoUpAgain", &H::GoUpAgain).Method("SetupHelicopterMovement", &H::SetupHelicopterMovement);
+    type.Method("TakeOff", &H::TakeOff).Method("GoDown", &H::GoDown).Method("GoUp", &H::GoUp);
+}
+TESSERA_CLASS(HelicopterMovement);
+
+void HelicopterMovement::OnFirstFrame() {
+    helicopterAnimations = Get<HelicopterAnimations>();
+    helicopterSearch = Get<HelicopterSearch>();
+    helicopterSecondaryAttack = Get<HelicopterSecondaryAttack>();
+    navMeshAgent = Get<NavMeshAgent>();
+    if (navMeshAgent) {
+        navMeshAgent->speed = movementSpeed;
+        navMeshAgent->angularSpeed = rotationSpeed;
+    }
+    StartTakingOff();
+}
+
+void HelicopterMovement::OnFrame() {
+    if (startMoving) MoveThroughWaypoints();
+    if (stopMoving) {
+        stopMoving = false;
+        StopFlying();
+    }
+}
+
+void HelicopterMovement::StartTakingOff() {
+    StartRoutine("TakeOff", TakeOff());
+}
+
+void HelicopterMovement::StopFlying() {
+    if (navMeshAgent) navMeshAgent->Stop();
+    startMoving = false;
+}
+
+void HelicopterMovement::ContinueFlying() {
+    SetNextWaypoint();
+    startMoving = true;
+    if (navMeshAgent) navMeshAgent->Resume();
+}
+
+void HelicopterMovement::GoDownToAttack() {
+    StartRoutine("GoDown", GoDown());
+}
+
+void HelicopterMovement::GoUpAgain() {
+    StartRoutine("GoUp", GoUp());
+}
+
+void HelicopterMovement::MoveThroughWaypoints() {
+    if (!navMeshAgent || navMeshAgent->distanceLeft() != 0 || waypointsList.empty()) return;
+    waypointsCounter = (waypointsCounter + 1) % Size(waypointsList);
+    SetNextWaypoint();
+}
+
+void HelicopterMovement::SetNextWaypoint() {
+    if (!navMeshAgent || !InRange(waypointsList, waypointsCounter) || !waypointsList[waypointsCounter]) return;
+    navMeshAgent->HeadFor(waypointsList[waypointsCounter]->transform().position());
+}
+
+Routine HelicopterMovement::TakeOff() {
+    for (bool first = true;; first = false) {
+        co_await EndOfFrame();
+        if (!navMeshAgent) co_return;
+        if (first && helicopterAnimations) helicopterAnimations->StartBackTilt();
+        const bool reached = !first && navMeshAgent->baseOffset >= takeOffDistanceLimit;
+        if (reached) FinishTakeOff();
+        navMeshAgent->baseOffset += kHeightStep;
+        if (reached) co_return;
+    }
+}
+
+void HelicopterMovement::FinishTakeOff() {
+    startMoving = true;
+    if (helicopterAnimations) helicopterAnimations->StopTilts();
+    // From now on the search points and the ring of the bombing circle travel with the helicopter.
+    if (helicopterSearch) helicopterSearch->SetWaypointsAsChildren();
+    if (helicopterSecondaryAttack) helicopterSecondaryAttack->SetPointsAsChildren();
+    SetNextWaypoint();
+}
+
+Routine HelicopterMovement::GoDown() {
+    return ChangeHeight(-kHeightStep, false, distanceToGoDown);
+}
+
+Routine HelicopterMovement::GoUp() {
+    return ChangeHeight(kHeightStep, true, takeOffDistanceLimit);
+}
+
+Routine HelicopterMovement::ChangeHeight(float step, bool climbing, float limit) {
+    for (bool first = true;; first = false) {
+        co_await EndOfFrame();
+        if (!navMeshAgent) co_return;
+        const float height = navMeshAgent->baseOffset;
+        const bool reached = !first && (climbing ? height >= limit : height <= limit);
+        navMeshAgent->baseOffset += step;
+        if (reached) co_return;
+    }
+}
+
+void HelicopterMovement::SetupHelicopterMovement() {
+    waypointsList.clear();
+    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
+    const Ref<Object> patrol = aux ? aux->Child(0) : nullptr;
+    if (patrol) {
+        patrol->Walk(Search::All, [&](Object& below) {
+            if (&below != patrol.get()) waypointsList.emplace_back(below);
+        });
+    }
+    takeOffDistanceLimit = kTakeOffHeight;
+    movementSpeed = kMovementSpeed;
+    rotationSpeed = kRotationSpeed;
+    distanceToGoDown = kAttackHeight;
+}
+
+}  // namespace tessera

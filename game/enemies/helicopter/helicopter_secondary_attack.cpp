@@ -1,0 +1,124 @@
+#include "game/enemies/helicopter/helicopter_secondary_attack.h"
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/find.h"
+#include "game/enemies/helicopter/bullet_pooling.h"
+#include "game/enemies/helicopter/helicopter_chase.h"
+#include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_sound_manager.h"
+
+namespace tessera {
+namespace {
+
+/// Within this much of its path's end, a point of the ring counts as reached.
+constexpr float kReached = 5;
+/// Bombs leave from this many release points at each drop.
+constexpr int kBombsPerDrop = 2;
+constexpr float kRateToDropBombs = 3;
+
+}  // namespace
+
+void HelicopterSecondaryAttack::Describe(Type<HelicopterSecondaryAttack>& type) {
+    using H = HelicopterSecondaryAttack;
+    type.Field("eightMovementPoints", &H::eightMovementPoints);
+    type.Field("auxiliarParentTransform", &H::auxiliarParentTransform);
+    type.Field("bombInstantiators", &H::bombInstantiators).Field("rateToDropBombs", &H::rateToDropBombs);
+    type.State("playerTransform", &H::playerTransform).State("navMeshAgent", &H::navMeshAgent);
+    type.State("bulletPooling", &H::bulletPooling).State("helicopterSoundManager", &H::helicopterSoundManager);
+    type.State("pointsCounter", &H::pointsCounter).State("startSecondaryAttack", &H::startSecondaryAttack);
+    type.Method("StartAttack", &H::StartAttack).Method("StopAttack", &H::StopAttack);
+    type.Method("SetPointsAsChildren", &H::SetPointsAsChildren).Method("StartedToFly", &H::StartedToFly);
+    type.Method("SetUpHelicopterSecondaryAttack", &H::SetUpHelicopterSecondaryAttack);
+    type.Method("StartShooting", &H::StartShooting);
+}
+TESSERA_CLASS(HelicopterSecondaryAttack);
+
+void HelicopterSecondaryAttack::OnFirstFrame() {
+    if (const Ref<HelicopterChase> chase = Get<HelicopterChase>()) playerTransform = chase->GetPlayerTransform();
+    navMeshAgent = Get<NavMeshAgent>();
+    bulletPooling = Get<BulletPooling>();
+    helicopterSoundManager = Get<HelicopterSoundManager>();
+}
+
+void HelicopterSecondaryAttack::OnFrame() {
+    if (!startSecondaryAttack) return;
+    MoveThroughPoints();
+    SetPointsToPlayer();
+}
+
+void HelicopterSecondaryAttack::StartAttack() {
+    RemovePoints();
+    SetNextWaypoint();
+    startSecondaryAttack = true;
+    if (navMeshAgent) navMeshAgent->Resume();
+    StartRoutine("StartShooting", StartShooting());
+}
+
+void HelicopterSecondaryAttack::StopAttack() {
+    startSecondaryAttack = false;
+    if (navMeshAgent) navMeshAgent->Stop();
+    SetPointsAsChildren();
+    StopRoutines("StartShooting");
+}
+
+void HelicopterSecondaryAttack::SetPointsAsChildren() {
+    for (const Ref<Object>& point : eightMovementPoints) {
+        if (point) point->SetParent(&object(), Keep::World);
+    }
+}
+
+void HelicopterSecondaryAttack::RemovePoints() {
+    // The ring keeps the shape and place it had round the helicopter, and from now on moves with the player.
+    SetPointsToPlayer();
+    for (const Ref<Object>& point : eightMovementPoints) {
+        if (point) point->SetParent(auxiliarParentTransform, Keep::World);
+    }
+}
+
+void HelicopterSecondaryAttack::MoveThroughPoints() {
+    if (!navMeshAgent || navMeshAgent->distanceLeft() > kReached || eightMovementPoints.empty()) return;
+    pointsCounter = (pointsCounter + 1) % Size(eightMovementPoints);
+    SetNextWaypoint();
+}
+
+void HelicopterSecondaryAttack::SetNextWaypoint() {
+    if (!navMeshAgent || !InRange(eightMovementPoints, pointsCounter) || !eightMovementPoints[pointsCounter]) return;
+    navMeshAgent->HeadFor(eightMovementPoints[pointsCounter]->transform().position());
+}
+
+void HelicopterSecondaryAttack::SetPointsToPlayer() {
+    if (auxiliarParentTransform && playerTransform) {
+        auxiliarParentTransform->transform().SetPosition(playerTransform->transform().position());
+    }
+}
+
+Routine HelicopterSecondaryAttack::StartShooting() {
+    while (true) {
+        DropBombs();
+        if (helicopterSoundManager) helicopterSoundManager->PlayDroppingBombSound();
+        co_await Seconds(rateToDropBombs);
+        if (helicopterSoundManager) helicopterSoundManager->StopFxSound();
+    }
+}
+
+void HelicopterSecondaryAttack::DropBombs() {
+    if (!bulletPooling) return;
+    for (int release = 0; release < kBombsPerDrop && release < Size(bombInstantiators); ++release) {
+        const Ref<Object>& from = bombInstantiators[release];
+        const Ref<Object> bomb = from ? bulletPooling->GetBomb() : nullptr;
+        if (!bomb) continue;
+        bomb->transform().SetPosition(from->transform().position());
+        bomb->transform().SetRotation(from->transform().rotation());
+        bomb->SetActive(true);
+    }
+}
+
+void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
+    eightMovementPoints =
+        ObjectsNamedLike(Find::ByName(HelicopterNames::kAuxObjects, Search::All), HelicopterNames::kAttackPoint);
+    auxiliarParentTransform = Find::ByName(HelicopterNames::kAttackParent, Search::All);
+    bombInstantiators = ObjectsNamedLike(&object(), HelicopterNames::kBombRelease);
+    rateToDropBombs = kRateToDropBombs;
+}
+
+}  // namespace tessera

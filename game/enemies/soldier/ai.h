@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/physics/contact.h"
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+class AutoWayPoint;
+class CharacterController;
+class ClipPlayer;
+class FPSRigidBodyWalker;
+class PlayerWeapons;
+class Weapon;
+
+/// The brain of an older soldier. It walks its route of waypoints, or stands watch, and looks for the player with a ray
+/// that reaches less far when the player crouches; it hears the player's gunfire, and once it has seen or been hit it
+/// sees ever farther. Seeing the player, it runs in, aims and tells its gun to fire, or goes off when it is a walking
+/// mine. Out of sight, it searches toward the last sighting for a few seconds and goes back to its rounds. Which
+/// routine runs is its state.
+class AI : public Component, public ContactListener {
+public:
+    /// The names of its clips.
+    struct Clip {
+        static constexpr std::string_view Idle = "idle";
+        static constexpr std::string_view Walk = "moveForward";
+        static constexpr std::string_view Run = "run";
+        static constexpr std::string_view RunUnarmed = "runNoWeap";
+        static constexpr std::string_view Shoot = "multiShot";
+        static constexpr std::string_view Fire = "pistolFire";
+        static constexpr std::string_view Aim = "pistolAim";
+    };
+
+    Ref<Object> playerObj;
+    Ref<Object> weaponObj;
+    /// The chance that it is in the level at all.
+    float randomSpawnChance = 1;
+    /// Units a second while attacking or searching, and while patrolling.
+    float runSpeed = 6;
+    float walkSpeed = 1;
+    float walkAnimSpeed = 1;
+    float runAnimSpeed = 1;
+    /// The speed that it gives loose bodies that it walks into.
+    float pushPower = 5;
+    float rotationSpeed = 5;
+    bool targetPlayer = true;
+    float shootRange = 15;
+    /// How far it sees; noise and hits widen it.
+    float attackRange = 30;
+    float listenRange = 30;
+    /// The least of the pause after a shot, to which up to 0.75 s are added.
+    float shotDuration = 0;
+    float shootAnimSpeed = 1;
+    /// How far it sees at the last look, for the player's stance.
+    float attackRangeAmt = 30;
+    /// Against a crouching player; a prone one is seen at three quarters of that.
+    float sneakRangeMod = 0.4f;
+    /// Closer than this it only turns.
+    float dontComeCloserRange = 5;
+    /// Seconds between taking aim and firing.
+    float delayShootTime = 0.35f;
+    /// Above its feet.
+    float eyeHeight = 2;
+    Ref<Transform> target;
+    /// Where it last saw the player, a little below the point it looked at.
+    Vec3 lastVisiblePlayerPosition{0};
+    bool doPatrol = true;
+    /// Stops at the end of the route, rather than walking it back.
+    bool patrolOnce = false;
+    bool walkOnPatrol = true;
+    Ref<AutoWayPoint> curWayPoint;
+    Ref<AutoWayPoint> firstWayPoint;
+    /// Goes off instead of shooting.
+    bool Mine = false;
+
+    static void Describe(Type<AI>& type);
+
+private:
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+    void OnBump(const Bump& bump) override;
+
+    void InitializeAnimations();
+    void FindPlayer();
+
+    Routine StandWatch();
+    Routine Patrol();
+    Routine AttackPlayer();
+    Routine Shoot();
+    /// One step of the search toward the last sighting.
+    void SearchPlayer(Vec3 position);
+    /// Runs the attack when it is time for a look and the look finds the target.
+    Routine LookAround();
+
+    bool CanSeeTarget();
+    /// What it looks at: the player's lean collider, which leans with the player.
+    Vec3 SightPoint() const;
+    void RotateTowards(Vec3 position);
+    void SetSpeed(float speed);
+    /// True once it stands within half a unit of the point.
+    bool MoveTowards(Vec3 position);
+    Ref<AutoWayPoint> PickNextWaypoint(const Ref<AutoWayPoint>& current);
+    void Fall();
+    void Fade(std::string_view clip);
+
+    Ref<FPSRigidBodyWalker> FPSWalker;
+    Ref<PlayerWeapons> PlayerWeaponsComponent;
+    /// The player's weapon in hand, as last heard.
+    Ref<Weapon> WeaponBehaviorComponent;
+    Ref<CharacterController> controller;
+    Ref<ClipPlayer> animation;
+    float speedAmt = 1;
+    /// Degrees.
+    float shootAngle = 3;
+    float pickNextWaypointDistance = 2;
+    float lastSearchTime = 0;
+    float targetDistance = 0;
+    /// It saw the player's lean collider rather than the body.
+    bool pursueTarget = false;
+    /// Seconds of search left.
+    float timeout = 3;
+    bool heardPlayer = false;
+    bool sawPlayer = false;
+    bool countBackwards = false;
+    /// Units a second that it sinks while in the air.
+    float Gravity = 8;
+    bool Exploded = false;
+};
+
+}  // namespace tessera

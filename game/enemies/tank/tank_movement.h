@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+class NavMeshAgent;
+class TankAIController;
+class TankStateController;
+
+/// Drives the hull: it turns on the spot until it faces where it is going, and only then lets the agent take it there.
+class TankMovement : public Component {
+public:
+    /// Within this many degrees of its way the tank drives; further off it turns on the spot.
+    static constexpr float kDrivingCone = 30;
+
+    /// Units a second on the mesh.
+    float tankMovementSpeed = 10;
+    /// Degrees a second, for the agent.
+    float tankRotationSpeed = 50;
+    /// Radians a second, turning on the spot.
+    float tankRotationSpeed2 = 1;
+    Ref<Object> destiny;
+    bool isRotating = false;
+    bool isChasing = false;
+    Ref<NavMeshAgent> navMAgent;
+    Ref<TankAIController> _tankAIController;
+    Ref<TankStateController> _tankStateController;
+
+    static void Describe(Type<TankMovement>& type);
+
+    void IsMoving(const Ref<Object>& target);
+    /// One step of the turn on the spot.
+    void IsRotatingForwardToPlayer(const Ref<Object>& target);
+    void setChasing(bool chasing) { isChasing = chasing; }
+    void GoToLastKnownPosition();
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
+
+}  // namespace tessera

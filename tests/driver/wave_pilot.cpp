@@ -1,0 +1,103 @@
+#include "tests/driver/wave_pilot.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/helicopter/helicopter_movement_controller.h"
+#include "game/levels/modes/horde_mode_manager.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
+
+namespace tessera {
+namespace {
+
+/// How often the pilot looks again, in frames.
+constexpr int kGlance = 4;
+/// Nearer than this, a target in sight is shot at; farther, the pilot closes in on a soldier first.
+constexpr float kFiringRange = 28;
+/// Where the body is surest to be hit, below the eyes.
+constexpr float kChestBelowEyes = 0.55f;
+/// A helicopter is led by this many seconds of its drift, as it moves about while the view turns.
+constexpr float kLead = 0.1f;
+
+}  // namespace
+
+void WavePilotTest::PlayIntoMode(std::string_view card, std::string_view scene) {
+    ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";
+    Step();
+    Click("PLAY");
+    Click(card);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
+    ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
+    StepSeconds(2);
+}
+
+ABTest_HordeModeManager& WavePilotTest::waves() {
+    return *The<ABTest_HordeModeManager>();
+}
+
+std::optional<WavePilotTest::Target> WavePilotTest::NearestTarget() {
+    std::vector<Target> all;
+    if (const Ref<Enemy> soldier = NearestEnemy()) {
+        all.push_back({&soldier->object(), soldier->eyePointPosition() - kUp * kChestBelowEyes, false});
+    }
+    for (const Ref<HelicopterMovementController>& helicopter : Find::AllByType<HelicopterMovementController>()) {
+        if (helicopter->health <= 0) continue;
+        const Ref<Collider> body = helicopter->Get<Collider>();
+        const Vec3 centre = body ? body->bounds().center() : helicopter->transform().position();
+        all.push_back(
+            {&helicopter->object(), centre + helicopter->transform().rotation() * helicopter->target * kLead, true});
+    }
+    if (all.empty()) return std::nullopt;
+    const auto rank = [&](const Target& target) {
+        // One in sight comes before any that is not.
+        return Distance(target.aim, eye().position()) + (InSight(target.aim) ? 0 : 1000);
+    };
+    return *std::ranges::min_element(all, {}, rank);
+}
+
+bool WavePilotTest::FightAllWaves(float seconds) {
+    RestartProgress();
+    const bool won = StepUntil(
+        [&] {
+            if (Shows("Next")) return true;
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+            FightGlance();
+            return false;
+        },
+        seconds);
+    HoldFire();
+    return won;
+}
+
+void WavePilotTest::FightGlance() {
+    const std::optional<Target> target = NearestTarget();
+    if (!target) {
+        HoldFire();
+        Step(kGlance);
+        return;
+    }
+    const bool inReach = InSight(target->aim) && Distance(target->aim, eye().position()) < kFiringRange;
+    if (inReach || target->flies) return ShootAt(*target);
+    driver().SetMouseButton(MouseButton::Left, false);
+    SteerToward(target->body->transform().position());
+}
+
+void WavePilotTest::ShootAt(const Target& target) {
+    KeyUp("W");
+    TurnToward(target.aim, 0.7f);
+    driver().SetMouseButton(MouseButton::Left, InSight(target.aim));
+    Step(kGlance);
+    if (weapon().bulletsLeft <= 0) {
+        driver().SetMouseButton(MouseButton::Left, false);
+        Press("R");
+    }
+    ChangeWeaponWhenDry();
+}
+
+void WavePilotTest::HoldFire() {
+    driver().SetMouseButton(MouseButton::Left, false);
+    KeyUp("W");
+}
+
+}  // namespace tessera

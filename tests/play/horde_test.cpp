@@ -1,0 +1,61 @@
+#include "engine/scene/find.h"
+#include "engine/scene/time.h"
+#include "engine/storage/store.h"
+#include "game/levels/modes/horde_mode_event_recorder.h"
+#include "game/levels/modes/horde_mode_manager.h"
+#include "game/ui/hud/ui_game_play.h"
+#include "tests/driver/wave_pilot.h"
+
+namespace tessera {
+namespace {
+
+/// A new player who picks the horde from the menu's modes and holds Hollin Clearing for all ten waves.
+class HordeTest : public WavePilotTest {
+protected:
+    /// The mode lasts some ten minutes for the pilot, who falls now and then.
+    static constexpr float kModeSeconds = 25 * 60;
+};
+
+TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
+    PlayIntoMode("level4", "Level1_Horde_Woods");
+    ASSERT_EQ(Scene(), "Level1_Horde_Woods");
+    EXPECT_FALSE(ObjectNamed("radar_panel")->activeInScene());
+    Take(WeaponID::SwatRifle);
+    const double started = Time::ExactReal();
+    const double gameStarted = Time::Exact();
+    ASSERT_TRUE(FightAllWaves(kModeSeconds))
+        << "held up in wave " << waves().currentWave + 1 << " after " << Time::ExactReal() - started << " s";
+    ASSERT_EQ(waves().currentWave, ABTest_HordeModeManager::kWaves - 1);
+    const Ref<ABTest_HordeModeEventRecorder> timer = ABTest_HordeModeEventRecorder::instance();
+    ASSERT_TRUE(timer);
+    // It counts game time from the scene's start, so also the seconds before the fight.
+    EXPECT_GT(timer->timer, Time::Exact() - gameStarted);
+    EXPECT_EQ(Store::GetInt("levelStars1"), 0);
+    EXPECT_EQ(Store::GetInt("levelUnlocked2"), 0);
+
+    Click("Next");
+    ASSERT_TRUE(StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1));
+    Click("Not now");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
+    // The map turns to the second mission, still locked; the first is one step back.
+    StepSeconds(2);
+    if (Shows("No thanks")) {
+        Click("No thanks");
+        StepSeconds(0.5f);
+    }
+    Click("Previous level");
+    StepSeconds(1.5f);
+    Click("Easy");
+    Click("Start mission");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 5));
+    StepSeconds(3);
+    // Nothing of the waves is left on the village's HUD.
+    EXPECT_FALSE(Find::ByName("horde_wave_panel", Search::All));
+    EXPECT_TRUE(ObjectNamed("radar_panel")->activeInScene());
+    EXPECT_FALSE(The<UIGamePlay>()->crosshairsAim->activeInScene());
+    EXPECT_FALSE(Shows("WAVE"));
+    EXPECT_FALSE(timer->isCounting);
+}
+
+}  // namespace
+}  // namespace tessera

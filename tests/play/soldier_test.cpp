@@ -1,0 +1,215 @@
+#include "engine/animation/clip_player.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/find.h"
+#include "game/enemies/arrow_projectile.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/enemies/soldier/ai.h"
+#include "game/enemies/soldier/character_damage.h"
+#include "game/levels/economy/cube_pickup.h"
+#include "game/levels/economy/cube_pickup_manager.h"
+#include "game/ui/hud/killstreak.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+/// The yard held by soldiers of the old war: one on patrol down the east side, toward a mine; one on the deck; one
+/// behind the brick wall, which faces south across the gravel path.
+class OldSoldierTest : public RangeTest {
+protected:
+    void SetUp() override { Enter("OldSoldiers"); }
+
+    AI& Brain(std::string_view soldier) { return *ObjectNamed(soldier)->Get<AI>(); }
+    bool Saw(std::string_view soldier) { return Instance(Brain(soldier)).Get("sawPlayer").AsBool(); }
+    float SearchLeft(std::string_view soldier) { return Instance(Brain(soldier)).Get("timeout").AsFloat(); }
+    Vec3 PlaceOf(std::string_view soldier) { return ObjectNamed(soldier)->transform().position(); }
+    int CubesOut() {
+        const std::vector<Ref<CubePickup>>& pool = The<CubePickupManager>()->pool;
+        return static_cast<int>(
+            std::ranges::count_if(pool, [](const Ref<CubePickup>& cube) { return cube->object().active(); }));
+    }
+};
+
+TEST_F(OldSoldierTest, TheGuardSeesThePlayerRunsInShootsAndGivesUpTheSearchOnceThePlayerHides) {
+    // Out in the open, north of the brick wall and the crates: within the guard's sight, beyond his gun's range.
+    StandAt({20, 0, 32});
+    const float health = player().hitPoints;
+    ASSERT_TRUE(StepUntil([&] { return Saw("Guard"); }, 2));
+    const auto apart = [&] { return Distance(Flat(PlaceOf("Guard")), Flat(position())); };
+    ASSERT_GT(apart(), 20);
+    EXPECT_TRUE(StepUntil([&] { return apart() < 18; }, 5)) << "he stood his ground";
+    EXPECT_TRUE(StepUntil([&] { return player().hitPoints < health; }, 8)) << "he never hit";
+    EXPECT_GT(apart(), 6) << "he comes no closer than his range";
+
+    // Seen last a few steps from him, then behind the wall, the player is lost. He runs to the last sighting, and gives
+    // up three seconds on, though he got there sooner.
+    StandAt(Flat(PlaceOf("Guard")) + Vec3{0, 0, -4});
+    StepSeconds(0.5f);
+    StandAt({0, 0, 18.5f});
+    ASSERT_TRUE(StepUntil([&] { return SearchLeft("Guard") <= 0; }, 4.5f));
+    const Vec3 gaveUp = PlaceOf("Guard");
+    const float hidden = player().hitPoints;
+    StepSeconds(3);
+    EXPECT_THAT(PlaceOf("Guard"), IsNear(gaveUp, 0.05f)) << "back on watch, he stands";
+    EXPECT_EQ(player().hitPoints, hidden);
+}
+
+TEST_F(OldSoldierTest, ACrouchingPlayerIsSeenOnlyFromCloser) {
+    // Sixteen units from the guard, across open ground: within his sight standing, beyond it crouching.
+    Press("Left Ctrl");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(walker().crouched);
+    StandAt({14, 0, 34});
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Saw("Guard"));
+    Press("Left Ctrl");
+    EXPECT_TRUE(StepUntil([&] { return Saw("Guard"); }, 2));
+}
+
+TEST_F(OldSoldierTest, ThePatrolWalksIntoTheMineAndBurstsIntoCubesDroppingHisPistol) {
+    // Out of everyone's sight in the south-west corner, the player watches the patrol come down his route.
+    StandAt({-18, 0, -8});
+    const Ref<Object> patrol = ObjectNamed("Patrol");
+    ASSERT_TRUE(StepUntil([&] { return !patrol; }, 20)) << "still standing at " << ToValue(PlaceOf("Patrol")).ToJson();
+    EXPECT_EQ(CubesOut(), 10);
+    const Ref<Object> pistol = Find::ByName("Old Pistol(Clone)");
+    ASSERT_TRUE(pistol);
+    EXPECT_LT(Distance(Flat(pistol->transform().position()), Vec3(17, 0, 9)), 2.5f);
+    EXPECT_FALSE(Saw("Guard"));
+}
+
+TEST_F(OldSoldierTest, TheSapperRunsAtThePlayerThrowsUpHisArmsOverTheBeepingChargeAndGoesOff) {
+    const Ref<Object> sapper = ObjectNamed("Sapper");
+    const Ref<ClipPlayer> clips = sapper->Get<ClipPlayer>();
+    StandAt({-17, 0, 18});
+    bool warned = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!Instance(Brain("Sapper")).Get("Exploded").AsBool()) {
+                warned = clips->IsPlaying(AI::Clip::Aim);
+                return false;
+            }
+            return true;
+        },
+        8));
+    EXPECT_TRUE(warned) << "he went off with no warning";
+    EXPECT_LT(Distance(Flat(PlaceOf("Sapper")), Flat(position())), 3);
+    // More than the lookout on the deck can do in that time.
+    const float health = player().hitPoints;
+    StepSeconds(0.4f);
+    EXPECT_LT(player().hitPoints, health - 20) << "the blast";
+    // He goes with it, and his object once its bang has faded.
+    ASSERT_TRUE(sapper);
+    EXPECT_FALSE(sapper->Get<ModelRenderer>()->enabled());
+    EXPECT_TRUE(StepUntil([&] { return !sapper; }, 6));
+}
+
+/// A soldier who wakes before the player's rig, behind a wall: he hears the shots of a rifle fired within 30 units.
+class LateInventoryTest : public RangeTest {
+protected:
+    void SetUp() override {
+        WriteResource("scenes/dev/EarlySoldier.json", R"({"objects": [
+          {"name": "World", "components": {"BlockWorld": {"world": "dev/enemies"}, "BlockCollider": {}}},
+          {"extends": "enemies/soldier/old_soldier", "name": "Sentry", "position": [0, 0, 26], "euler": [0, 180, 0],
+           "components": {"AI": {"doPatrol": false}}},
+          {"extends": "player/rig", "position": [0, 0, 2]}
+        ]})");
+        Enter("EarlySoldier");
+    }
+};
+
+TEST_F(LateInventoryTest, ASoldierWhoWokeBeforeTheInventoryStillHearsGunfire) {
+    AI& sentry = *ObjectNamed("Sentry")->Get<AI>();
+    const float range = sentry.attackRange;
+    Take(WeaponID::SwatRifle);
+    LookAt(eye().position() + Vec3{5, 0, 1});
+    StepSeconds(1);
+    EXPECT_EQ(sentry.attackRange, range) << "silence";
+    Fire(0.6f);
+    StepSeconds(1);
+    EXPECT_TRUE(Instance(sentry).Get("heardPlayer").AsBool());
+    EXPECT_EQ(sentry.attackRange, range * 6);
+}
+
+/// The yard with three archers of the roster.
+class ArcherTest : public RangeTest {
+protected:
+    void SetUp() override { Enter("Archers"); }
+
+    EnemyManager& roster() { return *The<EnemyManager>(); }
+    Ref<Enemy> Nearest() {
+        Ref<Enemy> nearest;
+        for (const Ref<Enemy>& enemy : roster().Enemies()) {
+            if (!enemy) continue;
+            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
+                nearest = enemy;
+            }
+        }
+        return nearest;
+    }
+    /// Leaves only the archer behind the sandbags, and stands before him.
+    Ref<Enemy> FaceOne() {
+        StandAt({-8, 0, 2});
+        const Ref<Enemy> archer = Nearest();
+        for (const Ref<Enemy>& other : roster().Enemies()) {
+            if (other && other != archer) DestroyNow(&other->object());
+        }
+        for (const Ref<Object>& arrow : Find::AllByName("Arrow(Clone)")) DestroyNow(arrow);
+        return archer;
+    }
+    Ref<Object> Arrow() { return Find::ByName("Arrow(Clone)"); }
+};
+
+TEST_F(ArcherTest, AnArcherDrawsBeforeHeLoosesAndHisArrowHurtsAPlayerWhoStandsStill) {
+    const Ref<Enemy> archer = FaceOne();
+    const Ref<ClipPlayer> clips = archer->Get<ClipPlayer>();
+    float drawn = -1;
+    const float health = player().hitPoints;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (drawn < 0 && clips->IsPlaying(Enemy::AnimationName::Aim)) drawn = Time::Now();
+            return bool(Arrow());
+        },
+        10));
+    ASSERT_GE(drawn, 0);
+    EXPECT_GE(Time::Now() - drawn, 0.5f) << "a draw that a player can see";
+    EXPECT_TRUE(StepUntil([&] { return player().hitPoints < health; }, 1.5f));
+}
+
+TEST_F(ArcherTest, APlayerWhoStepsAsideAsTheArrowFliesIsMissed) {
+    FaceOne();
+    ASSERT_TRUE(StepUntil([&] { return bool(Arrow()); }, 10));
+    const Ref<Object> arrow = Arrow();
+    const float health = player().hitPoints;
+    KeyDown("D");
+    ASSERT_TRUE(StepUntil([&] { return !arrow || Instance(*arrow->Get<ArrowProjectile>()).Get("Hit").AsBool(); }, 3));
+    KeyUp("D");
+    EXPECT_EQ(player().hitPoints, health);
+}
+
+TEST_F(ArcherTest, APlayerWhoAimsAndShootsBeatsThemAll) {
+    Take(WeaponID::SwatRifle);
+    const bool won = StepUntil(
+        [&] {
+            const Ref<Enemy> enemy = Nearest();
+            if (!enemy) return true;
+            const Vec3 chest = enemy->eyePointPosition() + Vec3{0, -0.6f, 0};
+            const bool far = Distance(chest, position()) > 20;
+            driver().SetKey("W", far);
+            driver().SetMouseButton(MouseButton::Left, Distance(chest, position()) < 45);
+            TurnToward(chest);
+            Step(3);
+            if (weapon().bulletsLeft == 0) Press("R");
+            return false;
+        },
+        120);
+    driver().SetMouseButton(MouseButton::Left, false);
+    driver().SetKey("W", false);
+    ASSERT_TRUE(won) << roster().Children() << " archers left";
+    EXPECT_EQ(The<killstreak>()->enemiesKilled, 3);
+    EXPECT_GT(player().hitPoints, 0);
+}
+
+}  // namespace
+}  // namespace tessera
