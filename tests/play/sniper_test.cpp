@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"
@@ -9,37 +8,22 @@
 #include "game/levels/pickups/pickups.h"
 #include "game/levels/runner/platform_conveyor.h"
 #include "game/ui/hud/ui_game_play.h"
-#include "game/ui/shell/ui_loading.h"
-#include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
-#include "tests/driver/pilot_test.h"
+#include "tests/driver/wave_pilot.h"
 
 namespace tessera {
 namespace {
 
 /// What the player can shoot at: a soldier of the roster or a helicopter, by the middle of its body.
-struct Target {
+struct Mark {
     Ref<Component> body;
     Vec3 aim;
 };
 
 /// A player who picks the sniper modes from the menu and holds out for ten waves by keys and mouse alone: from the
 /// deck or the truck's bed, through the scope, taking up the supplies within reach and shooting drops for more.
-class SniperTest : public PilotTest {
+class SniperTest : public WavePilotTest {
 protected:
-    /// From the splash by the menu's mode pop-up; it returns once the loading screen has gone.
-    void PlayIntoMode(std::string_view card, const std::string& scene) {
-        ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";
-        Step();
-        Click("PLAY");
-        Click(card);
-        ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
-        ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
-        StepSeconds(1);
-    }
-
-    ABTest_HordeModeManager& waves() { return *The<ABTest_HordeModeManager>(); }
-
     /// Fights until the result screen offers the way on. Whether it did in that many seconds.
     bool WinTheWaves(float seconds) {
         const double deadline = Time::ExactReal() + seconds;
@@ -55,7 +39,7 @@ protected:
                 continue;
             }
             Resupply();
-            if (const std::optional<Target> target = NearestTarget()) {
+            if (const std::optional<Mark> target = NearestInSight()) {
                 Engage(*target);
             } else {
                 StepSeconds(0.25f);
@@ -64,24 +48,51 @@ protected:
         return Shows("Next");
     }
 
+    /// What the fight came to, for a failure's message.
+    std::string Standings() {
+        return fmt::format("in wave {} with {} rounds, {} health, {} continues and {} shots; {} soldiers left",
+                           waves().currentWave + 1, weapon().ammo + weapon().bulletsLeft, player().hitPoints, continues,
+                           shots, Find::AllByType<Enemy>().size());
+    }
+
+    void LeaveForTheLevelSelect() {
+        EXPECT_LE(continues, 1);
+        Click("Next");
+        if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
+    }
+
+    /// The next level finds every control of the HUD where it was before the sniper scene.
+    static void ExpectTheHudWhole(const UIGamePlay& hud) {
+        for (const Ref<Object>& shown :
+             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1}) {
+            EXPECT_TRUE(shown->active()) << shown->name();
+        }
+        EXPECT_FALSE(hud.zoomButton2->active());
+        EXPECT_FALSE(hud.strafearrows->active());
+    }
+
     int continues = 0;
+    /// Shots that the camera followed.
     int bulletShots = 0;
     int shots = 0;
 
+private:
+    /// Seconds between two looks at the target.
     static constexpr float kGlance = 0.1f;
     /// The height of a drop's box above its foot.
     static constexpr float kDropMiddle = 0.45f;
     /// Glances that the view trails a target by.
     static constexpr float kLeadSteps = 2;
 
-private:
-    std::optional<Target> NearestTarget() {
-        std::optional<Target> best;
+    /// The nearest soldier of the roster or living helicopter that is in sight.
+    std::optional<Mark> NearestInSight() {
+        std::optional<Mark> best;
         const auto consider = [&](const Ref<Component>& body) {
             const Vec3 aim = AimPoint(body);
             if (!InSight(aim)) return;
             if (!best || Distance(aim, eye().position()) < Distance(best->aim, eye().position()))
-                best = Target{body, aim};
+                best = Mark{body, aim};
         };
         for (const Ref<Stats>& stats : Find::AllByType<Stats>()) {
             if (stats->Alive() && stats->Get<Enemy>()) consider(stats);
@@ -99,7 +110,7 @@ private:
         return body->transform().position() + kUp * (collider->bounds().center().y - collider->bounds().min.y) * 1.2f;
     }
 
-    bool Standing(const Target& target) {
+    bool Standing(const Mark& target) {
         if (!target.body) return false;
         if (const Ref<Stats> stats = target.body->Get<Stats>()) return stats->Alive();
         const Ref<HelicopterMovementController> helicopter = target.body->Get<HelicopterMovementController>();
@@ -107,7 +118,7 @@ private:
     }
 
     /// Aims through the scope, leading a target that walks, and fires.
-    void Engage(Target target) {
+    void Engage(Mark target) {
         driver().SetMouseButton(MouseButton::Right, true);
         const double giveUp = Time::ExactReal() + 8;
         Vec3 last = AimPoint(target.body);
@@ -136,6 +147,7 @@ private:
         driver().SetMouseButton(MouseButton::Right, false);
     }
 
+    /// Whether the line of sight passes within 0.12 of that point, well inside a body.
     bool OnTarget(Vec3 aim) {
         const Vec3 toward = aim - eye().position();
         return Angle(eye().forward(), toward) < glm::degrees(std::atan(0.12f / Length(toward)));
@@ -150,7 +162,7 @@ private:
         EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 20)) << "time did not come back";
     }
 
-    /// Walks over to the supplies on the deck when the rounds or the health run low, or else shoots a drop for them.
+    /// Takes up the supplies within reach by the use key when the rounds or the health run low, or else shoots a drop.
     void Resupply() {
         const bool dry = weapon().ammo + weapon().bulletsLeft < 6;
         const bool hurt = player().hitPoints < 45;
@@ -180,30 +192,6 @@ private:
             }
         }
         driver().SetMouseButton(MouseButton::Right, false);
-    }
-
-protected:
-    std::string Standings() {
-        return fmt::format("in wave {} with {} rounds, {} health, {} continues and {} shots; {} soldiers left",
-                           waves().currentWave + 1, weapon().ammo + weapon().bulletsLeft, player().hitPoints, continues,
-                           shots, Find::AllByType<Enemy>().size());
-    }
-
-    void LeaveForTheLevelSelect() {
-        EXPECT_LE(continues, 1);
-        Click("Next");
-        if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
-        ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
-    }
-
-    /// The next level finds every control of the HUD where it was before the sniper scene.
-    static void ExpectTheHudWhole(const UIGamePlay& hud) {
-        for (const Ref<Object>& shown :
-             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1}) {
-            EXPECT_TRUE(shown->active()) << shown->name();
-        }
-        EXPECT_FALSE(hud.zoomButton2->active());
-        EXPECT_FALSE(hud.strafearrows->active());
     }
 
 private:
