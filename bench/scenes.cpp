@@ -31,6 +31,8 @@ std::vector<BenchScene> BenchScenes() {
         {"Menu", "Menu"},
         {"Range", "Range"},
         {"Level1", "Level1"},
+        {"Level1SniperDefence", "Level1SniperDefence"},
+        {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
         {"Level1 fight", "Level1",
          // Once the hands take orders, the rifle comes up, the village's soldiers come to meet the player, and the
          // player fires into them.

@@ -1,0 +1,315 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "game/core/layers.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/stats.h"
+#include "game/enemies/helicopter/helicopter_movement_controller.h"
+#include "game/levels/modes/horde_mode_manager.h"
+#include "game/levels/pickups/pickups.h"
+#include "game/levels/runner/platform_conveyor.h"
+#include "game/ui/hud/ui_game_play.h"
+#include "game/ui/visibility.h"
+#include "tests/driver/wave_pilot.h"
+
+namespace tessera {
+namespace {
+
+/// What the player can shoot at: a soldier of the roster or a helicopter, by the middle of its body.
+struct Mark {
+    Ref<Component> body;
+    Vec3 aim;
+};
+
+/// A player who picks the sniper modes from the menu and holds out for ten waves by keys and mouse alone: from the
+/// deck or the truck's bed, through the scope, taking up the supplies within reach and shooting drops for more.
+class SniperTest : public WavePilotTest {
+protected:
+    /// Fights until the result screen offers the way on. Whether it did in that many seconds.
+    bool WinTheWaves(float seconds) {
+        const double deadline = Time::ExactReal() + seconds;
+        while (Time::ExactReal() < deadline) {
+            if (Shows("Next")) return true;
+            if (SaveMeShown()) {
+                ++continues;
+                AnswerSaveMe("Continue");
+                continue;
+            }
+            if (Find::ByName("Followed Bullet(Clone)")) {
+                WatchTheBullet();
+                continue;
+            }
+            Resupply();
+            if (const std::optional<Mark> target = NearestInSight()) {
+                Engage(*target);
+            } else {
+                StepSeconds(0.25f);
+            }
+        }
+        return Shows("Next");
+    }
+
+    /// What the fight came to, for a failure's message.
+    std::string Standings() {
+        return fmt::format("in wave {} with {} rounds, {} health, {} continues and {} shots; {} soldiers left",
+                           waves().currentWave + 1, weapon().ammo + weapon().bulletsLeft, player().hitPoints, continues,
+                           shots, Find::AllByType<Enemy>().size());
+    }
+
+    void LeaveForTheLevelSelect() {
+        EXPECT_LE(continues, 1);
+        Click("Next");
+        if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
+    }
+
+    /// The next level finds every control of the HUD where it was before the sniper scene.
+    static void ExpectTheHudWhole(const UIGamePlay& hud) {
+        for (const Ref<Object>& shown :
+             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1}) {
+            EXPECT_TRUE(shown->active()) << shown->name();
+        }
+        EXPECT_FALSE(hud.zoomButton2->active());
+        EXPECT_FALSE(hud.strafearrows->active());
+    }
+
+    int continues = 0;
+    /// Shots that the camera followed.
+    int bulletShots = 0;
+    int shots = 0;
+
+private:
+    /// Seconds between two looks at the target.
+    static constexpr float kGlance = 0.1f;
+    /// The height of a drop's box above its foot.
+    static constexpr float kDropMiddle = 0.45f;
+    /// Glances that the view trails a target by.
+    static constexpr float kLeadSteps = 2;
+
+    /// The nearest soldier of the roster or living helicopter that is in sight.
+    std::optional<Mark> NearestInSight() {
+        std::optional<Mark> best;
+        const auto consider = [&](const Ref<Component>& body) {
+            const Vec3 aim = AimPoint(body);
+            if (!InSight(aim)) return;
+            if (!best || Distance(aim, eye().position()) < Distance(best->aim, eye().position()))
+                best = Mark{body, aim};
+        };
+        for (const Ref<Stats>& stats : Find::AllByType<Stats>()) {
+            if (stats->Alive() && stats->Get<Enemy>()) consider(stats);
+        }
+        for (const Ref<HelicopterMovementController>& helicopter : Find::AllByType<HelicopterMovementController>()) {
+            if (helicopter->isNotDeadYet) consider(helicopter);
+        }
+        return best;
+    }
+
+    /// The middle of what is seen of it.
+    static Vec3 AimPoint(const Ref<Component>& body) {
+        const Ref<Collider> collider = body->Get<Collider>();
+        if (!collider) return body->transform().position();
+        return body->transform().position() + kUp * (collider->bounds().center().y - collider->bounds().min.y) * 1.2f;
+    }
+
+    bool Standing(const Mark& target) {
+        if (!target.body) return false;
+        if (const Ref<Stats> stats = target.body->Get<Stats>()) return stats->Alive();
+        const Ref<HelicopterMovementController> helicopter = target.body->Get<HelicopterMovementController>();
+        return helicopter && helicopter->isNotDeadYet;
+    }
+
+    /// Aims through the scope, leading a target that walks, and fires.
+    void Engage(Mark target) {
+        driver().SetMouseButton(MouseButton::Right, true);
+        const double giveUp = Time::ExactReal() + 8;
+        Vec3 last = AimPoint(target.body);
+        while (Standing(target) && Time::ExactReal() < giveUp && !Find::ByName("Followed Bullet(Clone)") &&
+               !SaveMeShown()) {
+            if (!InSight(AimPoint(target.body))) break;
+            if (weapon().bulletsLeft <= 0) {
+                if (weapon().ammo <= 0) break;
+                Press("R");
+                StepSeconds(1.5f);
+                last = AimPoint(target.body);
+                continue;
+            }
+            // Leads a walking target by as far as it goes while the view catches up.
+            const Vec3 now = AimPoint(target.body);
+            const Vec3 lead = now + (now - last) * kLeadSteps;
+            last = now;
+            TurnToward(lead, 0.8f);
+            StepSeconds(kGlance);
+            const Vec3 there = AimPoint(target.body);
+            if (OnTarget(there + (there - last) * 0.5f)) {
+                Fire(0.05f);
+                ++shots;
+            }
+        }
+        driver().SetMouseButton(MouseButton::Right, false);
+    }
+
+    /// Whether the line of sight passes within 0.12 of that point, well inside a body.
+    bool OnTarget(Vec3 aim) {
+        const Vec3 toward = aim - eye().position();
+        return Angle(eye().forward(), toward) < glm::degrees(std::atan(0.12f / Length(toward)));
+    }
+
+    /// The last enemy of a wave falls to a shot that the camera follows while time all but stands still.
+    void WatchTheBullet() {
+        driver().SetMouseButton(MouseButton::Right, false);
+        ++bulletShots;
+        const Ref<Object> camera = ObjectNamed("Bullet Camera(Clone)");
+        EXPECT_TRUE(camera && camera->activeInScene()) << "the camera is not on the bullet";
+        EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 20)) << "time did not come back";
+    }
+
+    /// Takes up the supplies within reach by the use key when the rounds or the health run low, or else shoots a drop.
+    void Resupply() {
+        const bool dry = weapon().ammo + weapon().bulletsLeft < 6;
+        const bool hurt = player().hitPoints < 45;
+        if (!dry && !hurt) return;
+        const std::vector<Ref<Component>> supplies = Supplies(dry);
+        for (const Ref<Component>& pickup : supplies) {
+            if (pickup->object().layer() == Layer::kShotPickup) continue;
+            LookAt(pickup->Get<Collider>()->bounds().center());
+            return Press("F");
+        }
+        for (const Ref<Component>& pickup : supplies) {
+            if (InSight(pickup->transform().position() + kUp * kDropMiddle)) return Snipe(pickup);
+        }
+    }
+
+    /// Shoots a drop, which stands still, through the scope.
+    void Snipe(const Ref<Component>& pickup) {
+        const Vec3 aim = pickup->transform().position() + kUp * kDropMiddle;
+        driver().SetMouseButton(MouseButton::Right, true);
+        const double giveUp = Time::ExactReal() + 4;
+        while (pickup && Time::ExactReal() < giveUp && weapon().bulletsLeft > 0) {
+            TurnToward(aim, 0.8f);
+            StepSeconds(kGlance);
+            if (OnTarget(aim)) {
+                Fire(0.05f);
+                StepSeconds(1);
+            }
+        }
+        driver().SetMouseButton(MouseButton::Right, false);
+    }
+
+private:
+    std::vector<Ref<Component>> Supplies(bool rounds) {
+        std::vector<Ref<Component>> found;
+        if (rounds) {
+            for (const Ref<AmmoPickupC17>& box : Find::AllByType<AmmoPickupC17>()) found.push_back(box);
+            for (const Ref<WeaponPickupC17>& rifle : Find::AllByType<WeaponPickupC17>()) found.push_back(rifle);
+        } else {
+            for (const Ref<HealthPickup>& kit : Find::AllByType<HealthPickup>()) found.push_back(kit);
+        }
+        std::ranges::sort(found, {},
+                          [&](const Ref<Component>& each) { return Distance(each->transform().position(), feet()); });
+        return found;
+    }
+};
+
+TEST_F(SniperTest, FromTheTowerThePlayerHoldsTheDepotForTenWavesAndFindsTheHudWholeAgain) {
+    PlayIntoMode("level2", "Level1SniperDefence");
+    const UIGamePlay& hud = *The<UIGamePlay>();
+    EXPECT_FALSE(hud.runButton->active());
+    EXPECT_FALSE(hud.zoomButton1->active());
+    EXPECT_TRUE(hud.zoomButton2->active());
+    EXPECT_FALSE(hud.strafearrows->active());
+    ASSERT_TRUE(StepUntil([&] { return weapon().id == WeaponID::ArmySniper; }, 3)) << "the rifle did not come to hand";
+
+    ASSERT_TRUE(WinTheWaves(20 * 60)) << Standings();
+    EXPECT_EQ(waves().currentWave, 9);
+    EXPECT_GE(bulletShots, 5) << "most waves end on a followed shot";
+    LeaveForTheLevelSelect();
+    ExpectTheHudWhole(hud);
+}
+
+TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgain) {
+    PlayIntoMode("level1", "Level1SniperVehicleDefence");
+    const UIGamePlay& hud = *The<UIGamePlay>();
+    EXPECT_FALSE(hud.runButton->active());
+    EXPECT_FALSE(hud.zoomButton2->active());
+    EXPECT_TRUE(hud.strafearrows->active());
+    EXPECT_TRUE(hud.crosshairsAim->active());
+    ASSERT_TRUE(StepUntil([&] { return weapon().id == WeaponID::ArmySniper; }, 3)) << "the rifle did not come to hand";
+
+    ASSERT_TRUE(WinTheWaves(20 * 60)) << Standings();
+    EXPECT_EQ(waves().currentWave, 9);
+    LeaveForTheLevelSelect();
+    ExpectTheHudWhole(hud);
+}
+
+/// The player on the truck's bed, the road rolling by, before the first wave comes near.
+class TruckTest : public RangeTest {
+protected:
+    void SetUp() override {
+        Enter("Level1SniperVehicleDefence");
+        ASSERT_TRUE(The<UIGamePlay>()->strafearrows->active());
+    }
+    Transform& truck() { return ObjectNamed("Truck")->transform(); }
+    /// Holds a strafe key that long, lets go and plays a frame more.
+    void Strafe(const std::string& key, float seconds) {
+        KeyDown(key);
+        StepSeconds(seconds);
+        KeyUp(key);
+        Step();
+    }
+};
+
+TEST_F(TruckTest, TheStrafeKeysCarryTheTruckUpToEachLimitAndNoFurtherWithThePlayerAboard) {
+    const float height = position().y;
+    // 0.08 a frame: the limit is tested before each step, so the truck ends less than a step beyond it.
+    Strafe("A", 3);
+    EXPECT_GE(truck().position().z, 2.4f);
+    EXPECT_LT(truck().position().z, 2.4f + 0.08f);
+    // The same keys walk the player across the bed, as far as its side.
+    EXPECT_LT(std::abs(position().z - truck().position().z), 1.4f);
+    EXPECT_NEAR(position().y, height, 0.05f);
+    const float held = truck().position().z;
+    Strafe("A", 0.5f);
+    EXPECT_EQ(truck().position().z, held);
+
+    Strafe("D", 0.5f);
+    EXPECT_NEAR(truck().position().z, held - 30 * 0.08f, 0.1f);
+    Strafe("D", 6);
+    EXPECT_LE(truck().position().z, -2.4f);
+    EXPECT_GT(truck().position().z, -2.4f - 0.08f);
+    EXPECT_LT(std::abs(position().z - truck().position().z), 1.4f);
+}
+
+TEST_F(TruckTest, TheHudButtonCarriesTruckAndPlayerTogetherOnlyWhileAFingerHoldsIt) {
+    const ScreenReport::ReachableControl button = ControlNamed("Strafe right");
+    const float start = truck().position().z;
+    const float gap = position().z - start;
+    driver().MoveFinger(0, PointerPhase::Down, button.rect.center());
+    StepSeconds(0.5f);
+    const float moved = truck().position().z;
+    EXPECT_NEAR(moved, start - 30 * 0.08f, 0.1f);
+    EXPECT_NEAR(position().z - moved, gap, 0.01f);
+    driver().MoveFinger(0, PointerPhase::Up, button.rect.center());
+    StepSeconds(0.5f);
+    EXPECT_NEAR(truck().position().z, moved, 0.09f);
+}
+
+TEST_F(TruckTest, TheRoadRollsRoundWithoutASeamOpeningBetweenItsModules) {
+    std::vector<Ref<PlatformModuleController>> modules = Find::AllByType<PlatformModuleController>();
+    ASSERT_EQ(modules.size(), 8u);
+    const float first = modules[0]->transform().position().x;
+    // Once round the whole road, 256 units at a quarter a frame, and a little more.
+    bool wrapped = false;
+    for (int frame = 0; frame < 1100; ++frame) {
+        const float before = modules[0]->transform().position().x;
+        Step();
+        wrapped |= modules[0]->transform().position().x < before;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_NE(modules[0]->transform().position().x, first);
+    std::vector<float> xs;
+    for (const Ref<PlatformModuleController>& module : modules) xs.push_back(module->transform().position().x);
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], 32) << i;
+}
+
+}  // namespace
+}  // namespace tessera
