@@ -13,6 +13,7 @@
 #include "game/levels/economy/cube_pickup.h"
 #include "game/levels/economy/cube_pickup_manager.h"
 #include "game/levels/power_up.h"
+#include "game/player/fps_player.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -35,8 +36,10 @@ protected:
                                       "components": {{"AI": {}}}}})",
                                  name, position.x, position.y, position.z, brain));
     }
-    static int Int(const Component& component, std::string_view field) {
-        return Instance(const_cast<Component&>(component)).Get(field).AsInt();
+    /// Sets the last sighting so that the gun's ray, which aims half the eye's height below it from the eye, passes
+    /// through that point.
+    static void SightAt(AI& brain, Vec3 point) {
+        brain.lastVisiblePlayerPosition = point - kUp * (brain.eyeHeight / 2);
     }
 };
 
@@ -146,10 +149,8 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     gun.inaccuracy = 0;
     // Two shots in all: the first, and one more.
     gun.burstShots = 2;
-    // The gun aims at half the eye's height below the sighting, from the eye.
-    const float eyeHeight = brain.eyeHeight;
     const auto burstAt = [&](Vec3 sighting) {
-        brain.lastVisiblePlayerPosition = sighting + Vec3{0, eyeHeight / 2 - eyeHeight, 0};
+        SightAt(brain, sighting);
         std::set<float> shots;
         gun.Fire();
         for (int frame = 0; frame < 90; ++frame) {
@@ -168,6 +169,29 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     EXPECT_LE(comrade.hitPoints, 100 - 2 * gun.damage);
 
     EXPECT_EQ(burstAt({-20, 1, 8}), 2) << "a burst into empty air is as long";
+}
+
+TEST_F(OlderSoldierTest, AShotHurtsThePlayerOnceWhicheverOfHisCollidersItMeets) {
+    // The lean collider stands apart here, as it sticks out of a leaning player's side.
+    Build(R"([
+      {"name": "Player", "layer": 11, "position": [0, 1, 8], "components": {"BoxCollider": {"size": [1, 2, 1]}, "FPSPlayer": {}}},
+      {"name": "Lean", "layer": 20, "position": [3, 1, 8],
+       "components": {"BoxCollider": {"size": [1, 2, 1], "isTrigger": true}, "LeanColliderDamage": {}}}
+    ])");
+    const Ref<Object> shooter = Soldier("Shooter", {});
+    Step();
+    NPCAttack& gun = *shooter->Get<NPCAttack>();
+    gun.inaccuracy = 0;
+    const FPSPlayer& player = *Find::ByType<FPSPlayer>();
+    // The lean collider first, so that both are kept by the time the body is hit.
+    for (const Vec3& aim : {Vec3{3, 1, 8}, Vec3{0, 1, 8}, Vec3{3, 1, 8}}) {
+        SCOPED_TRACE(ToValue(aim).ToJson());
+        SightAt(*shooter->Get<AI>(), aim);
+        const float health = player.hitPoints;
+        gun.Fire();
+        StepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(health - player.hitPoints, ToInt(Instance(gun).Get("damageAmt").AsFloat()));
+    }
 }
 
 TEST_F(OlderSoldierTest, AShotOfARosterEnemysGunHurtsHim) {
