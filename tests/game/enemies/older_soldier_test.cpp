@@ -99,10 +99,13 @@ TEST_F(OlderSoldierTest, WaypointsOfOneGroupInSightOfOneAnotherAreLinked) {
        "components": {"AutoWayPoint": {"waypointGroup": 1, "waypointNumber": 1}}},
       {"name": "Wall", "layer": 1, "position": [5, 0.5, 5], "euler": [0, 45, 0], "components": {"BoxCollider": {"size": [0.5, 3, 3]}}}
     ])");
-    const auto point = [](std::string_view name) { return Find::ByName(name)->Get<AutoWayPoint>(); };
-    // The wall stands between B and C, so only A sees the whole route, and counts itself among its links.
-    const auto links = [&](std::string_view name) { return point(name)->connected; };
+    // Each point that is made links every point of the scene anew, so the last one made sets the links of all: this
+    // one, made on its own after the rest and of a group of its own, must join none of them and leave their links as
+    // they were, each once.
     Build(R"({"name": "Late", "position": [0, 0.5, 30], "components": {"AutoWayPoint": {"waypointGroup": 2}}})");
+    const auto point = [](std::string_view name) { return Find::ByName(name)->Get<AutoWayPoint>(); };
+    const auto links = [&](std::string_view name) { return point(name)->connected; };
+    // Only A sees the whole route, and counts itself among its links; the wall stands between B and C.
     EXPECT_THAT(links("A"), UnorderedElementsAre(point("A"), point("B"), point("C")));
     EXPECT_THAT(links("B"), UnorderedElementsAre(point("A"), point("B")));
     EXPECT_THAT(links("C"), UnorderedElementsAre(point("A"), point("C")));
