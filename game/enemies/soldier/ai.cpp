@@ -197,6 +197,15 @@ Routine AI::Patrol() {
             StartRoutine("StandWatch", StandWatch());
             co_return;
         }
+        if (curWayPoint->connected.empty() && curWayPoint != unlinkedWayPoint) {
+            // Even a point alone on its route links to itself, unless the line of sight touches something where it
+            // stands, such as the ground under a point set too low: the soldier would stand there for good.
+            unlinkedWayPoint = curWayPoint;
+            Log::Warning(
+                "{} will stop for good at the waypoint {}, which sees no waypoint, not even itself (set it at "
+                "least 0.5 above the ground)",
+                object().Path(), curWayPoint->object().Path());
+        }
         const Vec3 goal = curWayPoint->transform().position();
         const bool arrived = Distance(transform().position(), goal) < pickNextWaypointDistance;
         const bool lastOfRoute = curWayPoint->waypointNumber == Size(curWayPoint->connected);

@@ -124,6 +124,8 @@ private:
     /// Units a second that it sinks while in the air.
     float Gravity = 8;
     bool Exploded = false;
+    /// The waypoint that it last warned of for having no links, so that it warns once.
+    Ref<AutoWayPoint> unlinkedWayPoint;
 };
 
 }  // namespace tessera

@@ -141,6 +141,28 @@ TEST_F(OlderSoldierTest, APatrolWalksTheRouteUpAndDownOrStopsAtItsEndOnce) {
     }
 }
 
+TEST_F(OlderSoldierTest, APatrolHeadingForAWaypointThatSeesNothingWarnsOnce) {
+    // The ground blocks the line of sight, as the guide has it for blocks and scenery.
+    for (const auto& [height, warnings] : {std::pair{0.0f, 1}, {0.5f, 0}}) {
+        SCOPED_TRACE(height);
+        const Ref<Object> route = Build(fmt::format(R"({{"name": "Route", "children": [
+          {{"name": "1", "position": [0, {0}, 0], "components": {{"AutoWayPoint": {{"waypointNumber": 1, "capsuleMask": [0, 10]}}}}}},
+          {{"name": "2", "position": [0, {0}, 8], "components": {{"AutoWayPoint": {{"waypointNumber": 2, "capsuleMask": [0, 10]}}}}}},
+          {{"extends": "enemies/soldier/old_soldier", "name": "Soldier", "position": [0, 0, -3],
+           "components": {{"AI": {{"firstWayPoint": "../1"}}}}}}
+        ]}})",
+                                                    height));
+        // Long enough to pass the first point, not to reach the second.
+        StepSeconds(3);
+        const std::vector<std::string> logged = TakeLog(LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count_if(
+                      logged, [](const std::string& line) { return line.find("Route/1,") != std::string::npos; }),
+                  warnings);
+        EXPECT_EQ(route->FindChild("Soldier")->Get<AI>()->curWayPoint->waypointNumber, warnings == 1 ? 1 : 2);
+        DestroyNow(route);
+    }
+}
+
 TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardTheBurstEvenWhenItMisses) {
     const Ref<Object> shooter = Soldier("Shooter", {});
     Build(R"({"name": "Rifleman", "layer": 13, "position": [0, 1, 8],
