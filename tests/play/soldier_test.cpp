@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/find.h"
+#include "game/core/data.h"
 #include "game/enemies/arrow_projectile.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -105,7 +106,8 @@ TEST_F(OldSoldierTest, TheSapperRunsAtThePlayerThrowsUpHisArmsOverTheBeepingChar
     EXPECT_TRUE(StepUntil([&] { return !sapper; }, 6));
 }
 
-/// A soldier who wakes before the player's rig, behind a wall: he hears the shots of a rifle fired within 30 units.
+/// A soldier who wakes before the player's rig, behind a wall: he hears the shots of a rifle fired within 30 units, but
+/// no crossbow.
 class LateInventoryTest : public RangeTest {
 protected:
     void SetUp() override {
@@ -115,6 +117,8 @@ protected:
            "components": {"AI": {"doPatrol": false}}},
           {"extends": "player/rig", "position": [0, 0, 2]}
         ]})");
+        driver();
+        Data::WeaponUnlocked(WeaponID::RepeatingCrossbow, true);
         Enter("EarlySoldier");
     }
 };
@@ -130,6 +134,57 @@ TEST_F(LateInventoryTest, ASoldierWhoWokeBeforeTheInventoryStillHearsGunfire) {
     StepSeconds(1);
     EXPECT_TRUE(Instance(sentry).Get("heardPlayer").AsBool());
     EXPECT_EQ(sentry.attackRange, range * 6);
+}
+
+TEST_F(LateInventoryTest, ASilencedWeaponIsNeverHeard) {
+    AI& sentry = *ObjectNamed("Sentry")->Get<AI>();
+    const float range = sentry.attackRange;
+    Take(WeaponID::RepeatingCrossbow);
+    LookAt(eye().position() + Vec3{5, 0, 1});
+    // Its bolts follow one another faster than a shot stops ringing, so the sentry looks more than once meanwhile.
+    float ringing = 0;
+    driver().SetMouseButton(MouseButton::Left, true);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        if (weapon().shooting) ringing += Time::Delta();
+    }
+    driver().SetMouseButton(MouseButton::Left, false);
+    StepSeconds(1);
+    ASSERT_GT(ringing, 1.6f);
+    EXPECT_FALSE(Instance(sentry).Get("heardPlayer").AsBool());
+    EXPECT_EQ(sentry.attackRange, range);
+}
+
+/// A sentry of the usual sight, 30 units, on open ground; the player starts out of it.
+class SentryTest : public RangeTest {
+protected:
+    void SetUp() override {
+        WriteResource("scenes/dev/OpenSentry.json", R"({"objects": [
+          {"name": "World", "components": {"BlockWorld": {"world": "dev/range"}, "BlockCollider": {}}},
+          {"extends": "enemies/soldier/old_soldier", "name": "Sentry", "position": [-3, 0, 10.5], "euler": [0, 180, 0],
+           "components": {"AI": {"doPatrol": false, "attackRange": 30}}},
+          {"extends": "player/rig", "position": [-3, 0, -25]}
+        ]})");
+        Enter("OpenSentry");
+    }
+};
+
+TEST_F(SentryTest, AProneOrCrouchingPlayerIsSeenWithinNineOrTwelveUnits) {
+    AI& sentry = *ObjectNamed("Sentry")->Get<AI>();
+    Press("C");
+    StepSeconds(1);
+    ASSERT_TRUE(walker().prone);
+    // Ten and a half units before him: beyond 30 x 0.4 x 0.75.
+    StandAt({-3, 0, 0});
+    ASSERT_TRUE(walker().prone);
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Instance(sentry).Get("sawPlayer").AsBool()) << "seen prone from 10.5 units";
+    EXPECT_FLOAT_EQ(sentry.attackRangeAmt, 9);
+    // 30 x 0.4.
+    Press("Left Ctrl");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(walker().crouched);
+    EXPECT_TRUE(StepUntil([&] { return Instance(sentry).Get("sawPlayer").AsBool(); }, 2));
 }
 
 /// The yard with three archers of the roster.

@@ -18,7 +18,6 @@ namespace {
 
 /// Seconds between two looks while patrolling or on watch.
 constexpr float kLookInterval = 0.75f;
-constexpr float kSearchSeconds = 3;
 /// Gunfire widens the sight this much, once; having seen the player, each look reaches this much farther.
 constexpr float kHeardRangeFactor = 6;
 constexpr float kSeenRangeFactor = 3;
@@ -137,15 +136,8 @@ bool AI::CanSeeTarget() {
                               : attackRange;
     if (!target) return false;
     targetDistance = Distance(transform().position(), target->position());
-    // The inventory may wake after the soldier; until it is there, it is looked for again at every look.
-    if (!PlayerWeaponsComponent) PlayerWeaponsComponent = Locator::Get<PlayerWeapons>();
-    if (!heardPlayer && targetDistance < listenRange && PlayerWeaponsComponent) {
-        WeaponBehaviorComponent = PlayerWeaponsComponent->activeWeapon;
-        if (WeaponBehaviorComponent && WeaponBehaviorComponent->shooting && !WeaponBehaviorComponent->silentShots) {
-            heardPlayer = true;
-            attackRange *= kHeardRangeFactor;
-        }
-    }
+    // Having worked out this look's range first, it hears with it: what it hears widens only the next look.
+    ListenForGunfire();
     if (sawPlayer) attackRangeAmt *= kSeenRangeFactor;
     if (targetDistance > attackRangeAmt) return false;
 
@@ -168,6 +160,18 @@ bool AI::CanSeeTarget() {
     return false;
 }
 
+void AI::ListenForGunfire() {
+    if (heardPlayer || targetDistance >= listenRange) return;
+    // The inventory may wake after the soldier; until it is there, it is looked for again at every look.
+    if (!PlayerWeaponsComponent) PlayerWeaponsComponent = Locator::Get<PlayerWeapons>();
+    if (!PlayerWeaponsComponent) return;
+    WeaponBehaviorComponent = PlayerWeaponsComponent->activeWeapon;
+    if (WeaponBehaviorComponent && WeaponBehaviorComponent->shooting && !WeaponBehaviorComponent->silentShots) {
+        heardPlayer = true;
+        attackRange *= kHeardRangeFactor;
+    }
+}
+
 Vec3 AI::SightPoint() const {
     const Ref<Object> lean = FPSWalker ? FPSWalker->leanObj : nullptr;
     return lean ? lean->transform().position() : target->position();
@@ -176,7 +180,7 @@ Vec3 AI::SightPoint() const {
 Routine AI::LookAround() {
     if (Time::Now() - lastSearchTime <= kLookInterval) co_return;
     lastSearchTime = Time::Now();
-    if (target && CanSeeTarget()) co_await AttackPlayer();
+    if (target && CanSeeTarget()) co_await AttackPlayer(true);
 }
 
 Routine AI::StandWatch() {
@@ -196,6 +200,15 @@ Routine AI::Patrol() {
         if (!curWayPoint) {
             StartRoutine("StandWatch", StandWatch());
             co_return;
+        }
+        if (curWayPoint->connected.empty() && curWayPoint != unlinkedWayPoint) {
+            // Even a point alone on its route links to itself, unless the line of sight touches something where it
+            // stands, such as the ground under a point set too low: the soldier would stand there for good.
+            unlinkedWayPoint = curWayPoint;
+            Log::Warning(
+                "{} will stop for good at the waypoint {}, which sees no waypoint, not even itself (set it at "
+                "least 0.5 above the ground)",
+                object().Path(), curWayPoint->object().Path());
         }
         const Vec3 goal = curWayPoint->transform().position();
         const bool arrived = Distance(transform().position(), goal) < pickNextWaypointDistance;
@@ -232,20 +245,20 @@ Ref<AutoWayPoint> AI::PickNextWaypoint(const Ref<AutoWayPoint>& current) {
     return current;
 }
 
-Routine AI::AttackPlayer() {
+Routine AI::AttackPlayer(bool seen) {
     while (true) {
         if (!target) {
             speedAmt = walkSpeed;
             co_return;
         }
-        if (CanSeeTarget()) {
-            const Vec3 seen = pursueTarget ? SightPoint() : target->position();
-            lastVisiblePlayerPosition = seen - kUp * kSightingDrop;
-            const float distance = Distance(transform().position(), target->position());
-            if (distance > attackRangeAmt) {
-                speedAmt = walkSpeed;
-                co_return;
-            }
+        const bool heardBefore = heardPlayer;
+        if (seen || CanSeeTarget()) {
+            seen = false;
+            const Vec3 sighted = pursueTarget ? SightPoint() : target->position();
+            lastVisiblePlayerPosition = sighted - kUp * kSightingDrop;
+            // The look that saw has just measured this, and sees only as far as `attackRangeAmt`, be it the body or
+            // the lean collider that it met: the target is never out of range here.
+            const float distance = targetDistance;
             speedAmt = runSpeed;
             timeout = kSearchSeconds;
             if (distance > dontComeCloserRange) {
@@ -255,12 +268,16 @@ Routine AI::AttackPlayer() {
             }
             const float angle = Angle(transform().forward(), Flat(lastVisiblePlayerPosition - transform().position()));
             if (distance < shootRange && angle < shootAngle) co_await Shoot();
-        } else if (timeout > 0) {
-            speedAmt = runSpeed;
-            SearchPlayer(lastVisiblePlayerPosition);
-        } else if (!CanSeeTarget()) {
-            speedAmt = walkSpeed;
-            co_return;
+        } else {
+            // Another look in this frame would find the same, unless this one heard gunfire, which widens the next.
+            const bool lookAgain = heardPlayer != heardBefore;
+            if (timeout > 0) {
+                speedAmt = runSpeed;
+                if (!lookAgain || !CanSeeTarget()) SearchPlayer(lastVisiblePlayerPosition);
+            } else if (!lookAgain || !CanSeeTarget()) {
+                speedAmt = walkSpeed;
+                co_return;
+            }
         }
         co_await NextFrame();
     }
@@ -268,7 +285,7 @@ Routine AI::AttackPlayer() {
 
 void AI::SearchPlayer(Vec3 position) {
     // The search lasts its three seconds whether or not it reaches the last sighting before they are up.
-    if (timeout <= 0 || CanSeeTarget()) return;
+    if (timeout <= 0) return;
     MoveTowards(position);
     timeout -= Time::Delta();
 }

@@ -30,12 +30,16 @@ public:
         static constexpr std::string_view Aim = "pistolAim";
     };
 
+    /// Seconds that it searches toward the last sighting once it has lost the target.
+    static constexpr float kSearchSeconds = 3;
+
     Ref<Object> playerObj;
     Ref<Object> weaponObj;
     /// The chance that it is in the level at all.
     float randomSpawnChance = 1;
-    /// Units a second while attacking or searching, and while patrolling.
+    /// Units a second while attacking or searching, and on a patrol without `walkOnPatrol`.
     float runSpeed = 6;
+    /// Units a second on patrol; faster than this, it plays the running clip.
     float walkSpeed = 1;
     float walkAnimSpeed = 1;
     float runAnimSpeed = 1;
@@ -84,19 +88,26 @@ private:
 
     Routine StandWatch();
     Routine Patrol();
-    Routine AttackPlayer();
+    /// `seen` tells that a look has just found the target in this frame, so that the first pass need not look again.
+    Routine AttackPlayer(bool seen);
     Routine Shoot();
-    /// One step of the search toward the last sighting.
+    /// One step of the search toward the last sighting, by a soldier whose look in this frame has not found the target.
     void SearchPlayer(Vec3 position);
     /// Runs the attack when it is time for a look and the look finds the target.
     Routine LookAround();
 
+    /// Its look, in which it also listens for gunfire: true when the sight ray meets the target or the player's lean
+    /// collider.
     bool CanSeeTarget();
+    /// Widens the sight once for good when the player fires a weapon that is not silenced within `listenRange`.
+    void ListenForGunfire();
     /// What it looks at: the player's lean collider, which leans with the player.
     Vec3 SightPoint() const;
     void RotateTowards(Vec3 position);
+    /// Only picks the clip for that speed (idle, walk or run); what moves the soldier is `speedAmt`.
     void SetSpeed(float speed);
-    /// True once it stands within half a unit of the point.
+    /// True once it stands within half a unit of the point, for a caller that waits to get there. The search does not
+    /// read it: it runs its time out whether or not the soldier gets there first.
     bool MoveTowards(Vec3 position);
     Ref<AutoWayPoint> PickNextWaypoint(const Ref<AutoWayPoint>& current);
     void Fall();
@@ -117,13 +128,15 @@ private:
     /// It saw the player's lean collider rather than the body.
     bool pursueTarget = false;
     /// Seconds of search left.
-    float timeout = 3;
+    float timeout = kSearchSeconds;
     bool heardPlayer = false;
     bool sawPlayer = false;
     bool countBackwards = false;
     /// Units a second that it sinks while in the air.
     float Gravity = 8;
     bool Exploded = false;
+    /// The waypoint that it last warned of for having no links, so that it warns once.
+    Ref<AutoWayPoint> unlinkedWayPoint;
 };
 
 }  // namespace tessera

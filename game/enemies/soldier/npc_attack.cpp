@@ -36,6 +36,10 @@ void NPCAttack::Describe(Type<NPCAttack>& type) {
     type.Field("ArrowObj", &NPCAttack::ArrowObj).Field("firesnd", &NPCAttack::firesnd);
     type.Field("fireSndRandPitch", &NPCAttack::fireSndRandPitch);
     type.Field("reloadsnd", &NPCAttack::reloadsnd).Field("noammosnd", &NPCAttack::noammosnd);
+    type.State("player", &NPCAttack::player).State("leanColliderDamage", &NPCAttack::leanColliderDamage);
+    type.State("characterDamage", &NPCAttack::characterDamage).State("appleFall", &NPCAttack::appleFall);
+    type.State("breakableObject", &NPCAttack::breakableObject).State("explosiveObject", &NPCAttack::explosiveObject);
+    type.State("mineExplosion", &NPCAttack::mineExplosion);
     type.State("damageAmt", &NPCAttack::damageAmt).State("doneShooting", &NPCAttack::doneShooting);
     type.State("shotsFired", &NPCAttack::shotsFired).State("randBurstState", &NPCAttack::randBurstState);
     type.State("randShotsAmt", &NPCAttack::randShotsAmt).State("shooting", &NPCAttack::shooting);

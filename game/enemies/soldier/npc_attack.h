@@ -34,7 +34,9 @@ public:
     /// Before the difficulty's factor; a shot does between this and twice it.
     float damage = 10;
     int bulletsPerClip = 50;
+    /// Nothing reads it: the gun never reloads or runs dry.
     int ammo = 150;
+    /// Nothing reads it.
     float reloadTime = 1.75f;
     /// Seconds that the flash shows.
     float flashTime = 0.02f;
@@ -43,6 +45,7 @@ public:
     Ref<Object> ArrowObj;
     Shared<Sound> firesnd;
     float fireSndRandPitch = 0.86f;
+    /// Nothing plays these.
     Shared<Sound> reloadsnd;
     Shared<Sound> noammosnd;
 
@@ -64,8 +67,11 @@ private:
     void Launch(const Ref<Object>& arrow, Vec3 aim);
     void PlaySound();
 
+    /// The player, and the collider that the player leans with, kept from the first hit on each.
     Ref<FPSPlayer> player;
     Ref<LeanColliderDamage> leanColliderDamage;
+    /// The last target of each kind that a shot hit. Only the shot that finds one uses it; they stay fields, which the
+    /// driver's `get` reads, to show what the gun hit last.
     Ref<CharacterDamage> characterDamage;
     Ref<AppleFall> appleFall;
     Ref<BreakableObject> breakableObject;
@@ -79,6 +85,7 @@ private:
     bool randBurstState = false;
     int randShotsAmt = 0;
     bool shooting = false;
+    /// Nothing sets it; while it is set, the gun does not fire.
     bool reloading = false;
     bool mFlashState = false;
     int bulletsLeft = 0;

@@ -13,6 +13,7 @@
 #include "game/levels/economy/cube_pickup.h"
 #include "game/levels/economy/cube_pickup_manager.h"
 #include "game/levels/power_up.h"
+#include "game/player/fps_player.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -35,8 +36,10 @@ protected:
                                       "components": {{"AI": {}}}}})",
                                  name, position.x, position.y, position.z, brain));
     }
-    static int Int(const Component& component, std::string_view field) {
-        return Instance(const_cast<Component&>(component)).Get(field).AsInt();
+    /// Sets the last sighting so that the gun's ray, which aims half the eye's height below it from the eye, passes
+    /// through that point.
+    static void SightAt(AI& brain, Vec3 point) {
+        brain.lastVisiblePlayerPosition = point - kUp * (brain.eyeHeight / 2);
     }
 };
 
@@ -96,10 +99,13 @@ TEST_F(OlderSoldierTest, WaypointsOfOneGroupInSightOfOneAnotherAreLinked) {
        "components": {"AutoWayPoint": {"waypointGroup": 1, "waypointNumber": 1}}},
       {"name": "Wall", "layer": 1, "position": [5, 0.5, 5], "euler": [0, 45, 0], "components": {"BoxCollider": {"size": [0.5, 3, 3]}}}
     ])");
-    const auto point = [](std::string_view name) { return Find::ByName(name)->Get<AutoWayPoint>(); };
-    // The wall stands between B and C, so only A sees the whole route, and counts itself among its links.
-    const auto links = [&](std::string_view name) { return point(name)->connected; };
+    // Each point that is made links every point of the scene anew, so the last one made sets the links of all: this
+    // one, made on its own after the rest and of a group of its own, must join none of them and leave their links as
+    // they were, each once.
     Build(R"({"name": "Late", "position": [0, 0.5, 30], "components": {"AutoWayPoint": {"waypointGroup": 2}}})");
+    const auto point = [](std::string_view name) { return Find::ByName(name)->Get<AutoWayPoint>(); };
+    const auto links = [&](std::string_view name) { return point(name)->connected; };
+    // Only A sees the whole route, and counts itself among its links; the wall stands between B and C.
     EXPECT_THAT(links("A"), UnorderedElementsAre(point("A"), point("B"), point("C")));
     EXPECT_THAT(links("B"), UnorderedElementsAre(point("A"), point("B")));
     EXPECT_THAT(links("C"), UnorderedElementsAre(point("A"), point("C")));
@@ -135,6 +141,28 @@ TEST_F(OlderSoldierTest, APatrolWalksTheRouteUpAndDownOrStopsAtItsEndOnce) {
     }
 }
 
+TEST_F(OlderSoldierTest, APatrolHeadingForAWaypointThatSeesNothingWarnsOnce) {
+    // The ground blocks the line of sight, as the guide has it for blocks and scenery.
+    for (const auto& [height, warnings] : {std::pair{0.0f, 1}, {0.5f, 0}}) {
+        SCOPED_TRACE(height);
+        const Ref<Object> route = Build(fmt::format(R"({{"name": "Route", "children": [
+          {{"name": "1", "position": [0, {0}, 0], "components": {{"AutoWayPoint": {{"waypointNumber": 1, "capsuleMask": [0, 10]}}}}}},
+          {{"name": "2", "position": [0, {0}, 8], "components": {{"AutoWayPoint": {{"waypointNumber": 2, "capsuleMask": [0, 10]}}}}}},
+          {{"extends": "enemies/soldier/old_soldier", "name": "Soldier", "position": [0, 0, -3],
+           "components": {{"AI": {{"firstWayPoint": "../1"}}}}}}
+        ]}})",
+                                                    height));
+        // Long enough to pass the first point, not to reach the second.
+        StepSeconds(3);
+        const std::vector<std::string> logged = TakeLog(LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count_if(
+                      logged, [](const std::string& line) { return line.find("Route/1,") != std::string::npos; }),
+                  warnings);
+        EXPECT_EQ(route->FindChild("Soldier")->Get<AI>()->curWayPoint->waypointNumber, warnings == 1 ? 1 : 2);
+        DestroyNow(route);
+    }
+}
+
 TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardTheBurstEvenWhenItMisses) {
     const Ref<Object> shooter = Soldier("Shooter", {});
     Build(R"({"name": "Rifleman", "layer": 13, "position": [0, 1, 8],
@@ -146,10 +174,8 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     gun.inaccuracy = 0;
     // Two shots in all: the first, and one more.
     gun.burstShots = 2;
-    // The gun aims at half the eye's height below the sighting, from the eye.
-    const float eyeHeight = brain.eyeHeight;
     const auto burstAt = [&](Vec3 sighting) {
-        brain.lastVisiblePlayerPosition = sighting + Vec3{0, eyeHeight / 2 - eyeHeight, 0};
+        SightAt(brain, sighting);
         std::set<float> shots;
         gun.Fire();
         for (int frame = 0; frame < 90; ++frame) {
@@ -168,6 +194,29 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     EXPECT_LE(comrade.hitPoints, 100 - 2 * gun.damage);
 
     EXPECT_EQ(burstAt({-20, 1, 8}), 2) << "a burst into empty air is as long";
+}
+
+TEST_F(OlderSoldierTest, AShotHurtsThePlayerOnceWhicheverOfHisCollidersItMeets) {
+    // The lean collider stands apart here, as it sticks out of a leaning player's side.
+    Build(R"([
+      {"name": "Player", "layer": 11, "position": [0, 1, 8], "components": {"BoxCollider": {"size": [1, 2, 1]}, "FPSPlayer": {}}},
+      {"name": "Lean", "layer": 20, "position": [3, 1, 8],
+       "components": {"BoxCollider": {"size": [1, 2, 1], "isTrigger": true}, "LeanColliderDamage": {}}}
+    ])");
+    const Ref<Object> shooter = Soldier("Shooter", {});
+    Step();
+    NPCAttack& gun = *shooter->Get<NPCAttack>();
+    gun.inaccuracy = 0;
+    const FPSPlayer& player = *Find::ByType<FPSPlayer>();
+    // The lean collider first, so that both are kept by the time the body is hit.
+    for (const Vec3& aim : {Vec3{3, 1, 8}, Vec3{0, 1, 8}, Vec3{3, 1, 8}}) {
+        SCOPED_TRACE(ToValue(aim).ToJson());
+        SightAt(*shooter->Get<AI>(), aim);
+        const float health = player.hitPoints;
+        gun.Fire();
+        StepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(health - player.hitPoints, ToInt(Instance(gun).Get("damageAmt").AsFloat()));
+    }
 }
 
 TEST_F(OlderSoldierTest, AShotOfARosterEnemysGunHurtsHim) {
