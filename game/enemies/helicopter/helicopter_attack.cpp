@@ -132,7 +132,7 @@ void HelicopterAttack::RotateTurretAndShoot() {
 Routine HelicopterAttack::ChangeToSearchMode() {
     co_await Seconds(secondsToStartSearching);
     // It runs to its end even if the turret attack has stopped meanwhile.
-    if (helicopterStates) helicopterStates->currentState = HelicopterStatesController::States::SEARCHING;
+    if (helicopterStates) helicopterStates->currentState = HelicopterStatesController::States::Searching;
 }
 
 Routine HelicopterAttack::StartShooting() {

@@ -42,7 +42,7 @@ void HelicopterChase::PlayerIsInSight() {
                                         chaseDistance, layerMask, hit);
     // The distance rule decides again next frame; between the two radii it comes straight back to the chase.
     if (seen == Sighting::Blocked && helicopterStates) {
-        helicopterStates->currentState = HelicopterStatesController::States::FLYING;
+        helicopterStates->currentState = HelicopterStatesController::States::Flying;
     }
 }
 

@@ -100,7 +100,7 @@ void HelicopterSearch::PlayerIsInSight() {
                                         chaseDistance, layerMask, hit);
     if (hit) Log::Info("{}", hit->object().tag());
     if (seen == Sighting::Player && helicopterStates) {
-        helicopterStates->currentState = HelicopterStatesController::States::CHASING;
+        helicopterStates->currentState = HelicopterStatesController::States::Chasing;
     }
 }
 

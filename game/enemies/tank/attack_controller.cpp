@@ -76,7 +76,7 @@ bool AttackController::SideBlocked() const {
         Physics::CastRay(muzzle, -spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     if (!hit) hit = Physics::CastRay(muzzle, spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     const Ref<TankStateController> state = Get<TankStateController>();
-    return hit && state && state->myAIState == AIStates::_Firing && hit->object().tag() != Tag::kEnemy;
+    return hit && state && state->myAIState == AIStates::Firing && hit->object().tag() != Tag::kEnemy;
 }
 
 void AttackController::IsAiming(const Ref<Object>& player) {
@@ -177,10 +177,10 @@ void AttackController::LaunchShell() {
 Routine AttackController::IsLostCount() {
     co_await Seconds(isLostTime);
     const Ref<TankStateController> state = Get<TankStateController>();
-    if (!state || state->myAIState == AIStates::_Death) co_return;
+    if (!state || state->myAIState == AIStates::Death) co_return;
     state->isSearching = true;
     if (GhostObject2) GhostObject2->SetPosition(lastPlayerPos);
-    state->myAIState = AIStates::_Searching;
+    state->myAIState = AIStates::Searching;
 }
 
 }  // namespace tessera

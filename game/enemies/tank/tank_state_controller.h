@@ -12,12 +12,12 @@ class TankDamaged;
 /// hull's health.
 class TankStateController : public Component {
 public:
-    enum class AIStates { _Initialized, _Idle, _Attacking, _Firing, _Searching, _Damaged, _Death };
+    enum class AIStates { Initialized, Idle, Attacking, Firing, Searching, Damaged, Death };
 
     /// Where the tank keeps its distance from the player while it aims and fires.
     static constexpr float kHoldingDistance = 45;
 
-    AIStates myAIState = AIStates::_Initialized;
+    AIStates myAIState = AIStates::Initialized;
     /// Not looked up by the tank: the scene or the vehicle's set-up gives it.
     Ref<Object> player;
     Ref<NavMeshAgent> _agent;

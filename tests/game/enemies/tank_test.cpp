@@ -54,32 +54,32 @@ protected:
 
 TEST_F(TankPartsTest, ThePlayersDistanceChoosesTheStateAndEachBandEndsOpen) {
     const std::pair<float, AIStates> cases[] = {
-        {30, AIStates::_Firing},    {50, AIStates::_Idle},         {60, AIStates::_Attacking}, {75, AIStates::_Idle},
-        {49.9f, AIStates::_Firing}, {74.9f, AIStates::_Attacking}, {120, AIStates::_Idle},
+        {30, AIStates::Firing},    {50, AIStates::Idle},         {60, AIStates::Attacking}, {75, AIStates::Idle},
+        {49.9f, AIStates::Firing}, {74.9f, AIStates::Attacking}, {120, AIStates::Idle},
     };
     for (const auto& [distance, expected] : cases) {
         PlayerAt({distance, 0, 0});
         Step();
         EXPECT_EQ(state().myAIState, expected) << "at " << distance;
-        EXPECT_EQ(tank->Get<NavMeshAgent>()->stoppingDistance, expected == AIStates::_Idle ? 0 : 45);
+        EXPECT_EQ(tank->Get<NavMeshAgent>()->stoppingDistance, expected == AIStates::Idle ? 0 : 45);
     }
 }
 
 TEST_F(TankPartsTest, ASearchOrALostPlayerHoldsTheStateThatTheDistanceWouldChange) {
-    state().myAIState = AIStates::_Searching;
+    state().myAIState = AIStates::Searching;
     state().isSearching = true;
     turret().GhostObject2->SetPosition({0, 0, 100});
     PlayerAt({0, 1.1f, 60});
     Step();
-    EXPECT_EQ(state().myAIState, AIStates::_Searching) << "the player between the ranges does not end a search";
+    EXPECT_EQ(state().myAIState, AIStates::Searching) << "the player between the ranges does not end a search";
 
     // Out of both ranges and out of sight: it keeps firing at where the player was.
     state().isSearching = false;
-    state().myAIState = AIStates::_Firing;
+    state().myAIState = AIStates::Firing;
     turret().isPlayerLost = true;
     PlayerAt({0, 1.1f, 200});
     Step();
-    EXPECT_EQ(state().myAIState, AIStates::_Firing);
+    EXPECT_EQ(state().myAIState, AIStates::Firing);
 }
 
 TEST_F(TankPartsTest, TheHullDrivesOnlyWhenItFacesItsWayWithinThirtyDegreesAndOtherwiseTurnsOnTheSpot) {
@@ -169,7 +169,7 @@ TEST_F(TankPartsTest, AWallBesideTheMuzzleSendsTheGunToRestWhileFiringButAnEnemy
             "components": {{"BoxCollider": {{"size": [0.5, 4, 4]}}}}}})",
                                                    tag));
         turret().head->transform().Face(kForward);
-        state().myAIState = AIStates::_Firing;
+        state().myAIState = AIStates::Firing;
         turret().IsAiming(Find::ByName("Player"));
         EXPECT_EQ(HeadForward().x > 0.01f, std::string_view(tag) == "Enemy") << tag;
         DestroyNow(wall);
