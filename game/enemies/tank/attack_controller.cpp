@@ -73,6 +73,8 @@ void AttackController::OnCreate() {
 bool AttackController::SideBlocked() const {
     const Vec3 muzzle = spawnPoint->position();
     std::optional<CastHit> hit =
+    // Both of the turret's looks pass through triggers: the zone that the player leans in, among others, would
+    // otherwise stand in the gun's way.
         Physics::CastRay(muzzle, -spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     if (!hit) hit = Physics::CastRay(muzzle, spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     const Ref<TankStateController> state = Get<TankStateController>();
@@ -125,6 +127,7 @@ void AttackController::LayBarrel(Vec3 player, float distance) {
     const Vec3 now = barrel->localEuler();
     barrel->SetLocalEuler({-pitch, now.y, now.z});
 }
+    // Through triggers, or the player's own lean zone would hide the player from the gun.
 
 void AttackController::SeeAlongBarrel(Vec3 player) {
     const std::optional<CastHit> hit =

@@ -18,7 +18,8 @@ public:
 
     /// The tank starts dead without any.
     float health = 0;
-    /// Multiplies every hit; with 0 the tank only flashes.
+    /// Despite its name, the damage that the tank takes, not deals: every hit is multiplied by it. With 0 the tank only
+    /// flashes.
     int damageDealt = 0;
     RoutineHandle flashCorountine;
     Ref<MeshRenderer> tankRenderer;

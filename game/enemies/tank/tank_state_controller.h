@@ -24,7 +24,8 @@ public:
     /// Copies of the turret's: the fire range is the inner one.
     float fireRange = 0;
     float attackRange = 0;
-    /// The hull's, as it was at the start and once more when it ran out.
+    /// A copy of the hull's health: taken on the first frame, and written again only by the hit that empties the hull,
+    /// so between the two it stays at the full health.
     float health = 0;
     bool isSearching = false;
     Ref<AttackController> _attackController;
