@@ -4,7 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
-#include "game/enemies/framework/stats.h"
+#include "game/core/scene_names.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
@@ -37,7 +38,7 @@ void HelicopterBullet::OnEnable() {
 }
 
 void HelicopterBullet::OnFirstFrame() {
-    playerObject = Find::ByName(HelicopterNames::kPlayer);
+    playerObject = Find::ByName(ObjectName::kPlayer);
     if (helicopterObject) helicopterSoundManager = helicopterObject->Get<HelicopterSoundManager>();
     // The first flight runs two lifetimes side by side; they end together.
     StartRoutine("DestroyBullet", DestroyBullet());

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/find.h"
+#include "game/core/scene_names.h"
 #include "game/enemies/helicopter/helicopter_attack.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sight.h"
@@ -64,7 +65,7 @@ void HelicopterChase::StopChasing() {
 }
 
 void HelicopterChase::SetUpHelicopterchase() {
-    playerTransform = Find::ByName(HelicopterNames::kPlayer, Search::All);
+    playerTransform = Find::ByName(ObjectName::kPlayer, Search::All);
 }
 
 }  // namespace tessera

@@ -3,6 +3,8 @@
 #include "engine/audio/sounds.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/find.h"
+#include "game/core/scene_names.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
@@ -101,7 +103,7 @@ void HelicopterDamage::ShowWreck() {
 }
 
 void HelicopterDamage::SetUpHelicopterDamage() {
-    const Ref<Object> cubes = Find::ByName(HelicopterNames::kCubeManager, Search::All);
+    const Ref<Object> cubes = Find::ByName(ObjectName::kCubePickupManager, Search::All);
     cubePickUpManager = cubes ? cubes->Get<CubePickupManager>() : nullptr;
     helicopterMaterials.clear();
     helicopterOriginalColors.clear();

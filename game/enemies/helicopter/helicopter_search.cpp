@@ -112,11 +112,13 @@ Routine HelicopterSearch::StopSearchingByTime() {
 void HelicopterSearch::SetUpHelicopterSearch() {
     searchingWaypointsList.clear();
     const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
-    for (const Ref<Object>& found : ObjectsNamedLike(aux, HelicopterNames::kSearchingWaypoint)) {
-        if (found->name() == HelicopterNames::kSearchingParent) {
-            searchingWaypointsParentTransform = found;
+    const std::vector<Ref<Object>> found =
+        aux ? aux->AllNamedLike(HelicopterNames::kSearchingWaypoint) : std::vector<Ref<Object>>();
+    for (const Ref<Object>& point : found) {
+        if (point->name() == HelicopterNames::kSearchingParent) {
+            searchingWaypointsParentTransform = point;
         } else {
-            searchingWaypointsList.push_back(found);
+            searchingWaypointsList.push_back(point);
         }
     }
     secondsToStopSearching = kSecondsToStopSearching;

@@ -114,10 +114,10 @@ void HelicopterSecondaryAttack::DropBombs() {
 }
 
 void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
-    eightMovementPoints =
-        ObjectsNamedLike(Find::ByName(HelicopterNames::kAuxObjects, Search::All), HelicopterNames::kAttackPoint);
+    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
+    eightMovementPoints = aux ? aux->AllNamedLike(HelicopterNames::kAttackPoint) : std::vector<Ref<Object>>();
     auxiliarParentTransform = Find::ByName(HelicopterNames::kAttackParent, Search::All);
-    bombInstantiators = ObjectsNamedLike(&object(), HelicopterNames::kBombRelease);
+    bombInstantiators = object().AllNamedLike(HelicopterNames::kBombRelease);
     rateToDropBombs = kRateToDropBombs;
 }
 
