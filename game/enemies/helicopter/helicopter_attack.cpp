@@ -1,8 +1,8 @@
 #include "game/enemies/helicopter/helicopter_attack.h"
 
-#include "engine/math/random.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_animations.h"
 #include "game/enemies/helicopter/helicopter_chase.h"
@@ -155,9 +155,7 @@ Routine HelicopterAttack::Shots() {
 void HelicopterAttack::Shoot() {
     if (!playerTransform || !bulletInstantiationTransform) return;
     const Vec3 player = playerTransform->transform().position();
-    const float spread = Distance(player, transform().position()) * std::tan(Radians(inaccuracyDegree));
-    const Vec3 aim = player + Vec3{spread * static_cast<float>(Random::Range(-1, 2)),
-                                   spread * static_cast<float>(Random::Range(-1, 2)), 0};
+    const Vec3 aim = AimNearPlayer(player, Distance(player, transform().position()), inaccuracyDegree);
     Transform& muzzle = bulletInstantiationTransform->transform();
     if (ghostObject) {
         ghostObject->transform().SetPosition(aim);

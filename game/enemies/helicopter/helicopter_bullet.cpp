@@ -62,7 +62,7 @@ void HelicopterBullet::OnContactStart(const Collision& collision) {
 
 void HelicopterBullet::OnOverlapStart(Collider& other) {
     if (other.object().tag() != Tag::kEnemy) return;
-    KillEnemy(other.object());
+    KillOutright(other.object());
     HitExplosion();
     // It flies on through, and meets nothing more on this flight.
     SwitchCollider(false);
@@ -82,13 +82,6 @@ void HelicopterBullet::AreaDamage() {
     const float reach = radiusForAreaDamage * radiusForAreaDamage;
     if (SquaredLength(playerObject->transform().position() - transform().position()) <= reach)
         HurtPlayer(ToInt(areaDamage));
-}
-
-void HelicopterBullet::KillEnemy(Object& enemy) {
-    if (const Ref<Stats> stats = enemy.Get<Stats>()) stats->Damage(stats->MaxHealth(), {}, {});
-    if (const Ref<CharacterDamage> character = enemy.Get<CharacterDamage>()) {
-        character->ApplyDamage(character->hitPoints, {}, {});
-    }
 }
 
 void HelicopterBullet::HitExplosion() {

@@ -13,8 +13,6 @@
 namespace tessera {
 namespace {
 
-constexpr Color kFlashColor{1, 0, 0, 1};
-constexpr float kFlashSeconds = 0.5f;
 constexpr float kFullHealth = 1000;
 
 Ref<Drawable> RendererNamed(Object& below, std::string_view name) {
@@ -56,16 +54,14 @@ void HelicopterDamage::ApplyDamage(int damage) {
 
 Routine HelicopterDamage::FlashDamage() {
     if (!helicopterSkinnedRenderer) co_return;
-    SetMaterialDamageColor();
-    co_await Seconds(kFlashSeconds);
-    SetMaterialOriginalColor();
+    co_await HitFlash([this](Color colour) { SetMaterialDamageColor(colour); }, [this] { SetMaterialOriginalColor(); });
 }
 
-void HelicopterDamage::SetMaterialDamageColor() {
+void HelicopterDamage::SetMaterialDamageColor(Color colour) {
     // The renderers' own copies, so that nothing else that shares a material turns red.
-    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = kFlashColor;
+    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = colour;
     if (!helicopterSkinnedRenderer) return;
-    for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) material->color = kFlashColor;
+    for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) material->color = colour;
 }
 
 void HelicopterDamage::SetMaterialOriginalColor() {

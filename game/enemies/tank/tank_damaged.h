@@ -11,8 +11,6 @@ class MeshRenderer;
 /// the tank is gone a moment later.
 class TankDamaged : public Component {
 public:
-    /// Game seconds that a hit shows red.
-    static constexpr float kFlashSeconds = 0.5f;
     /// Game seconds from blackening to removal.
     static constexpr float kWreckSeconds = 0.3f;
 
