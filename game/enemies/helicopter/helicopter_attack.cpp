@@ -166,11 +166,7 @@ void HelicopterAttack::Shoot() {
         Physics::CastRay(muzzle.position(), aim - muzzle.position(), attackDistance, layerMask);
     // A shot that cover would stop is never fired, though the burst still sounds for it.
     if (!shot || shot->object().tag() != Tag::kPlayer || !bulletPooling) return;
-    const Ref<Object> bullet = bulletPooling->GetBullet();
-    if (!bullet) return;
-    bullet->transform().SetPosition(muzzle.position());
-    bullet->transform().SetRotation(muzzle.rotation());
-    bullet->SetActive(true);
+    BulletPooling::WakeAt(bulletPooling->GetBullet(), muzzle);
 }
 
 void HelicopterAttack::SetUpHelicopterAttack() {

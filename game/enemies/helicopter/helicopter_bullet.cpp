@@ -9,7 +9,6 @@
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
-#include "game/enemies/soldier/character_damage.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
@@ -88,12 +87,8 @@ void HelicopterBullet::HitExplosion() {
     PlayExplosionSound();
     // The pool outlives a helicopter shot down while this was in flight: its lists are still there to read.
     if (!bulletPooling.assigned()) return;
-    const Ref<Object> explosion = bulletPooling->GetExplosion();
-    if (!explosion) return;
     // Placed before it wakes, so that its first burst of sparks starts where the shot ended.
-    explosion->transform().SetPosition(transform().position());
-    explosion->transform().SetRotation(transform().rotation());
-    explosion->SetActive(true);
+    BulletPooling::WakeAt(bulletPooling->GetExplosion(), transform());
 }
 
 void HelicopterBullet::PlayExplosionSound() {

@@ -87,12 +87,8 @@ void HelicopterDamage::BlockyExplosion() {
 
 void HelicopterDamage::ShowWreck() {
     // One of its own pooled explosions marks where it burst, since its sound sources go with it.
-    if (const Ref<BulletPooling> pool = Get<BulletPooling>()) {
-        if (const Ref<Object> explosion = pool->GetExplosion()) {
-            explosion->transform().SetPosition(transform().position());
-            explosion->SetActive(true);
-        }
-    }
+    if (const Ref<BulletPooling> pool = Get<BulletPooling>())
+        BulletPooling::WakeAt(pool->GetExplosion(), transform().position());
     if (const Ref<HelicopterSoundManager> sounds = Get<HelicopterSoundManager>()) {
         Sounds::PlayAt(sounds->helicopterExplosionSound, transform().position());
     }

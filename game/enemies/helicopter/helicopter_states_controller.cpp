@@ -16,9 +16,6 @@ constexpr float kChaseDistance = 60;
 constexpr float kAttackDistance = 40;
 constexpr float kSecondsToStopLooking = 12;
 constexpr float kSecondsToChangeAttackType = 10;
-constexpr float kFrontTilt = 20;
-constexpr float kBackTilt = 12;
-constexpr float kSidesTilt = 12;
 
 }  // namespace
 
@@ -183,11 +180,7 @@ void HelicopterStatesController::SetupHelicopter() {
     if (helicopterAttack) helicopterAttack->SetUpHelicopterAttack();
     if (helicopterSecondaryAttack) helicopterSecondaryAttack->SetUpHelicopterSecondaryAttack();
     if (helicopterSearch) helicopterSearch->SetUpHelicopterSearch();
-    if (helicopterAnimations) {
-        helicopterAnimations->frontTiltDegrees = kFrontTilt;
-        helicopterAnimations->backTiltDegrees = kBackTilt;
-        helicopterAnimations->sidesTiltDegrees = kSidesTilt;
-    }
+    if (helicopterAnimations) helicopterAnimations->SetUpHelicopterAnimations();
     if (helicopterDamage) helicopterDamage->SetUpHelicopterDamage();
 }
 
