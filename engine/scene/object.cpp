@@ -83,6 +83,14 @@ Ref<Object> Object::FindBelow(std::string_view name) const {
     return {};
 }
 
+std::vector<Ref<Object>> Object::AllNamedLike(std::string_view part) const {
+    std::vector<Ref<Object>> found;
+    Walk(Search::All, [&](Object& object) {
+        if (HasText(object.name(), part)) found.emplace_back(object);
+    });
+    return found;
+}
+
 bool Object::IsWithin(const Object& other) const {
     return this == &other || (parent_ && parent_->IsWithin(other));
 }

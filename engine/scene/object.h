@@ -61,6 +61,8 @@ public:
     Ref<Object> FindChild(std::string_view path) const;
     /// The first object of that name at any depth below this one. Inactive objects count.
     Ref<Object> FindBelow(std::string_view name) const;
+    /// This object and every one below it, depth first, whose name contains `part`. Inactive objects count.
+    std::vector<Ref<Object>> AllNamedLike(std::string_view part) const;
     /// Whether this is `other` or lies below it.
     bool IsWithin(const Object& other) const;
     /// An empty parent makes it a root.

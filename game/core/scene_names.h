@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tessera {
 
 /// The scenes that the rules know by name.
@@ -12,6 +14,12 @@ struct SceneName {
     static constexpr const char* kRange = "Range";
     /// Joins every level.
     static constexpr const char* kPointSystem = "UIPointSystem";
+};
+
+/// The objects of a level that its enemies and scripts find by name.
+struct ObjectName {
+    static constexpr std::string_view kPlayer = "FPS Player";
+    static constexpr std::string_view kCubePickupManager = "CubePickupManager";
 };
 
 }  // namespace tessera

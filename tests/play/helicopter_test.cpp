@@ -38,7 +38,7 @@ protected:
     void FaceItsTurret() {
         ASSERT_TRUE(StepUntil([&] { return helicopter_->Get<HelicopterMovement>()->startMoving; }, 4));
         StandOffBy(25);
-        ASSERT_TRUE(StepUntil([&] { return state() == States::ATTACKING; }, 2));
+        ASSERT_TRUE(StepUntil([&] { return state() == States::Attacking; }, 2));
     }
     /// The corner of the meadow farthest from the helicopter, beyond its chase distance.
     Vec3 FarCorner() {
@@ -63,14 +63,14 @@ TEST_F(HelicopterTest, ItTakesOffPatrolsChasesAndFiresItsTurretAndItsBombsInTurn
     const Vec3 pad = where();
     StepSeconds(1.5f);
     EXPECT_GT(Distance(Flat(where()), Flat(pad)), 8) << "it patrols";
-    EXPECT_EQ(state(), States::FLYING);
+    EXPECT_EQ(state(), States::Flying);
 
     // Between the two radii it comes for the player, and within the inner one it hovers low and fires.
     StandOffBy(45);
     Step();
-    EXPECT_EQ(state(), States::CHASING);
+    EXPECT_EQ(state(), States::Chasing);
     const float health = player().hitPoints;
-    ASSERT_TRUE(StepUntil([&] { return state() == States::ATTACKING; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return state() == States::Attacking; }, 5));
     ASSERT_TRUE(StepUntil([&] { return player().hitPoints < health; }, 3)) << "the turret's rounds arrive";
     EXPECT_LE(agent().baseOffset, 18);
     const float gunPitch = ObjectNamed("Turret_gun")->transform().localEuler().x;
@@ -92,7 +92,7 @@ TEST_F(HelicopterTest, ItTakesOffPatrolsChasesAndFiresItsTurretAndItsBombsInTurn
     // The ring follows the player, and holds it to the attack beyond both radii until the turret's turn comes again.
     StandAt(FarCorner());
     EXPECT_GT(Distance(where(), position()), 60);
-    EXPECT_EQ(state(), States::ATTACKING);
+    EXPECT_EQ(state(), States::Attacking);
     ASSERT_TRUE(StepUntil([&] { return !brain().secondaryAttackActivated; }, 10));
     EXPECT_EQ(brain().attackType, 0);
 }
@@ -104,24 +104,24 @@ TEST_F(HelicopterTest, APlayerWhoHidesIsSearchedForAndThenLeftAloneAWhile) {
 
     // The corner of the shelter, out of sight from the north through walls and roof.
     StandAt({-3.5f, 0, -14.5f});
-    ASSERT_TRUE(StepUntil([&] { return state() == States::SEARCHING; }, 7));
+    ASSERT_TRUE(StepUntil([&] { return state() == States::Searching; }, 7));
     Step();
     HelicopterSearch& search = *helicopter_->Get<HelicopterSearch>();
     EXPECT_EQ(search.searchingWaypointsList[0]->parent(), search.searchingWaypointsParentTransform)
         << "the search points stay where the search began";
     StepSeconds(2);
-    EXPECT_EQ(state(), States::SEARCHING);
+    EXPECT_EQ(state(), States::Searching);
     EXPECT_TRUE(agent().enRoute()) << "it flies the search points";
 
     // The search ends without a sight of the player; then it patrols, blind even to a player in the open.
-    ASSERT_TRUE(StepUntil([&] { return state() == States::FLYING; }, 15));
+    ASSERT_TRUE(StepUntil([&] { return state() == States::Flying; }, 15));
     Step();
     EXPECT_EQ(search.searchingWaypointsList[0]->parent(), helicopter_);
     StandOffBy(20);
     StepSeconds(3);
-    EXPECT_EQ(state(), States::FLYING);
+    EXPECT_EQ(state(), States::Flying);
     EXPECT_EQ(brain().chaseDistance, 0);
-    ASSERT_TRUE(StepUntil([&] { return state() != States::FLYING; }, 12)) << "it sees again";
+    ASSERT_TRUE(StepUntil([&] { return state() != States::Flying; }, 12)) << "it sees again";
     EXPECT_EQ(brain().chaseDistance, 60);
 }
 

@@ -52,16 +52,16 @@ TEST_F(TankTest, ItPatrolsNoticesAPlayerInTheOpenClosesInAndHitsHim) {
     // Far off, it drives its round.
     const Vec3 start = TankAt();
     StepSeconds(4);
-    EXPECT_EQ(state().myAIState, AIStates::_Idle);
+    EXPECT_EQ(state().myAIState, AIStates::Idle);
     EXPECT_GT(Distance(TankAt(), start), 5) << "it stood still on patrol";
 
     // In the open lane to the west, between its two ranges: it turns on the player and comes on.
     DriveTankTo({-30, 0, 62}, kBack);
     StandAt({-30, 0, -4});
-    ASSERT_TRUE(StateBecomes(AIStates::_Attacking, 1));
+    ASSERT_TRUE(StateBecomes(AIStates::Attacking, 1));
     const float noticedAt = Away();
     EXPECT_GT(noticedAt, turret().fireRange);
-    ASSERT_TRUE(StateBecomes(AIStates::_Firing, 12)) << "it stayed " << Away() << " away";
+    ASSERT_TRUE(StateBecomes(AIStates::Firing, 12)) << "it stayed " << Away() << " away";
     EXPECT_LT(Away(), noticedAt);
 
     // Near misses first, most likely; within a few shots one strikes.
@@ -74,25 +74,25 @@ TEST_F(TankTest, BehindTheWallItLosesThePlayerSearchesWhereHeWasAndGoesBackToPat
     DriveTankTo({0, 0, 56}, kBack);
     StandAt({0, 0, 28});
     const Vec3 hidden = position();
-    ASSERT_TRUE(StateBecomes(AIStates::_Firing, 1));
+    ASSERT_TRUE(StateBecomes(AIStates::Firing, 1));
     ASSERT_TRUE(StepUntil([&] { return turret().isPlayerLost; }, 3)) << "the wall did not hide the player";
 
     // Ten seconds without a sight of the player, and it goes to look where he was.
     StepSeconds(turret().isLostTime - 1);
-    EXPECT_EQ(state().myAIState, AIStates::_Firing) << "it gave up too soon";
-    ASSERT_TRUE(StateBecomes(AIStates::_Searching, 2));
+    EXPECT_EQ(state().myAIState, AIStates::Firing) << "it gave up too soon";
+    ASSERT_TRUE(StateBecomes(AIStates::Searching, 2));
     EXPECT_TRUE(state().isSearching);
     EXPECT_LT(Distance(turret().GhostObject2->position(), hidden), 0.1f);
     const float toMarker = Distance(TankAt(), hidden);
 
     // The search ends at the place or after its ten seconds, and the tank comes back to its senses.
-    ASSERT_TRUE(StepUntil([&] { return state().myAIState != AIStates::_Searching; }, 11));
+    ASSERT_TRUE(StepUntil([&] { return state().myAIState != AIStates::Searching; }, 11));
     EXPECT_FALSE(state().isSearching);
     EXPECT_LT(Distance(TankAt(), hidden), toMarker - 5) << "it never drove toward the place";
 
     // Once the player has gone far away, it is back on its round.
     StandAt({-40, 0, -28});
-    ASSERT_TRUE(StateBecomes(AIStates::_Idle, 12));
+    ASSERT_TRUE(StateBecomes(AIStates::Idle, 12));
 }
 
 TEST_F(TankTest, RifleShotsFlashItRedAndEnoughOfThemLeaveAWreckAndItsCubes) {

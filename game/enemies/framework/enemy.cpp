@@ -7,6 +7,7 @@
 #include "engine/widgets/off_screen_indicator.h"
 #include "game/core/layers.h"
 #include "game/core/scene_management.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/framework/enemy_state_machine.h"
 #include "game/enemies/framework/enemy_weapon.h"
 #include "game/enemies/framework/stats.h"
@@ -18,7 +19,6 @@ constexpr float kLookInterval = 0.5f;
 /// Each step of the forced follow.
 constexpr float kForceStep = 0.5f;
 constexpr float kAimFade = 0.3f;
-constexpr float kFlashSeconds = 0.5f;
 constexpr int kRoamTries = 5;
 /// How far from its spawn point a roaming enemy wanders.
 constexpr float kRoamRadius = 5;
@@ -171,9 +171,10 @@ void Enemy::Damage() {
 
 Routine Enemy::IE_Damage() {
     if (!renderer()) co_return;
-    renderer()->OwnMaterial()->color = kRed;
-    co_await Seconds(kFlashSeconds);
-    if (renderer()) renderer()->OwnMaterial()->color = kWhite;
+    const auto paint = [this](Color colour) {
+        if (renderer()) renderer()->OwnMaterial()->color = colour;
+    };
+    co_await HitFlash(paint, [paint] { paint(kWhite); });
 }
 
 void Enemy::Slerp(Quat goal, float t) {

@@ -5,6 +5,7 @@
 #include "engine/scene/spawn.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/framework/head_shot.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/power_up.h"
@@ -44,9 +45,7 @@ void Stats::Set() {
 }
 
 void Stats::RecalculateDifficulty() {
-    if (const Ref<DynamicDifficultyManager> difficulty = DynamicDifficultyManager::Instance()) {
-        health = health / difficulty->GetPreviousDifficulty() * difficulty->GetDifficulty();
-    }
+    RescaleForDifficulty(health);
 }
 
 void Stats::Damage(float amount, Vec3 attackDirection, Vec3 attackPosition) {

@@ -32,6 +32,18 @@ std::vector<Ref<Object>> BulletPooling::Fill(const Ref<Object>& original, int co
     return list;
 }
 
+void BulletPooling::WakeAt(const Ref<Object>& pooled, const Transform& at) {
+    if (!pooled) return;
+    pooled->transform().SetRotation(at.rotation());
+    WakeAt(pooled, at.position());
+}
+
+void BulletPooling::WakeAt(const Ref<Object>& pooled, Vec3 position) {
+    if (!pooled) return;
+    pooled->transform().SetPosition(position);
+    pooled->SetActive(true);
+}
+
 Ref<Object> BulletPooling::FirstFree(const std::vector<Ref<Object>>& list) {
     for (const Ref<Object>& pooled : list) {
         if (pooled && !pooled->active()) return pooled;

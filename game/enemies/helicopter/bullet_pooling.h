@@ -31,6 +31,12 @@ public:
     Ref<Object> GetBomb() const { return FirstFree(bombList); }
     Ref<Object> GetExplosion() const { return FirstFree(explosionList); }
 
+    /// Takes a pooled object out: places it where `at` stands, turned as `at` is, and only then wakes it, so that it
+    /// starts from there. Nothing happens without one.
+    static void WakeAt(const Ref<Object>& pooled, const Transform& at);
+    /// The same at `position`, turned as it was.
+    static void WakeAt(const Ref<Object>& pooled, Vec3 position);
+
 private:
     void OnFirstFrame() override;
 

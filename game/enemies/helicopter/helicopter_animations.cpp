@@ -5,11 +5,15 @@
 namespace tessera {
 namespace {
 
+// The tuning that the set-up writes.
 constexpr float kFrontTilt = 20;
 constexpr float kBackTilt = 12;
 constexpr float kSidesTilt = 12;
 /// A whole turn: the tilts that lean back or to the right count down from it.
 constexpr int kTurn = 360;
+/// The places of the pitch and the roll among the body's angles.
+constexpr int kPitch = 0;
+constexpr int kRoll = 2;
 
 /// One step of the way back to level on one axis, a degree a frame; true once that axis is level.
 bool LevelOut(float& angle, bool tiltedUp, bool tiltedDown) {
@@ -76,45 +80,38 @@ void HelicopterAnimations::SetAngles(Vec3 degrees) {
     if (helicopterTransform) helicopterTransform->transform().SetEuler(degrees);
 }
 
-// Each tilt takes a degree a frame, once the frame is drawn, and stops after the step that reaches its angle.
-
 Routine HelicopterAnimations::FrontTilt() {
     frontTilt = true;
-    for (int counter = 0;; ++counter) {
-        co_await EndOfFrame();
-        const Vec3 now = Angles();
-        SetAngles({static_cast<float>(counter), now.y, now.z});
-        if (static_cast<float>(counter) >= frontTiltDegrees) co_return;
-    }
+    co_await Tilt(kPitch, true, &HelicopterAnimations::frontTiltDegrees, false);
 }
 
 Routine HelicopterAnimations::BackTilt() {
     backTilt = true;
-    const Vec3 start = Angles();
-    for (int counter = kTurn;; --counter) {
-        co_await EndOfFrame();
-        SetAngles({static_cast<float>(counter), start.y, start.z});
-        if (static_cast<float>(kTurn) - backTiltDegrees >= static_cast<float>(counter)) co_return;
-    }
+    co_await Tilt(kPitch, false, &HelicopterAnimations::backTiltDegrees, true);
 }
 
 Routine HelicopterAnimations::LeftTilt() {
     leftTilt = true;
-    for (int counter = 0;; ++counter) {
-        co_await EndOfFrame();
-        const Vec3 now = Angles();
-        SetAngles({now.x, now.y, static_cast<float>(counter)});
-        if (static_cast<float>(counter) >= sidesTiltDegrees) co_return;
-    }
+    co_await Tilt(kRoll, true, &HelicopterAnimations::sidesTiltDegrees, false);
 }
 
 Routine HelicopterAnimations::RightTilt() {
     rightTilt = true;
-    for (int counter = kTurn;; --counter) {
+    co_await Tilt(kRoll, false, &HelicopterAnimations::sidesTiltDegrees, false);
+}
+
+Routine HelicopterAnimations::Tilt(int axis, bool up, float HelicopterAnimations::*degrees, bool holdOthers) {
+    const Vec3 start = Angles();
+    // A degree a frame, once the frame is drawn, and it stops after the step that reaches its angle.
+    for (int counter = up ? 0 : kTurn;; counter += up ? 1 : -1) {
         co_await EndOfFrame();
-        const Vec3 now = Angles();
-        SetAngles({now.x, now.y, static_cast<float>(counter)});
-        if (static_cast<float>(kTurn) - sidesTiltDegrees >= static_cast<float>(counter)) co_return;
+        Vec3 angles = holdOthers ? start : Angles();
+        angles[axis] = static_cast<float>(counter);
+        SetAngles(angles);
+        const float limit = this->*degrees;
+        if (up ? static_cast<float>(counter) >= limit
+               : static_cast<float>(kTurn) - limit >= static_cast<float>(counter))
+            co_return;
     }
 }
 

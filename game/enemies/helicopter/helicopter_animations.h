@@ -38,6 +38,10 @@ private:
     Routine LeftTilt();
     Routine RightTilt();
     Routine ReturnToOriginalRotation();
+    /// One tilt on one axis of the body's angles, counting up from 0 or down from a whole turn, until it has gone the
+    /// tilt's `degrees`. The other two angles are the body's own at each step, or, with `holdOthers`, those that it had
+    /// when the tilt began.
+    Routine Tilt(int axis, bool up, float HelicopterAnimations::*degrees, bool holdOthers);
     Vec3 Angles() const;
     void SetAngles(Vec3 degrees);
 };

@@ -1,8 +1,8 @@
 #include "game/enemies/helicopter/helicopter_attack.h"
 
-#include "engine/math/random.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_animations.h"
 #include "game/enemies/helicopter/helicopter_chase.h"
@@ -132,7 +132,7 @@ void HelicopterAttack::RotateTurretAndShoot() {
 Routine HelicopterAttack::ChangeToSearchMode() {
     co_await Seconds(secondsToStartSearching);
     // It runs to its end even if the turret attack has stopped meanwhile.
-    if (helicopterStates) helicopterStates->currentState = HelicopterStatesController::States::SEARCHING;
+    if (helicopterStates) helicopterStates->currentState = HelicopterStatesController::States::Searching;
 }
 
 Routine HelicopterAttack::StartShooting() {
@@ -155,9 +155,7 @@ Routine HelicopterAttack::Shots() {
 void HelicopterAttack::Shoot() {
     if (!playerTransform || !bulletInstantiationTransform) return;
     const Vec3 player = playerTransform->transform().position();
-    const float spread = Distance(player, transform().position()) * std::tan(Radians(inaccuracyDegree));
-    const Vec3 aim = player + Vec3{spread * static_cast<float>(Random::Range(-1, 2)),
-                                   spread * static_cast<float>(Random::Range(-1, 2)), 0};
+    const Vec3 aim = AimNearPlayer(player, Distance(player, transform().position()), inaccuracyDegree);
     Transform& muzzle = bulletInstantiationTransform->transform();
     if (ghostObject) {
         ghostObject->transform().SetPosition(aim);
@@ -168,11 +166,7 @@ void HelicopterAttack::Shoot() {
         Physics::CastRay(muzzle.position(), aim - muzzle.position(), attackDistance, layerMask);
     // A shot that cover would stop is never fired, though the burst still sounds for it.
     if (!shot || shot->object().tag() != Tag::kPlayer || !bulletPooling) return;
-    const Ref<Object> bullet = bulletPooling->GetBullet();
-    if (!bullet) return;
-    bullet->transform().SetPosition(muzzle.position());
-    bullet->transform().SetRotation(muzzle.rotation());
-    bullet->SetActive(true);
+    BulletPooling::WakeAt(bulletPooling->GetBullet(), muzzle);
 }
 
 void HelicopterAttack::SetUpHelicopterAttack() {

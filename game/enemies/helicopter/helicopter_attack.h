@@ -42,7 +42,8 @@ public:
     Ref<HelicopterSoundManager> helicopterSoundManager;
     Ref<BulletPooling> bulletPooling;
     Ref<Object> playerTransform;
-    /// The reach of the look and of the shots: the controller's chase distance.
+    /// The reach of the look and of the shots. Despite its name, a copy of the controller's chase distance, not of its
+    /// attack distance, taken on the first frame: the turret sees and shoots as far as the chase looks.
     float attackDistance = 0;
     bool checkForPlayerInSight = false;
     /// Set once the player has been seen in this attack.

@@ -4,11 +4,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
-#include "game/enemies/framework/stats.h"
+#include "game/core/scene_names.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
-#include "game/enemies/soldier/character_damage.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
@@ -37,7 +37,7 @@ void HelicopterBullet::OnEnable() {
 }
 
 void HelicopterBullet::OnFirstFrame() {
-    playerObject = Find::ByName(HelicopterNames::kPlayer);
+    playerObject = Find::ByName(ObjectName::kPlayer);
     if (helicopterObject) helicopterSoundManager = helicopterObject->Get<HelicopterSoundManager>();
     // The first flight runs two lifetimes side by side; they end together.
     StartRoutine("DestroyBullet", DestroyBullet());
@@ -61,7 +61,7 @@ void HelicopterBullet::OnContactStart(const Collision& collision) {
 
 void HelicopterBullet::OnOverlapStart(Collider& other) {
     if (other.object().tag() != Tag::kEnemy) return;
-    KillEnemy(other.object());
+    KillOutright(other.object());
     HitExplosion();
     // It flies on through, and meets nothing more on this flight.
     SwitchCollider(false);
@@ -83,23 +83,12 @@ void HelicopterBullet::AreaDamage() {
         HurtPlayer(ToInt(areaDamage));
 }
 
-void HelicopterBullet::KillEnemy(Object& enemy) {
-    if (const Ref<Stats> stats = enemy.Get<Stats>()) stats->Damage(stats->MaxHealth(), {}, {});
-    if (const Ref<CharacterDamage> character = enemy.Get<CharacterDamage>()) {
-        character->ApplyDamage(character->hitPoints, {}, {});
-    }
-}
-
 void HelicopterBullet::HitExplosion() {
     PlayExplosionSound();
     // The pool outlives a helicopter shot down while this was in flight: its lists are still there to read.
     if (!bulletPooling.assigned()) return;
-    const Ref<Object> explosion = bulletPooling->GetExplosion();
-    if (!explosion) return;
     // Placed before it wakes, so that its first burst of sparks starts where the shot ended.
-    explosion->transform().SetPosition(transform().position());
-    explosion->transform().SetRotation(transform().rotation());
-    explosion->SetActive(true);
+    BulletPooling::WakeAt(bulletPooling->GetExplosion(), transform());
 }
 
 void HelicopterBullet::PlayExplosionSound() {

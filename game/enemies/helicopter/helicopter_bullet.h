@@ -43,7 +43,6 @@ private:
     void SwitchCollider(bool on);
     void HurtPlayer(int amount);
     void AreaDamage();
-    void KillEnemy(Object& enemy);
     void HitExplosion();
     void PlayExplosionSound();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/find.h"
+#include "game/core/scene_names.h"
 #include "game/enemies/helicopter/helicopter_attack.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sight.h"
@@ -42,7 +43,7 @@ void HelicopterChase::PlayerIsInSight() {
                                         chaseDistance, layerMask, hit);
     // The distance rule decides again next frame; between the two radii it comes straight back to the chase.
     if (seen == Sighting::Blocked && helicopterStates) {
-        helicopterStates->currentState = HelicopterStatesController::States::FLYING;
+        helicopterStates->currentState = HelicopterStatesController::States::Flying;
     }
 }
 
@@ -64,7 +65,7 @@ void HelicopterChase::StopChasing() {
 }
 
 void HelicopterChase::SetUpHelicopterchase() {
-    playerTransform = Find::ByName(HelicopterNames::kPlayer, Search::All);
+    playerTransform = Find::ByName(ObjectName::kPlayer, Search::All);
 }
 
 }  // namespace tessera

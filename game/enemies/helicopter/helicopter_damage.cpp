@@ -3,6 +3,8 @@
 #include "engine/audio/sounds.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/find.h"
+#include "game/core/scene_names.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
@@ -11,8 +13,6 @@
 namespace tessera {
 namespace {
 
-constexpr Color kFlashColor{1, 0, 0, 1};
-constexpr float kFlashSeconds = 0.5f;
 constexpr float kFullHealth = 1000;
 
 Ref<Drawable> RendererNamed(Object& below, std::string_view name) {
@@ -54,16 +54,14 @@ void HelicopterDamage::ApplyDamage(int damage) {
 
 Routine HelicopterDamage::FlashDamage() {
     if (!helicopterSkinnedRenderer) co_return;
-    SetMaterialDamageColor();
-    co_await Seconds(kFlashSeconds);
-    SetMaterialOriginalColor();
+    co_await HitFlash([this](Color colour) { SetMaterialDamageColor(colour); }, [this] { SetMaterialOriginalColor(); });
 }
 
-void HelicopterDamage::SetMaterialDamageColor() {
+void HelicopterDamage::SetMaterialDamageColor(Color colour) {
     // The renderers' own copies, so that nothing else that shares a material turns red.
-    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = kFlashColor;
+    if (turretSkinnedRenderer) turretSkinnedRenderer->OwnMaterial()->color = colour;
     if (!helicopterSkinnedRenderer) return;
-    for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) material->color = kFlashColor;
+    for (const Shared<Material>& material : helicopterSkinnedRenderer->OwnMaterials()) material->color = colour;
 }
 
 void HelicopterDamage::SetMaterialOriginalColor() {
@@ -89,19 +87,15 @@ void HelicopterDamage::BlockyExplosion() {
 
 void HelicopterDamage::ShowWreck() {
     // One of its own pooled explosions marks where it burst, since its sound sources go with it.
-    if (const Ref<BulletPooling> pool = Get<BulletPooling>()) {
-        if (const Ref<Object> explosion = pool->GetExplosion()) {
-            explosion->transform().SetPosition(transform().position());
-            explosion->SetActive(true);
-        }
-    }
+    if (const Ref<BulletPooling> pool = Get<BulletPooling>())
+        BulletPooling::WakeAt(pool->GetExplosion(), transform().position());
     if (const Ref<HelicopterSoundManager> sounds = Get<HelicopterSoundManager>()) {
         Sounds::PlayAt(sounds->helicopterExplosionSound, transform().position());
     }
 }
 
 void HelicopterDamage::SetUpHelicopterDamage() {
-    const Ref<Object> cubes = Find::ByName(HelicopterNames::kCubeManager, Search::All);
+    const Ref<Object> cubes = Find::ByName(ObjectName::kCubePickupManager, Search::All);
     cubePickUpManager = cubes ? cubes->Get<CubePickupManager>() : nullptr;
     helicopterMaterials.clear();
     helicopterOriginalColors.clear();

@@ -38,7 +38,7 @@ private:
 
     Routine FlashDamage();
     void BlockyExplosion();
-    void SetMaterialDamageColor();
+    void SetMaterialDamageColor(Color colour);
     void SetMaterialOriginalColor();
     void ShowWreck();
 };

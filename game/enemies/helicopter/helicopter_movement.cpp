@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "game/enemies/helicopter/helicopter_animations.h"
 #include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_points.h"
 #include "game/enemies/helicopter/helicopter_search.h"
 #include "game/enemies/helicopter/helicopter_secondary_attack.h"
 
@@ -81,14 +82,12 @@ void HelicopterMovement::GoUpAgain() {
 }
 
 void HelicopterMovement::MoveThroughWaypoints() {
-    if (!navMeshAgent || navMeshAgent->distanceLeft() != 0 || waypointsList.empty()) return;
-    waypointsCounter = (waypointsCounter + 1) % Size(waypointsList);
-    SetNextWaypoint();
+    // Only on arrival: the agent has exactly nothing left of its path.
+    if (PassedPoint(navMeshAgent, waypointsList, waypointsCounter, 0)) SetNextWaypoint();
 }
 
 void HelicopterMovement::SetNextWaypoint() {
-    if (!navMeshAgent || !InRange(waypointsList, waypointsCounter) || !waypointsList[waypointsCounter]) return;
-    navMeshAgent->HeadFor(waypointsList[waypointsCounter]->transform().position());
+    HeadForPoint(navMeshAgent, waypointsList, waypointsCounter);
 }
 
 Routine HelicopterMovement::TakeOff() {

@@ -7,6 +7,7 @@
 #include "game/enemies/helicopter/helicopter_attack.h"
 #include "game/enemies/helicopter/helicopter_chase.h"
 #include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_points.h"
 #include "game/enemies/helicopter/helicopter_sight.h"
 #include "game/enemies/helicopter/helicopter_states_controller.h"
 
@@ -67,31 +68,22 @@ void HelicopterSearch::StopSearching() {
 }
 
 void HelicopterSearch::RemoveWaypoints() {
-    for (const Ref<Object>& waypoint : searchingWaypointsList) {
-        if (waypoint) waypoint->SetParent(searchingWaypointsParentTransform, Keep::World);
-    }
+    MovePointsUnder(searchingWaypointsList, searchingWaypointsParentTransform);
 }
 
 void HelicopterSearch::SetWaypointsAsChildren() {
-    for (const Ref<Object>& waypoint : searchingWaypointsList) {
-        if (waypoint) waypoint->SetParent(&object(), Keep::World);
-    }
+    MovePointsUnder(searchingWaypointsList, &object());
 }
 
 void HelicopterSearch::SetNextWaypoint() {
-    if (!navMeshAgent || waypointsCounter >= Size(searchingWaypointsList)) return;
-    const Ref<Object>& waypoint = searchingWaypointsList[waypointsCounter];
-    if (!waypoint) return;
-    navMeshAgent->HeadFor(waypoint->transform().position());
+    if (!HeadForPoint(navMeshAgent, searchingWaypointsList, waypointsCounter)) return;
     navMeshAgent->Resume();
     const Vec3 to = navMeshAgent->destination();
     Log::Info("Destination: ({}, {}, {})", ToText(to.x), ToText(to.y), ToText(to.z));
 }
 
 void HelicopterSearch::MoveThroughWaypoints() {
-    if (!navMeshAgent || navMeshAgent->distanceLeft() > kReached || searchingWaypointsList.empty()) return;
-    waypointsCounter = (waypointsCounter + 1) % Size(searchingWaypointsList);
-    SetNextWaypoint();
+    if (PassedPoint(navMeshAgent, searchingWaypointsList, waypointsCounter, kReached)) SetNextWaypoint();
 }
 
 void HelicopterSearch::PlayerIsInSight() {
@@ -100,7 +92,7 @@ void HelicopterSearch::PlayerIsInSight() {
                                         chaseDistance, layerMask, hit);
     if (hit) Log::Info("{}", hit->object().tag());
     if (seen == Sighting::Player && helicopterStates) {
-        helicopterStates->currentState = HelicopterStatesController::States::CHASING;
+        helicopterStates->currentState = HelicopterStatesController::States::Chasing;
     }
 }
 
@@ -112,11 +104,13 @@ Routine HelicopterSearch::StopSearchingByTime() {
 void HelicopterSearch::SetUpHelicopterSearch() {
     searchingWaypointsList.clear();
     const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
-    for (const Ref<Object>& found : ObjectsNamedLike(aux, HelicopterNames::kSearchingWaypoint)) {
-        if (found->name() == HelicopterNames::kSearchingParent) {
-            searchingWaypointsParentTransform = found;
+    const std::vector<Ref<Object>> found =
+        aux ? aux->AllNamedLike(HelicopterNames::kSearchingWaypoint) : std::vector<Ref<Object>>();
+    for (const Ref<Object>& point : found) {
+        if (point->name() == HelicopterNames::kSearchingParent) {
+            searchingWaypointsParentTransform = point;
         } else {
-            searchingWaypointsList.push_back(found);
+            searchingWaypointsList.push_back(point);
         }
     }
     secondsToStopSearching = kSecondsToStopSearching;

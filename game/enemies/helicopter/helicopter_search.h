@@ -34,6 +34,7 @@ public:
     void StartSearching();
     void StopSearching();
     void SetWaypointsAsChildren();
+    /// Another name for `SetWaypointsAsChildren`, which nothing calls.
     void StartedToFly() { SetWaypointsAsChildren(); }
     /// For the designer.
     void SetUpHelicopterSearch();

@@ -5,6 +5,7 @@
 #include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_chase.h"
 #include "game/enemies/helicopter/helicopter_names.h"
+#include "game/enemies/helicopter/helicopter_points.h"
 #include "game/enemies/helicopter/helicopter_sound_manager.h"
 
 namespace tessera {
@@ -62,28 +63,21 @@ void HelicopterSecondaryAttack::StopAttack() {
 }
 
 void HelicopterSecondaryAttack::SetPointsAsChildren() {
-    for (const Ref<Object>& point : eightMovementPoints) {
-        if (point) point->SetParent(&object(), Keep::World);
-    }
+    MovePointsUnder(eightMovementPoints, &object());
 }
 
 void HelicopterSecondaryAttack::RemovePoints() {
     // The ring keeps the shape and place it had round the helicopter, and from now on moves with the player.
     SetPointsToPlayer();
-    for (const Ref<Object>& point : eightMovementPoints) {
-        if (point) point->SetParent(auxiliarParentTransform, Keep::World);
-    }
+    MovePointsUnder(eightMovementPoints, auxiliarParentTransform);
 }
 
 void HelicopterSecondaryAttack::MoveThroughPoints() {
-    if (!navMeshAgent || navMeshAgent->distanceLeft() > kReached || eightMovementPoints.empty()) return;
-    pointsCounter = (pointsCounter + 1) % Size(eightMovementPoints);
-    SetNextWaypoint();
+    if (PassedPoint(navMeshAgent, eightMovementPoints, pointsCounter, kReached)) SetNextWaypoint();
 }
 
 void HelicopterSecondaryAttack::SetNextWaypoint() {
-    if (!navMeshAgent || !InRange(eightMovementPoints, pointsCounter) || !eightMovementPoints[pointsCounter]) return;
-    navMeshAgent->HeadFor(eightMovementPoints[pointsCounter]->transform().position());
+    HeadForPoint(navMeshAgent, eightMovementPoints, pointsCounter);
 }
 
 void HelicopterSecondaryAttack::SetPointsToPlayer() {
@@ -105,19 +99,15 @@ void HelicopterSecondaryAttack::DropBombs() {
     if (!bulletPooling) return;
     for (int release = 0; release < kBombsPerDrop && release < Size(bombInstantiators); ++release) {
         const Ref<Object>& from = bombInstantiators[release];
-        const Ref<Object> bomb = from ? bulletPooling->GetBomb() : nullptr;
-        if (!bomb) continue;
-        bomb->transform().SetPosition(from->transform().position());
-        bomb->transform().SetRotation(from->transform().rotation());
-        bomb->SetActive(true);
+        if (from) BulletPooling::WakeAt(bulletPooling->GetBomb(), from->transform());
     }
 }
 
 void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
-    eightMovementPoints =
-        ObjectsNamedLike(Find::ByName(HelicopterNames::kAuxObjects, Search::All), HelicopterNames::kAttackPoint);
+    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
+    eightMovementPoints = aux ? aux->AllNamedLike(HelicopterNames::kAttackPoint) : std::vector<Ref<Object>>();
     auxiliarParentTransform = Find::ByName(HelicopterNames::kAttackParent, Search::All);
-    bombInstantiators = ObjectsNamedLike(&object(), HelicopterNames::kBombRelease);
+    bombInstantiators = object().AllNamedLike(HelicopterNames::kBombRelease);
     rateToDropBombs = kRateToDropBombs;
 }
 

@@ -34,6 +34,7 @@ public:
     void StartAttack();
     void StopAttack();
     void SetPointsAsChildren();
+    /// Another name for `SetPointsAsChildren`, which nothing calls.
     void StartedToFly() { SetPointsAsChildren(); }
     /// For the designer.
     void SetUpHelicopterSecondaryAttack();

@@ -16,9 +16,6 @@ constexpr float kChaseDistance = 60;
 constexpr float kAttackDistance = 40;
 constexpr float kSecondsToStopLooking = 12;
 constexpr float kSecondsToChangeAttackType = 10;
-constexpr float kFrontTilt = 20;
-constexpr float kBackTilt = 12;
-constexpr float kSidesTilt = 12;
 
 }  // namespace
 
@@ -55,29 +52,29 @@ void HelicopterStatesController::OnFrame() {
 }
 
 void HelicopterStatesController::StatesController() {
-    if (currentState == States::SEARCHING || secondaryAttackActivated || !playerTransform) return;
+    if (currentState == States::Searching || secondaryAttackActivated || !playerTransform) return;
     const float apart = SquaredLength(playerTransform->transform().position() - transform().position());
     if (apart <= chaseDistance * chaseDistance && apart > attackDistance * attackDistance) {
-        currentState = States::CHASING;
+        currentState = States::Chasing;
     } else if (apart <= attackDistance * attackDistance) {
-        currentState = States::ATTACKING;
+        currentState = States::Attacking;
     } else {
-        currentState = States::FLYING;
+        currentState = States::Flying;
     }
 }
 
 void HelicopterStatesController::StatesMachine() {
     switch (currentState) {
-        case States::FLYING:
+        case States::Flying:
             if (toFly) EnterFlying();
             break;
-        case States::CHASING:
+        case States::Chasing:
             if (toChase) EnterChasing();
             break;
-        case States::ATTACKING:
+        case States::Attacking:
             if (toAttack) EnterAttacking();
             break;
-        case States::SEARCHING:
+        case States::Searching:
             if (toSearch) EnterSearching();
             break;
     }
@@ -143,7 +140,7 @@ void HelicopterStatesController::StopSecondaryAttack() {
 }
 
 void HelicopterStatesController::FromSearchToFly() {
-    currentState = States::FLYING;
+    currentState = States::Flying;
     StartRoutine("StopCheckingForPlayer", StopCheckingForPlayer());
 }
 
@@ -183,11 +180,7 @@ void HelicopterStatesController::SetupHelicopter() {
     if (helicopterAttack) helicopterAttack->SetUpHelicopterAttack();
     if (helicopterSecondaryAttack) helicopterSecondaryAttack->SetUpHelicopterSecondaryAttack();
     if (helicopterSearch) helicopterSearch->SetUpHelicopterSearch();
-    if (helicopterAnimations) {
-        helicopterAnimations->frontTiltDegrees = kFrontTilt;
-        helicopterAnimations->backTiltDegrees = kBackTilt;
-        helicopterAnimations->sidesTiltDegrees = kSidesTilt;
-    }
+    if (helicopterAnimations) helicopterAnimations->SetUpHelicopterAnimations();
     if (helicopterDamage) helicopterDamage->SetUpHelicopterDamage();
 }
 

@@ -17,9 +17,9 @@ class HelicopterSecondaryAttack;
 /// the bombing circle.
 class HelicopterStatesController : public Component {
 public:
-    enum class States { FLYING, CHASING, ATTACKING, SEARCHING };
+    enum class States { Flying, Chasing, Attacking, Searching };
 
-    States currentState = States::FLYING;
+    States currentState = States::Flying;
     /// World units.
     float chaseDistance = 0;
     float attackDistance = 0;
@@ -51,9 +51,9 @@ public:
     static void Describe(Type<HelicopterStatesController>& type);
 
     void FromSearchToFly();
-    void FromAttackToSearch() { currentState = States::SEARCHING; }
-    void FromChaseToFly() { currentState = States::FLYING; }
-    void FromSearchToChase() { currentState = States::CHASING; }
+    void FromAttackToSearch() { currentState = States::Searching; }
+    void FromChaseToFly() { currentState = States::Flying; }
+    void FromSearchToChase() { currentState = States::Chasing; }
     void StopSecondaryAttack();
     float GetChasingDistance() const { return chaseDistance; }
     float GetAttackDistance() const { return attackDistance; }

@@ -4,6 +4,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/spawn.h"
 #include "game/core/locator.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/remove_body.h"
 #include "game/enemies/soldier/ai.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
@@ -17,7 +18,6 @@ constexpr float kBulletBonus = 0.25f;
 constexpr float kBulletRipBonus = 0.5f;
 /// Each hit widens the soldier's sight this much.
 constexpr float kHitRangeFactor = 3;
-constexpr float kFlashSeconds = 0.5f;
 // Heights above the feet, in units.
 constexpr float kCubesHeight = 1;
 constexpr float kGunHeight = 2;
@@ -64,9 +64,10 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 /*attackDir*/, Vec3 /*attac
 
 Routine CharacterDamage::Flash() {
     if (!m_SkinnedMeshRenderer) co_return;
-    m_SkinnedMeshRenderer->OwnMaterial()->color = kRed;
-    co_await Seconds(kFlashSeconds);
-    if (m_SkinnedMeshRenderer) m_SkinnedMeshRenderer->OwnMaterial()->color = OriginalColour;
+    const auto paint = [this](Color colour) {
+        if (m_SkinnedMeshRenderer) m_SkinnedMeshRenderer->OwnMaterial()->color = colour;
+    };
+    co_await HitFlash(paint, [this, paint] { paint(OriginalColour); });
 }
 
 void CharacterDamage::Die() {
@@ -83,8 +84,7 @@ void CharacterDamage::Die() {
 }
 
 void CharacterDamage::RecalculateDifficulty() {
-    const Ref<DynamicDifficultyManager> difficulty = DynamicDifficultyManager::Instance();
-    if (difficulty) hitPoints = hitPoints / difficulty->GetPreviousDifficulty() * difficulty->GetDifficulty();
+    RescaleForDifficulty(hitPoints);
 }
 
 }  // namespace tessera

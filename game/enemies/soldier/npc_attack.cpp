@@ -6,6 +6,7 @@
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
 #include "game/enemies/arrow_projectile.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/soldier/ai.h"
 #include "game/enemies/soldier/character_damage.h"
@@ -174,8 +175,7 @@ void NPCAttack::PlaySound() {
 }
 
 void NPCAttack::RecalculateDifficulty() {
-    const Ref<DynamicDifficultyManager> difficulty = DynamicDifficultyManager::Instance();
-    if (difficulty) damage = damage / difficulty->GetPreviousDifficulty() * difficulty->GetDifficulty();
+    RescaleForDifficulty(damage);
 }
 
 }  // namespace tessera

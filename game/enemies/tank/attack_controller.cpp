@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/tank/proyectile_controller.h"
 #include "game/enemies/tank/tank_ai_controller.h"
 #include "game/enemies/tank/tank_idle.h"
@@ -72,11 +73,13 @@ void AttackController::OnCreate() {
 
 bool AttackController::SideBlocked() const {
     const Vec3 muzzle = spawnPoint->position();
+    // Both of the turret's looks pass through triggers: the zone that the player leans in, among others, would
+    // otherwise stand in the gun's way.
     std::optional<CastHit> hit =
         Physics::CastRay(muzzle, -spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     if (!hit) hit = Physics::CastRay(muzzle, spawnPoint->right(), kSideClearance, kSeenLayers, Triggers::Ignore);
     const Ref<TankStateController> state = Get<TankStateController>();
-    return hit && state && state->myAIState == AIStates::_Firing && hit->object().tag() != Tag::kEnemy;
+    return hit && state && state->myAIState == AIStates::Firing && hit->object().tag() != Tag::kEnemy;
 }
 
 void AttackController::IsAiming(const Ref<Object>& player) {
@@ -103,10 +106,7 @@ void AttackController::FireProjectile(const Ref<Object>& player) {
 }
 
 void AttackController::AimAtNearPlayer(Vec3 player, float distance) {
-    const float offset = distance * std::tan(Radians(inaccuracyXYDegree));
-    const int across = Random::Range(-1, 2);
-    const int up = Random::Range(-1, 2);
-    const Vec3 aim = player + Vec3{offset * static_cast<float>(across), offset * static_cast<float>(up), 0};
+    const Vec3 aim = AimNearPlayer(player, distance, inaccuracyXYDegree);
     if (GhostObject) {
         GhostObject->SetPosition(aim);
         GhostObject->FacePoint(transform().position());
@@ -127,6 +127,7 @@ void AttackController::LayBarrel(Vec3 player, float distance) {
 }
 
 void AttackController::SeeAlongBarrel(Vec3 player) {
+    // Through triggers, or the player's own lean zone would hide the player from the gun.
     const std::optional<CastHit> hit =
         Physics::CastRay(spawnPoint->position(), barrel->forward(), 2 * fireRange, kSeenLayers, Triggers::Ignore);
     if (!hit) return;
@@ -177,10 +178,10 @@ void AttackController::LaunchShell() {
 Routine AttackController::IsLostCount() {
     co_await Seconds(isLostTime);
     const Ref<TankStateController> state = Get<TankStateController>();
-    if (!state || state->myAIState == AIStates::_Death) co_return;
+    if (!state || state->myAIState == AIStates::Death) co_return;
     state->isSearching = true;
     if (GhostObject2) GhostObject2->SetPosition(lastPlayerPos);
-    state->myAIState = AIStates::_Searching;
+    state->myAIState = AIStates::Searching;
 }
 
 }  // namespace tessera

@@ -37,9 +37,12 @@ public:
     Ref<Object> proyectile;
     /// The muzzle.
     Ref<Transform> spawnPoint;
+    /// Not the barrel that shows but the "Sight" on the head: the line of fire, whose pitch is laid before every look
+    /// along it and wavers with the spread.
     Ref<Transform> barrel;
     Ref<Object> fireParticle;
     Ref<Object> dustParticle;
+    /// The shot and the lost-player count last started. Kept, though nothing reads them: the count is stopped by name.
     RoutineHandle fireControl;
     RoutineHandle isLostTimer;
     Ref<AudioSource> turretSound;

@@ -5,8 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
-#include "game/enemies/framework/stats.h"
-#include "game/enemies/soldier/character_damage.h"
+#include "game/enemies/enemy_common.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
@@ -52,10 +51,7 @@ void proyectileController::OnOverlapStart(Collider& other) {
 
 void proyectileController::HurtEnemy(Object& enemy) {
     Log::Info("NPC Hit!!");
-    if (const Ref<Stats> stats = enemy.Get<Stats>()) stats->Damage(stats->MaxHealth(), {}, {});
-    if (const Ref<CharacterDamage> character = enemy.Get<CharacterDamage>()) {
-        character->ApplyDamage(character->hitPoints, {}, {});
-    }
+    KillOutright(enemy);
 }
 
 void proyectileController::Spend() {

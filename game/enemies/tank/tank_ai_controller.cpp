@@ -58,8 +58,8 @@ void TankAIController::ActionsController() {
     if (!player) player = Find::ByTag(Tag::kPlayer);
     if (!_tankStateController) return;
     switch (_tankStateController->myAIState) {
-        case AIStates::_Initialized: _tankStateController->myAIState = AIStates::_Idle; break;
-        case AIStates::_Idle:
+        case AIStates::Initialized: _tankStateController->myAIState = AIStates::Idle; break;
+        case AIStates::Idle:
             if (_tankIdle) {
                 _tankIdle->ChooseWayPoint();
                 _tankIdle->IsNotAiming();
@@ -69,25 +69,25 @@ void TankAIController::ActionsController() {
                 _attackController->SetLostFalse();
             }
             break;
-        case AIStates::_Attacking:
+        case AIStates::Attacking:
             if (!player) break;
             if (_attackController) _attackController->IsAiming(player);
             if (_tankMovement) _tankMovement->IsMoving(player);
             if (_attackController) _attackController->SetLostFalse();
             break;
-        case AIStates::_Firing:
+        case AIStates::Firing:
             if (player && _attackController) {
                 _attackController->IsAiming(player);
                 _attackController->FireProjectile(player);
             }
             SetNotMovingSound();
             break;
-        case AIStates::_Searching:
+        case AIStates::Searching:
             if (_tankIdle) _tankIdle->IsAISearching();
             if (_tankStateController->_agent) _tankStateController->_agent->stoppingDistance = 0;
             break;
-        case AIStates::_Damaged: break;
-        case AIStates::_Death: DropCubes(); break;
+        case AIStates::Damaged: break;
+        case AIStates::Death: DropCubes(); break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/tank/attack_controller.h"
 #include "game/enemies/tank/tank_state_controller.h"
 
@@ -53,9 +54,7 @@ void TankDamaged::Paint(Color colour) {
 
 Routine TankDamaged::FlashDamage() {
     if (!tankRenderer) co_return;
-    Paint(kRed);
-    co_await Seconds(kFlashSeconds);
-    Paint(OriginalColour);
+    co_await HitFlash([this](Color colour) { Paint(colour); }, [this] { Paint(OriginalColour); });
 }
 
 void TankDamaged::TankDisabled() {

@@ -11,14 +11,13 @@ class MeshRenderer;
 /// the tank is gone a moment later.
 class TankDamaged : public Component {
 public:
-    /// Game seconds that a hit shows red.
-    static constexpr float kFlashSeconds = 0.5f;
     /// Game seconds from blackening to removal.
     static constexpr float kWreckSeconds = 0.3f;
 
     /// The tank starts dead without any.
     float health = 0;
-    /// Multiplies every hit; with 0 the tank only flashes.
+    /// Despite its name, the damage that the tank takes, not deals: every hit is multiplied by it. With 0 the tank only
+    /// flashes.
     int damageDealt = 0;
     RoutineHandle flashCorountine;
     Ref<MeshRenderer> tankRenderer;

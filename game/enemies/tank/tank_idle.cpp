@@ -61,9 +61,9 @@ void TankIdle::IsAISearching() {
 
 void TankIdle::EndSearch() {
     using AIStates = TankStateController::AIStates;
-    if (_tankStateController && _tankStateController->myAIState != AIStates::_Death) {
+    if (_tankStateController && _tankStateController->myAIState != AIStates::Death) {
         _tankStateController->isSearching = false;
-        _tankStateController->myAIState = AIStates::_Idle;
+        _tankStateController->myAIState = AIStates::Idle;
     }
     if (_attackController) _attackController->isPlayerLost = false;
 }

@@ -22,9 +22,11 @@ public:
     float tankRotationSpeed2 = 1;
     Ref<Object> destiny;
     bool isRotating = false;
+    /// Written by `setChasing` only; nothing reads it.
     bool isChasing = false;
     Ref<NavMeshAgent> navMAgent;
     Ref<TankAIController> _tankAIController;
+    /// Taken on the first frame, though nothing reads it.
     Ref<TankStateController> _tankStateController;
 
     static void Describe(Type<TankMovement>& type);
@@ -32,7 +34,9 @@ public:
     void IsMoving(const Ref<Object>& target);
     /// One step of the turn on the spot.
     void IsRotatingForwardToPlayer(const Ref<Object>& target);
+    /// Nothing calls these two: a searching tank drives to the marker through `TankIdle`.
     void setChasing(bool chasing) { isChasing = chasing; }
+    /// Drives to where the turret's line of fire last found something.
     void GoToLastKnownPosition();
 
 private:

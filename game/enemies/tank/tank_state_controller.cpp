@@ -18,7 +18,7 @@ void TankStateController::Describe(Type<TankStateController>& type) {
 TESSERA_CLASS(TankStateController);
 
 void TankStateController::OnFirstFrame() {
-    myAIState = AIStates::_Initialized;
+    myAIState = AIStates::Initialized;
     _attackController = Get<AttackController>();
     _tankDamaged = Get<TankDamaged>();
     _agent = Get<NavMeshAgent>();
@@ -31,7 +31,7 @@ void TankStateController::OnFirstFrame() {
 
 void TankStateController::AIInputs() {
     // Death is final: the tank waits for its removal.
-    if (myAIState == AIStates::_Death) return;
+    if (myAIState == AIStates::Death) return;
     if (_attackController) {
         fireRange = _attackController->GetFireRange();
         attackRange = _attackController->GetAttackRange();
@@ -40,11 +40,11 @@ void TankStateController::AIInputs() {
         const float distance = Distance(player->transform().position(), transform().position());
         const bool lost = _attackController && _attackController->isPlayerLost;
         if (distance < attackRange && distance > fireRange && !isSearching) {
-            SetState(AIStates::_Attacking, kHoldingDistance);
+            SetState(AIStates::Attacking, kHoldingDistance);
         } else if (distance < fireRange && !isSearching) {
-            SetState(AIStates::_Firing, kHoldingDistance);
+            SetState(AIStates::Firing, kHoldingDistance);
         } else if (!lost && !isSearching) {
-            SetState(AIStates::_Idle, 0);
+            SetState(AIStates::Idle, 0);
         }
     }
     if (health <= 0) Die();
@@ -56,7 +56,7 @@ void TankStateController::SetState(AIStates state, float stoppingDistance) {
 }
 
 void TankStateController::Die() {
-    myAIState = AIStates::_Death;
+    myAIState = AIStates::Death;
     if (_agent) _agent->Stop();
     if (_tankDamaged) _tankDamaged->TankDisabled();
 }

@@ -12,19 +12,20 @@ class TankDamaged;
 /// hull's health.
 class TankStateController : public Component {
 public:
-    enum class AIStates { _Initialized, _Idle, _Attacking, _Firing, _Searching, _Damaged, _Death };
+    enum class AIStates { Initialized, Idle, Attacking, Firing, Searching, Damaged, Death };
 
     /// Where the tank keeps its distance from the player while it aims and fires.
     static constexpr float kHoldingDistance = 45;
 
-    AIStates myAIState = AIStates::_Initialized;
+    AIStates myAIState = AIStates::Initialized;
     /// Not looked up by the tank: the scene or the vehicle's set-up gives it.
     Ref<Object> player;
     Ref<NavMeshAgent> _agent;
     /// Copies of the turret's: the fire range is the inner one.
     float fireRange = 0;
     float attackRange = 0;
-    /// The hull's, as it was at the start and once more when it ran out.
+    /// A copy of the hull's health: taken on the first frame, and written again only by the hit that empties the hull,
+    /// so between the two it stays at the full health.
     float health = 0;
     bool isSearching = false;
     Ref<AttackController> _attackController;

@@ -13,7 +13,7 @@ TESSERA_CLASS(TankWreck);
 
 void TankWreck::OnLateFrame() {
     const Ref<TankStateController> state = Get<TankStateController>();
-    if (left || !state || state->myAIState != TankStateController::AIStates::_Death) return;
+    if (left || !state || state->myAIState != TankStateController::AIStates::Death) return;
     left = true;
     const Ref<Object> wreck = Spawn(wreckPrefab, transform().position(), transform().rotation());
     if (!wreck) return;

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/core/layers.h"
+#include "game/core/scene_names.h"
 #include "game/enemies/tank/tank_ai_controller.h"
 #include "game/enemies/tank/tank_state_controller.h"
 #include "game/levels/economy/cube_pickup_manager.h"
@@ -13,7 +14,6 @@ namespace {
 /// The tank below a vehicle's root, and the one of the objects tagged as the player that is its body.
 constexpr int kTankChild = 1;
 constexpr int kPlayerFound = 1;
-constexpr std::string_view kCubePool = "CubePickupManager";
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void GetTankReferences::SetTankReferences() {
         Log::Info("TankStateController component not found");
     }
     if (_taic) {
-        const Ref<Object> pool = Find::ByName(kCubePool);
+        const Ref<Object> pool = Find::ByName(ObjectName::kCubePickupManager);
         _taic->CubeManager = pool ? pool->Get<CubePickupManager>() : nullptr;
     } else {
         Log::Info("Tank AI Controller component not found");

@@ -1,6 +1,7 @@
 #include "game/levels/balance/level_balance_manager.h"
 
 #include "engine/scene/find.h"
+#include "game/core/scene_names.h"
 #include "game/enemies/framework/enemy_weapon.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/balance/balance_central.h"
@@ -43,7 +44,7 @@ void LevelBalanceManager::FindParents() {
     ammoPickupsParent = Find::ByName("Ammo Pickups", Search::All);
     enemiesParent = Find::ByName("Enemies", Search::All);
     healthPacksParent = Find::ByName("Health Pickups", Search::All);
-    FPSPlayer = Find::ByName("FPS Player", Search::All);
+    FPSPlayer = Find::ByName(ObjectName::kPlayer, Search::All);
     ammoPickupsC17 = Below<AmmoPickupC17>(ammoPickupsParent);
     enemiesWeapon = Below<EnemyWeapon>(enemiesParent);
     enemiesStats = Below<Stats>(enemiesParent);

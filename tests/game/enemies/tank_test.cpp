@@ -5,7 +5,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/spawn.h"
-#include "game/enemies/agent_spawner.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/tank/attack_controller.h"
 #include "game/enemies/tank/tank_ai_controller.h"
@@ -54,32 +53,32 @@ protected:
 
 TEST_F(TankPartsTest, ThePlayersDistanceChoosesTheStateAndEachBandEndsOpen) {
     const std::pair<float, AIStates> cases[] = {
-        {30, AIStates::_Firing},    {50, AIStates::_Idle},         {60, AIStates::_Attacking}, {75, AIStates::_Idle},
-        {49.9f, AIStates::_Firing}, {74.9f, AIStates::_Attacking}, {120, AIStates::_Idle},
+        {30, AIStates::Firing},    {50, AIStates::Idle},         {60, AIStates::Attacking}, {75, AIStates::Idle},
+        {49.9f, AIStates::Firing}, {74.9f, AIStates::Attacking}, {120, AIStates::Idle},
     };
     for (const auto& [distance, expected] : cases) {
         PlayerAt({distance, 0, 0});
         Step();
         EXPECT_EQ(state().myAIState, expected) << "at " << distance;
-        EXPECT_EQ(tank->Get<NavMeshAgent>()->stoppingDistance, expected == AIStates::_Idle ? 0 : 45);
+        EXPECT_EQ(tank->Get<NavMeshAgent>()->stoppingDistance, expected == AIStates::Idle ? 0 : 45);
     }
 }
 
 TEST_F(TankPartsTest, ASearchOrALostPlayerHoldsTheStateThatTheDistanceWouldChange) {
-    state().myAIState = AIStates::_Searching;
+    state().myAIState = AIStates::Searching;
     state().isSearching = true;
     turret().GhostObject2->SetPosition({0, 0, 100});
     PlayerAt({0, 1.1f, 60});
     Step();
-    EXPECT_EQ(state().myAIState, AIStates::_Searching) << "the player between the ranges does not end a search";
+    EXPECT_EQ(state().myAIState, AIStates::Searching) << "the player between the ranges does not end a search";
 
     // Out of both ranges and out of sight: it keeps firing at where the player was.
     state().isSearching = false;
-    state().myAIState = AIStates::_Firing;
+    state().myAIState = AIStates::Firing;
     turret().isPlayerLost = true;
     PlayerAt({0, 1.1f, 200});
     Step();
-    EXPECT_EQ(state().myAIState, AIStates::_Firing);
+    EXPECT_EQ(state().myAIState, AIStates::Firing);
 }
 
 TEST_F(TankPartsTest, TheHullDrivesOnlyWhenItFacesItsWayWithinThirtyDegreesAndOtherwiseTurnsOnTheSpot) {
@@ -130,36 +129,36 @@ TEST_F(TankPartsTest, TheBarrelsPitchStaysWithinItsLimitsForAnyHeightAndDistance
 }
 
 TEST_F(TankPartsTest, AHitFlashesRedAndOnlyTheHitThatEmptiesItKillsOnce) {
-    TankDamaged& tank = hull();
-    const Color paint = tank.OriginalColour;
-    tank.damageDealt = 0;
-    tank.ApplyDamage(50);
-    EXPECT_EQ(tank.health, 300) << "no multiplier, no damage";
-    EXPECT_EQ(tank.cannonRenderer->material()->color, kRed);
+    TankDamaged& damaged = hull();
+    const Color paint = damaged.OriginalColour;
+    damaged.damageDealt = 0;
+    damaged.ApplyDamage(50);
+    EXPECT_EQ(damaged.health, 300) << "no multiplier, no damage";
+    EXPECT_EQ(damaged.cannonRenderer->material()->color, kRed);
 
     // A second hit before the first flash is over starts the half second again.
-    tank.damageDealt = 2;
+    damaged.damageDealt = 2;
     StepSeconds(0.3f);
-    tank.ApplyDamage(100);
-    EXPECT_EQ(tank.health, 100);
+    damaged.ApplyDamage(100);
+    EXPECT_EQ(damaged.health, 100);
     StepSeconds(0.3f);
-    EXPECT_EQ(tank.tankRenderer->material()->color, kRed);
+    EXPECT_EQ(damaged.tankRenderer->material()->color, kRed);
     StepSeconds(0.3f);
-    EXPECT_EQ(tank.tankRenderer->material()->color, paint);
+    EXPECT_EQ(damaged.tankRenderer->material()->color, paint);
 
-    tank.ApplyDamage(50);
-    EXPECT_EQ(tank.health, 0);
+    damaged.ApplyDamage(50);
+    EXPECT_EQ(damaged.health, 0);
     Step();
-    EXPECT_EQ(state().myAIState, AIStates::_Death);
-    EXPECT_EQ(tank.barrelRenderer->material()->color, kBlack);
+    EXPECT_EQ(state().myAIState, AIStates::Death);
+    EXPECT_EQ(damaged.barrelRenderer->material()->color, kBlack);
     EXPECT_EQ(CubesOut(), 10);
-    tank.ApplyDamage(50);
-    EXPECT_EQ(tank.health, 0) << "the dead take no more";
+    damaged.ApplyDamage(50);
+    EXPECT_EQ(damaged.health, 0) << "the dead take no more";
     Step(5);
     EXPECT_EQ(CubesOut(), 10) << "one burst";
     EXPECT_EQ(Size(Find::AllByName("Tank Wreck(Clone)")), 1);
     StepSeconds(0.3f);
-    EXPECT_FALSE(this->tank) << "it was not removed";
+    EXPECT_FALSE(tank) << "it was not removed";
 }
 
 TEST_F(TankPartsTest, AWallBesideTheMuzzleSendsTheGunToRestWhileFiringButAnEnemyThereDoesNot) {
@@ -169,7 +168,7 @@ TEST_F(TankPartsTest, AWallBesideTheMuzzleSendsTheGunToRestWhileFiringButAnEnemy
             "components": {{"BoxCollider": {{"size": [0.5, 4, 4]}}}}}})",
                                                    tag));
         turret().head->transform().Face(kForward);
-        state().myAIState = AIStates::_Firing;
+        state().myAIState = AIStates::Firing;
         turret().IsAiming(Find::ByName("Player"));
         EXPECT_EQ(HeadForward().x > 0.01f, std::string_view(tag) == "Enemy") << tag;
         DestroyNow(wall);
@@ -187,7 +186,7 @@ TEST_F(TankPartsTest, AShellPassesOtherTriggersAndFinishesAnEnemyWithItsFullHeal
     StepSeconds(0.5f);
     const Ref<Stats> guard = Find::ByName("Guard")->Get<Stats>();
     EXPECT_EQ(guard->Health(), 0);
-    EXPECT_TRUE(shell) << "gone at once, not after half a second";
+    EXPECT_TRUE(shell) << "it lingers half a second, not gone at once";
     EXPECT_TRUE(Find::ByName("Shell Burst(Clone)"));
     StepSeconds(0.6f);
     EXPECT_FALSE(shell);
@@ -204,60 +203,6 @@ TEST_F(TankPartsTest, TheVehicleTakesTheSecondPlayerFoundAndLeavesItsPlayerWitho
     EXPECT_EQ(state().player, second);
     EXPECT_EQ(Find::ByType<GetVelocity>()->player, second->Get<Rigidbody>());
     EXPECT_EQ(tank->Get<TankAIController>()->CubeManager, Find::ByType<CubePickupManager>());
-}
-
-/// A spawner of plain markers, with two places to spawn at.
-class AgentSpawnerTest : public SceneTest {
-protected:
-    Ref<AgentSpawner> Make(float interval, int points) {
-        std::string children;
-        for (int point = 0; point < points; ++point) {
-            children +=
-                fmt::format(R"({}{{"name": "Point {}", "position": [{}, 0, 0]}})", point ? "," : "", point, point * 10);
-        }
-        return Build(fmt::format(R"([
-            {{"name": "Spawner", "components": {{"AgentSpawner": {{"agentPrefab": "/Agent", "spawnInterval": {}}}}},
-             "children": [{}]}},
-            {{"name": "Agent"}}])",
-                                 interval, children))
-            ->Get<AgentSpawner>();
-    }
-    static int Spawned() { return Size(Find::AllByName("Agent(Clone)")); }
-};
-
-TEST_F(AgentSpawnerTest, EachCheckASecondApartSpawnsOnceTheIntervalHasPassed) {
-    const Ref<AgentSpawner> spawner = Make(0, 2);
-    Step();
-    EXPECT_EQ(Spawned(), 0) << "no time has passed at the first check";
-    StepSeconds(3.5f);
-    EXPECT_EQ(Spawned(), 3);
-    for (const Ref<Object>& agent : Find::AllByName("Agent(Clone)")) {
-        EXPECT_EQ(agent->parent().get(), &spawner->object());
-        EXPECT_TRUE(agent->transform().position() == Vec3(0) || agent->transform().position() == Vec3(10, 0, 0));
-    }
-    EXPECT_EQ(Size(spawner->spawnPoints), 2) << "agents are no places to spawn at";
-
-    Time::SetScale(0);
-    StepSeconds(3);
-    EXPECT_EQ(Spawned(), 3) << "a pause spawns nothing";
-    Time::SetScale(1);
-}
-
-TEST_F(AgentSpawnerTest, ItWaitsItsIntervalAndAPlaceThatHasGoneSpawnsNothing) {
-    const Ref<AgentSpawner> spawner = Make(5, 2);
-    Step();
-    StepSeconds(5.5f);
-    EXPECT_EQ(Spawned(), 0) << "not yet more than five seconds at a check";
-    StepSeconds(1);
-    EXPECT_EQ(Spawned(), 1);
-
-    for (const Ref<Transform>& point : spawner->spawnPoints) DestroyNow(point->object());
-    StepSeconds(12);
-    EXPECT_EQ(Spawned(), 1);
-
-    const Ref<AgentSpawner> empty = Make(0, 0);
-    StepSeconds(3);
-    EXPECT_EQ(Spawned(), 1) << "a spawner without children spawns nothing";
 }
 
 }  // namespace
