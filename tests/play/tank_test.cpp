@@ -1,4 +1,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -127,6 +129,25 @@ TEST_F(TankTest, RifleShotsFlashItRedAndEnoughOfThemLeaveAWreckAndItsCubes) {
     EXPECT_EQ(CubesOut(), 10);
     EXPECT_TRUE(ObjectNamed("Tank Wreck(Clone)"));
     EXPECT_GT(player().hitPoints, 0);
+}
+
+/// The yard into which the spawner sends soldiers from three gates at its far end.
+class SpawnersTest : public RangeTest {
+protected:
+    void SetUp() override { Enter("Spawners"); }
+};
+
+TEST_F(SpawnersTest, EachGateHidesWhereItsSoldiersAppearFromThePlayersStartAndLetsThemOut) {
+    const Vec3 start = position();
+    const Vec3 eye = this->eye().position();
+    for (const std::string_view gate : {"West gate", "Middle gate", "East gate"}) {
+        const Ref<Object> point = ObjectNamed(gate);
+        ASSERT_TRUE(point) << gate;
+        const Vec3 chest = point->transform().position() + Vec3{0, 1.2f, 0};
+        EXPECT_TRUE(Physics::CastRay(eye, chest - eye, Distance(chest, eye))) << gate << " stands in the open";
+        const NavigationPath way = Navigation::FindPath(point->transform().position(), start);
+        EXPECT_EQ(way.status, PathStatus::Complete) << gate << " lets nobody out";
+    }
 }
 
 }  // namespace

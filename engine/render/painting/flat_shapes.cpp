@@ -8,9 +8,12 @@ namespace {
 
 /// For each unit of distance: about two pixels.
 constexpr float kDebugLineWidth = 0.003f;
-/// A billboard fades out as it comes this close, in its own sizes, and so never fills the picture.
+/// A particle fades out as it comes this close to the near plane, in its own sizes, and so never fills the picture
+/// nor shows cut open by it. A cube reaches further round its middle than a flat square.
 constexpr float kFadeNear = 0.35f;
 constexpr float kFadeFar = 1;
+constexpr float kCubeFadeNear = 1;
+constexpr float kCubeFadeFar = 2;
 
 Color LightAt(const View& view, Vec3 position) {
     const Vec3 light = BlockWorld::LightAt(position).rgb() * view.surroundings().ambient;
@@ -29,7 +32,7 @@ Vec3 HalfAcross(const View& view, Vec3 point, Vec3 along) {
 
 void AddBillboard(FlatPainter& flats, const FlatStyle& style, const View& view, const ParticleSprite& particle,
                   Color color) {
-    color.a *= InverseLerp(kFadeNear, kFadeFar, Distance(particle.position, view.eye()) / particle.size);
+    color.a *= InverseLerp(kFadeNear, kFadeFar, view.BeyondNear(particle.position) / particle.size);
     if (color.a <= 0) return;
     const Vec2 turn = Vec2(std::cos(Radians(particle.angle)), std::sin(Radians(particle.angle))) * (particle.size / 2);
     const Vec3 right = view.rotation() * Vec3(turn.x, turn.y, 0);
@@ -49,6 +52,8 @@ void AddStreak(FlatPainter& flats, const FlatStyle& style, const View& view, con
 /// Only the three faces that look at the eye.
 void AddCube(FlatPainter& flats, const FlatStyle& style, const View& view, const ParticleSprite& particle,
              Color color) {
+    color.a *= InverseLerp(kCubeFadeNear, kCubeFadeFar, view.BeyondNear(particle.position) / particle.size);
+    if (color.a <= 0) return;
     const Mat3 axes = glm::mat3_cast(AroundAxis(particle.axis, particle.angle));
     const float half = particle.size / 2;
     for (int axis = 0; axis < 3; ++axis) {

@@ -94,6 +94,11 @@ bool View::Sees(const Bounds& box) const {
     });
 }
 
+float View::BeyondNear(Vec3 point) const {
+    const Vec4 plane = planes_[4];
+    return (Dot(Vec3(plane), point - eye_) + plane.w) / Length(Vec3(plane));
+}
+
 float View::PixelsAcross(float size, float distance) const {
     if (pixelsHigh_ == 0) return kInfinity;
     const float across = size * projection_[1][1] * static_cast<float>(pixelsHigh_) / 2;

@@ -45,6 +45,8 @@ public:
 
     bool Shows(int layer) const { return layers_.Has(layer); }
     bool Sees(const Bounds& box) const;
+    /// How far a point lies in front of the near plane; less than 0 behind it.
+    float BeyondNear(Vec3 point) const;
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return Distance(glm::clamp(eye_, box.min, box.max), eye_); }
     /// How many pixels high something of that size looks at that distance; in a picture of no known height, more

@@ -148,6 +148,24 @@ TEST_F(RenderersTest, SpritesLinesAndParticlesTurnToTheCamera) {
     }
 }
 
+TEST_F(RenderersTest, AParticleAtTheNearPlaneFadesInsteadOfShowingCutOpen) {
+    // A unit particle at z = 8 covers the middle pixel; at z = 0.65 it would fill the picture, and a cube turned a
+    // little would reach through the near plane.
+    for (const std::string_view look : {"Billboard", "Cube"}) {
+        for (const float z : {8.0f, 0.65f}) {
+            const Ref<Object> thing = Build(fmt::format(
+                R"({{"position": [0, 0, {}], "components": {{"ParticleEmitter": {{"burst": 1, "speed": 0, "size": 1,
+                    "tints": ["#00ff00"], "look": "{}"}}}}}})",
+                z, look));
+            Step(2);
+            const Color drawn = DrawnAt();
+            EXPECT_EQ(drawn.g > 0.5f, z > 1) << look << " at " << z;
+            EXPECT_EQ(drawn.b > 0.5f, z < 1) << look << " at " << z;
+            DestroyNow(thing);
+        }
+    }
+}
+
 TEST_F(RenderersTest, DebugLinesShowOnlyWhenAskedForAndExpire) {
     const auto triangles = [&] { return Picture(), renderer->counts().triangles; };
     DebugLines::Add({-1, 0, 8}, {1, 0, 8});
