@@ -27,6 +27,7 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
 
     type.State("destination", &Agent::destination, &Agent::HeadFor);
     type.State("velocity", &Agent::velocity, &Agent::SetVelocity).State("distanceLeft", &Agent::distanceLeft);
+    type.State("nextCorner", &Agent::nextCorner);
     type.State("enRoute", &Agent::enRoute).State("pathStatus", &Agent::pathStatus);
     type.State("stopped", &Agent::stopped).State("onMesh", &Agent::IsOnMesh);
     type.Method("HeadFor", &Agent::HeadFor).Method("Warp", &Agent::Warp);
@@ -75,6 +76,10 @@ PathStatus NavMeshAgent::pathStatus() const {
 Vec3 NavMeshAgent::destination() const {
     if (!walker_) return transform().position();
     return walker_->enRoute() ? walker_->end() : walker_->feet();
+}
+
+Vec3 NavMeshAgent::nextCorner() const {
+    return walker_ ? walker_->NextCorner() : transform().position();
 }
 
 float NavMeshAgent::distanceLeft() const {

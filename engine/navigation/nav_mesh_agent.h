@@ -63,6 +63,8 @@ public:
     PathStatus pathStatus() const;
     /// Where its path ends; without one, where it stands.
     Vec3 destination() const;
+    /// The next turn of its path, or its end; without a path, where it stands.
+    Vec3 nextCorner() const;
     /// Over the ground along the path. Exactly 0 on arrival, and without a path.
     float distanceLeft() const;
 

@@ -97,6 +97,20 @@ TEST_F(TankTest, BehindTheWallItLosesThePlayerSearchesWhereHeWasAndGoesBackToPat
     ASSERT_TRUE(StateBecomes(AIStates::Idle, 12));
 }
 
+TEST_F(TankTest, ASearchRoundTheEndOfTheWallGetsRoundItInsteadOfCrawling) {
+    // Seen from its round out in the west lane, then hidden behind the wall: the way to where it last fired bends
+    // round the wall's end, far outside the cone in which the hull drives.
+    StandAt({-20, 0, 20});
+    StepSeconds(2);
+    StandAt({0, 0, 26});
+    ASSERT_TRUE(StateBecomes(AIStates::Searching, turret().isLostTime + 4));
+    const Vec3 marker = turret().GhostObject2->position();
+    const float toMarker = Distance(TankAt(), marker);
+
+    (void)StepUntil([&] { return state().myAIState != AIStates::Searching; }, 11);
+    EXPECT_LT(Distance(TankAt(), marker), toMarker / 3) << "it crawled at the wall's end";
+}
+
 TEST_F(TankTest, RifleShotsFlashItRedAndEnoughOfThemLeaveAWreckAndItsCubes) {
     Take(WeaponID::PulseRifle);
     DriveTankTo({-30, 0, 42}, kBack);

@@ -53,6 +53,13 @@ float NavWalker::RemainingDistance() const {
     return distance;
 }
 
+Vec3 NavWalker::NextCorner() const {
+    if (!enRoute()) return feet();
+    const std::span polygons(corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount()));
+    const std::vector<Vec3> corners = graph_->Corners(spot().position, end(), polygons);
+    return corners.size() > 1 ? corners[1] : end();
+}
+
 bool NavWalker::Plan(Vec3 destination) {
     if (destination == destination_) return true;
     const std::optional<NavGoal> goal = graph_->FindGoal(spot(), destination);

@@ -32,6 +32,8 @@ public:
     /// Others have held it up for so long that it walks through them, as two must who meet in a doorway.
     bool isBarging() const { return bargeSeconds_ > 0; }
     float RemainingDistance() const;
+    /// The first turn of its path, or its end; where it stands without a path.
+    Vec3 NextCorner() const;
 
     bool Plan(Vec3 destination);
     /// Drops the path and all speed.

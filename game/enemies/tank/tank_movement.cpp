@@ -40,14 +40,15 @@ void TankMovement::IsMoving(const Ref<Object>& target) {
     destiny = target;
     if (!target) return;
     const Vec3 goal = target->transform().position();
-    // Near 180 when the tank faces its goal.
-    const float away = Angle(transform().forward(), transform().position() - goal);
+    // A path that bends round cover is driven a leg at a time: the hull squares up to the next bend, not to the goal
+    // beyond it, or a tank could never get round a wall whose corner lies outside its cone.
+    if (navMAgent) navMAgent->HeadFor(goal);
+    heading = navMAgent && navMAgent->enRoute() ? navMAgent->nextCorner() : goal;
+    // Near 180 when the tank faces its way.
+    const float away = Angle(transform().forward(), transform().position() - heading);
     if (away > 180 - kDrivingCone) {
         isRotating = false;
-        if (navMAgent) {
-            navMAgent->HeadFor(goal);
-            navMAgent->Resume();
-        }
+        if (navMAgent) navMAgent->Resume();
     } else {
         if (navMAgent) navMAgent->Stop();
         isRotating = true;
@@ -57,7 +58,7 @@ void TankMovement::IsMoving(const Ref<Object>& target) {
 
 void TankMovement::IsRotatingForwardToPlayer(const Ref<Object>& target) {
     if (!target) return;
-    const Vec3 toward = Flat(target->transform().position() - transform().position());
+    const Vec3 toward = Flat(heading - transform().position());
     transform().Face(TurnTowards(transform().forward(), toward, Degrees(tankRotationSpeed2 * Time::Delta()), 0.5f));
 }
 

@@ -21,6 +21,8 @@ public:
     /// Radians a second, turning on the spot.
     float tankRotationSpeed2 = 1;
     Ref<Object> destiny;
+    /// Where the hull points: the next bend of its path to `destiny`.
+    Vec3 heading{};
     bool isRotating = false;
     /// Written by `setChasing` only; nothing reads it.
     bool isChasing = false;

@@ -37,6 +37,22 @@ TEST_F(AgentTest, WalksSmoothlyThroughADoorAndArrivesExactly) {
     }
 }
 
+TEST_F(AgentTest, ItsNextCornerIsTheDoorUntilItIsThroughAndThenItsGoal) {
+    BuildGround(kWallWithDoor);
+    const auto agent = AddAgent({4, 1, 17}, R"({"speed": 6})");
+    EXPECT_EQ(agent->nextCorner(), agent->transform().position()) << "without a path";
+    ASSERT_TRUE(agent->HeadFor({4, 25, 24}));
+    const Vec3 door = agent->nextCorner();
+    EXPECT_GT(Distance(door, agent->destination()), 1) << "the way bends at the door";
+    EXPECT_LT(Distance(agent->transform().position(), door) + Distance(door, agent->destination()),
+              agent->distanceLeft() + 0.01f)
+        << "it is a corner of the path itself";
+
+    bool onLastLeg = false;
+    WalkToEnd(agent, 4.5f, [&] { onLastLeg = onLastLeg || agent->nextCorner() == agent->destination(); });
+    EXPECT_TRUE(onLastLeg);
+}
+
 TEST_F(AgentTest, FeetRiseInTimeForAStepAndRestOnTheFloorElsewhere) {
     BuildGround(R"(, {"fill": "stone", "from": [0, 1, 10], "to": [39, 1, 19]},
                      {"fill": "stone", "from": [0, 2, 13], "to": [39, 2, 16]})");
