@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/helicopter/helicopter_movement_controller.h"
 #include "game/levels/modes/horde_mode_manager.h"
@@ -17,6 +18,9 @@ constexpr int kGlance = 4;
 constexpr float kFiringRange = 28;
 /// Where the body is surest to be hit, below the eyes.
 constexpr float kChestBelowEyes = 0.55f;
+/// Minutes that a mode lasts for a player, at least and at most.
+constexpr double kShortestMode = 8;
+constexpr double kLongestMode = 14;
 /// A helicopter is led by this many seconds of its drift, as it moves about while the view turns.
 constexpr float kLead = 0.1f;
 
@@ -28,8 +32,18 @@ void WavePilotTest::PlayIntoMode(std::string_view card, std::string_view scene) 
     Click("PLAY");
     Click(card);
     ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
+    firstWave = Time::Exact() + ABTest_HordeModeManager::kFirstWaveAfter;
     ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
     StepSeconds(2);
+}
+
+double WavePilotTest::ModeMinutes() const {
+    return (Time::Exact() - firstWave) / 60;
+}
+
+void WavePilotTest::ExpectModeLength() const {
+    EXPECT_GE(ModeMinutes(), kShortestMode);
+    EXPECT_LE(ModeMinutes(), kLongestMode);
 }
 
 ABTest_HordeModeManager& WavePilotTest::waves() {

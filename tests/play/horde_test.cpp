@@ -12,8 +12,9 @@ namespace {
 /// A new player who picks the horde from the menu's modes and holds Hollin Clearing for all ten waves.
 class HordeTest : public WavePilotTest {
 protected:
-    /// The mode lasts some ten minutes for the pilot, who falls now and then.
-    static constexpr float kModeSeconds = 25 * 60;
+    /// Game seconds that the pilot, who falls now and then, is given: past the longest a mode may last, so that one too
+    /// long still reaches its end and shows its length.
+    static constexpr float kModeSeconds = 18 * 60;
 };
 
 TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
@@ -21,11 +22,11 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     ASSERT_EQ(Scene(), "Level1_Horde_Woods");
     EXPECT_FALSE(ObjectNamed("radar_panel")->activeInScene());
     Take(WeaponID::SwatRifle);
-    const double started = Time::ExactReal();
     const double gameStarted = Time::Exact();
     ASSERT_TRUE(FightAllWaves(kModeSeconds))
-        << "held up in wave " << waves().currentWave + 1 << " after " << Time::ExactReal() - started << " s";
+        << "held up in wave " << waves().currentWave + 1 << " after " << ModeMinutes() << " min";
     ASSERT_EQ(waves().currentWave, ABTest_HordeModeManager::kWaves - 1);
+    ExpectModeLength();
     const Ref<ABTest_HordeModeEventRecorder> timer = ABTest_HordeModeEventRecorder::instance();
     ASSERT_TRUE(timer);
     // It counts game time from the scene's start, so also the seconds before the fight.

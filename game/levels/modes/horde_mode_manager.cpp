@@ -26,8 +26,6 @@ namespace {
 
 using Self = ABTest_HordeModeManager;
 
-/// Seconds of game time before the first wave is announced.
-constexpr float kInitialWait = 2;
 /// Spawned soldiers hear and follow the player from anywhere.
 constexpr float kHuntDistance = 1000;
 /// Helicopters come in at a whole height from 0 to this; their box then takes them up.
@@ -129,7 +127,7 @@ void ABTest_HordeModeManager::OnFirstFrame() {
     if (!HasText(scene, kHordeScene)) SetUpSniperControls();
     SetShown(radarPanel, false);
     SetText(enemyCounterTxt, "0");
-    CallAfter(kInitialWait, "InitialWait");
+    CallAfter(kFirstWaveAfter, "InitialWait");
 }
 
 void ABTest_HordeModeManager::FindHud() {

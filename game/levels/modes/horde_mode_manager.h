@@ -22,6 +22,8 @@ class UIGamePlay;
 class ABTest_HordeModeManager : public Component {
 public:
     static constexpr int kWaves = 10;
+    /// Seconds of game time from the scene's start to the first wave's announcement.
+    static constexpr float kFirstWaveAfter = 2;
 
     /// The roster: foot soldiers join it as they come.
     Ref<Object> enemyManagerObject;
