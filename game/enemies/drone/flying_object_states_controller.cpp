@@ -168,6 +168,8 @@ Routine FlyingObjectStatesController::WaitToSearch() {
     controllerStates = ControllerStates::SEARCH;
     canShoot = true;
     StopRoutines("StartShooting");
+    // A figure-of-eight burst cut short here never reaches the end that reopens the figure's shot window.
+    if (flyingMovementController) flyingMovementController->SetCanShoot(true);
     StartRoutine("StopSearching", StopSearching());
 }
 
