@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
@@ -20,6 +21,11 @@ protected:
 TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     PlayIntoMode("level4", "Level1_Horde_Woods");
     ASSERT_EQ(Scene(), "Level1_Horde_Woods");
+    for (const Ref<Transform>& point : waves().spawnPoints) {
+        const std::optional<Vec3> ground = Navigation::NearestPoint(point->position(), 5);
+        ASSERT_TRUE(ground) << point->object().name();
+        EXPECT_NEAR(ground->y, point->position().y, 0.25f) << point->object().name() << " is off the mesh";
+    }
     EXPECT_FALSE(ObjectNamed("radar_panel")->activeInScene());
     Take(WeaponID::SwatRifle);
     const double gameStarted = Time::Exact();
