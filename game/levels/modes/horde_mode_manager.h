@@ -96,7 +96,8 @@ public:
     void StartResultScreen();
     /// The enemy templates of a wave; the first wave's for any number out of range.
     const std::vector<Ref<Object>>& WaveEnemies(int wave) const;
-    /// The living enemies of the roster.
+    /// The living enemies of the roster. It counts the living alone, not every entry of the list, on purpose: the
+    /// special shot and the counter then follow the enemies still standing.
     int RosterCount() const;
     void SpawnEnemy();
     void SpawnObject();
