@@ -12,12 +12,6 @@
 namespace tessera {
 namespace {
 
-/// How often the pilot looks again, in frames.
-constexpr int kGlance = 4;
-/// Nearer than this, a target in sight is shot at; farther, the pilot closes in on a soldier first.
-constexpr float kFiringRange = 28;
-/// Where the body is surest to be hit, below the eyes.
-constexpr float kChestBelowEyes = 0.55f;
 /// Minutes that a mode lasts for a player, at least and at most.
 constexpr double kShortestMode = 8;
 constexpr double kLongestMode = 14;
@@ -91,22 +85,10 @@ void WavePilotTest::FightGlance() {
         Step(kGlance);
         return;
     }
-    const bool inReach = InSight(target->aim) && Distance(target->aim, eye().position()) < kFiringRange;
-    if (inReach || target->flies) return ShootAt(*target);
+    // A helicopter is shot at from where the pilot stands, and only while it is in sight.
+    if (target->flies || InFiringReach(target->aim)) return FireGlanceAt(target->aim, InSight(target->aim));
     driver().SetMouseButton(MouseButton::Left, false);
     SteerToward(target->body->transform().position());
-}
-
-void WavePilotTest::ShootAt(const Target& target) {
-    KeyUp("W");
-    TurnToward(target.aim, 0.7f);
-    driver().SetMouseButton(MouseButton::Left, InSight(target.aim));
-    Step(kGlance);
-    if (weapon().bulletsLeft <= 0) {
-        driver().SetMouseButton(MouseButton::Left, false);
-        Press("R");
-    }
-    ChangeWeaponWhenDry();
 }
 
 void WavePilotTest::HoldFire() {

@@ -36,7 +36,6 @@ private:
 
     /// One glance of the fight: closes in on a soldier out of sight, and shoots at what is in sight and range.
     void FightGlance();
-    void ShootAt(const Target& target);
     void HoldFire();
 };
 
