@@ -59,6 +59,8 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     // Nothing of the waves is left on the village's HUD.
     EXPECT_FALSE(Find::ByName("horde_wave_panel", Search::All));
     EXPECT_TRUE(ObjectNamed("radar_panel")->activeInScene());
+    // The horde never shows the aiming cross; the truck's defence is the case where it could stay, and its test holds
+    // it.
     EXPECT_FALSE(The<UIGamePlay>()->crosshairsAim->activeInScene());
     EXPECT_FALSE(Shows("WAVE"));
     EXPECT_FALSE(timer->isCounting);
