@@ -1,7 +1,9 @@
 #include "bench/scenes.h"
 
+#include "engine/base/lists.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
+#include "game/player/fps_player.h"
 
 namespace tessera {
 namespace {
@@ -12,9 +14,9 @@ constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
 /// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
 constexpr int kEntriesAlong = 30;
-/// Into the tenth wave: its countdown ends six and a half seconds in, and ten seconds later the first soldiers are
-/// close and firing, and more come all through the measured frames.
-constexpr int kFramesIntoLastWave = 16 * 60;
+/// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
+constexpr int kMostFramesIntoLastWave = 90 * 60;
+constexpr float kStandingHitPoints = 1e6f;
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -45,14 +47,19 @@ std::vector<BenchScene> BenchScenes() {
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"Horde wave 10", "Level1_Horde_Woods",
-         // The manager is set to the last wave before it announces the first, and its soldiers and helicopters come
-         // in while the player fires back from the chapel.
+         // The manager is set to the last wave before it announces the first; the frames are measured from the moment
+         // all its soldiers and helicopters are out, while the player fires back from the chapel.
          [](Driver& driver) {
              driver.Step();
-             if (const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>()) {
-                 waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
+             const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>();
+             if (!waves) return;
+             waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
+             // The player stands through the whole wave, which would kill it long before all its enemies are out.
+             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
+             const int total = AtOrEmpty(waves->wavesNumberOfTotalEnemies, waves->currentWave);
+             for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
+                 driver.Step();
              }
-             for (int frame = 0; frame < kFramesIntoLastWave; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"WeaponUpgrade", "WeaponUpgrade",

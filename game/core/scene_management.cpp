@@ -26,7 +26,19 @@ bool SceneManagement::IsTutorial() {
 }
 
 bool SceneManagement::IsWaveMode(std::string_view scene) {
-    return HasText(scene, "Sniper") || HasText(scene, "Horde_Woods");
+    return IsSniperMode(scene) || IsHordeMode(scene);
+}
+
+bool SceneManagement::IsSniperMode(std::string_view scene) {
+    return HasText(scene, "Sniper");
+}
+
+bool SceneManagement::IsVehicleMode(std::string_view scene) {
+    return HasText(scene, "Vehicle");
+}
+
+bool SceneManagement::IsHordeMode(std::string_view scene) {
+    return HasText(scene, "Horde_Woods");
 }
 
 bool SceneManagement::IsLevel() {

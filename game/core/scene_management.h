@@ -23,6 +23,11 @@ public:
     static bool IsTutorial();
     /// The sniper, vehicle-defence and horde scenes, which end by their waves and not by a roster.
     static bool IsWaveMode(std::string_view scene);
+    /// Both sniper defences, the vehicle's too.
+    static bool IsSniperMode(std::string_view scene);
+    /// The sniper defence on the truck.
+    static bool IsVehicleMode(std::string_view scene);
+    static bool IsHordeMode(std::string_view scene);
     /// Where a level's name has its number: right after "Level".
     static constexpr std::size_t kLevelDigitPlace = 5;
     /// A level has a digit as the sixth character of its name: "Level3" and "Level1Linear", but not "LevelSelect".

@@ -48,8 +48,10 @@ void EnemyCounter::Describe(Type<EnemyCounter>& type) {
 TESSERA_CLASS(EnemyCounter);
 
 std::string EnemyCounter::LevelText(const std::string& scene) {
-    if (HasText(scene, "Sniper")) return HasText(scene, "Vehicle") ? "Vehicle Defence" : "Sniper";
-    if (HasText(scene, "Horde_Woods")) return "Horde Mode";
+    if (SceneManagement::IsSniperMode(scene)) {
+        return SceneManagement::IsVehicleMode(scene) ? "Vehicle Defence" : "Sniper";
+    }
+    if (SceneManagement::IsHordeMode(scene)) return "Horde Mode";
     constexpr std::size_t kDigit = SceneManagement::kLevelDigitPlace;
     return scene.size() > kDigit ? scene.substr(kDigit, 1) : "";
 }

@@ -22,7 +22,7 @@ constexpr int kModeLevelIndex = 1;
 constexpr int kModeMinutes = 15;
 
 bool IsModeScene(const std::string& scene) {
-    return HasText(scene, "Sniper") || HasText(scene, "Horde_Woods") || HasText(scene, "Linear");
+    return SceneManagement::IsWaveMode(scene) || HasText(scene, "Linear");
 }
 
 Ref<Text> TimerText() {

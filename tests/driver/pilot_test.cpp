@@ -17,8 +17,6 @@
 namespace tessera {
 namespace {
 
-/// How often the pilot looks again, in frames.
-constexpr int kGlance = 4;
 /// A corner counts as reached this near, over the ground.
 constexpr float kCornerReach = 0.7f;
 /// Less progress than this in a second means that something holds the player up.
@@ -27,10 +25,6 @@ constexpr float kStuckTravel = 0.35f;
 constexpr float kTurnBeforeWalking = 50;
 /// What stands between the eyes and a target: the world and anything solid that is not a character.
 constexpr LayerMask kCover = LayerMask{Layer::kWorld, Layer::kScenery, Layer::kBlastable};
-/// Nearer than this, an enemy in sight is shot at; farther, the pilot closes in first.
-constexpr float kFiringRange = 28;
-/// Where the body is surest to be hit, below the eyes.
-constexpr float kChestBelowEyes = 0.55f;
 /// The save-me pop-up drops presses for its first real second.
 constexpr float kSaveMeGuard = 1.1f;
 
@@ -192,6 +186,22 @@ void PilotTest::ChangeWeaponWhenDry() {
     StepSeconds(1.5f);
 }
 
+bool PilotTest::InFiringReach(Vec3 point) {
+    return InSight(point) && Distance(point, eye().position()) < kFiringRange;
+}
+
+void PilotTest::FireGlanceAt(Vec3 point, bool fire) {
+    KeyUp("W");
+    TurnToward(point, 0.7f);
+    driver().SetMouseButton(MouseButton::Left, fire);
+    Step(kGlance);
+    if (weapon().bulletsLeft <= 0) {
+        driver().SetMouseButton(MouseButton::Left, false);
+        Press("R");
+    }
+    ChangeWeaponWhenDry();
+}
+
 bool PilotTest::ClearRoster(float seconds) {
     RestartProgress();
     const bool cleared = StepUntil(
@@ -200,21 +210,12 @@ bool PilotTest::ClearRoster(float seconds) {
             const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
             const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
-            const bool engage = InSight(chest) && Distance(chest, eye().position()) < kFiringRange;
-            if (!engage) {
+            if (!InFiringReach(chest)) {
                 driver().SetMouseButton(MouseButton::Left, false);
                 SteerToward(enemy->position());
                 return false;
             }
-            KeyUp("W");
-            TurnToward(chest, 0.7f);
-            driver().SetMouseButton(MouseButton::Left, true);
-            Step(kGlance);
-            if (weapon().bulletsLeft <= 0) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                Press("R");
-            }
-            ChangeWeaponWhenDry();
+            FireGlanceAt(chest);
             return false;
         },
         seconds);

@@ -11,6 +11,13 @@ class Stats;
 /// to aim at, as a person reads the screen. It does not start a scene by itself.
 class PilotTest : public RangeTest {
 protected:
+    /// How often the pilot looks again, in frames.
+    static constexpr int kGlance = 4;
+    /// Nearer than this, a target in sight is shot at; farther, the pilot closes in first.
+    static constexpr float kFiringRange = 28;
+    /// Where the body is surest to be hit, below the eyes.
+    static constexpr float kChestBelowEyes = 0.55f;
+
     void SetUp() override {}
 
     /// Walks there along the navigation mesh (or straight, where the scene has none), jumping where it is held up, and
@@ -45,6 +52,11 @@ protected:
 
     /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
     void SteerToward(Vec3 goal);
+    /// Whether that point is in sight and near enough to be shot at.
+    bool InFiringReach(Vec3 point);
+    /// One glance of fire: stops, turns toward that point and holds the trigger while `fire` is true, then reloads an
+    /// empty clip and changes a dry weapon.
+    void FireGlanceAt(Vec3 point, bool fire = true);
     /// The next check of a fight's progress is a second from here.
     void RestartProgress();
 

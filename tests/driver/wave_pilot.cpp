@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/helicopter/helicopter_movement_controller.h"
 #include "game/levels/modes/horde_mode_manager.h"
@@ -11,12 +12,9 @@
 namespace tessera {
 namespace {
 
-/// How often the pilot looks again, in frames.
-constexpr int kGlance = 4;
-/// Nearer than this, a target in sight is shot at; farther, the pilot closes in on a soldier first.
-constexpr float kFiringRange = 28;
-/// Where the body is surest to be hit, below the eyes.
-constexpr float kChestBelowEyes = 0.55f;
+/// Minutes that a mode lasts for a player, at least and at most.
+constexpr double kShortestMode = 8;
+constexpr double kLongestMode = 14;
 /// A helicopter is led by this many seconds of its drift, as it moves about while the view turns.
 constexpr float kLead = 0.1f;
 
@@ -28,8 +26,18 @@ void WavePilotTest::PlayIntoMode(std::string_view card, std::string_view scene) 
     Click("PLAY");
     Click(card);
     ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
+    firstWave = Time::Exact() + ABTest_HordeModeManager::kFirstWaveAfter;
     ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
     StepSeconds(2);
+}
+
+double WavePilotTest::ModeMinutes() const {
+    return (Time::Exact() - firstWave) / 60;
+}
+
+void WavePilotTest::ExpectModeLength() const {
+    EXPECT_GE(ModeMinutes(), kShortestMode);
+    EXPECT_LE(ModeMinutes(), kLongestMode);
 }
 
 ABTest_HordeModeManager& WavePilotTest::waves() {
@@ -77,22 +85,10 @@ void WavePilotTest::FightGlance() {
         Step(kGlance);
         return;
     }
-    const bool inReach = InSight(target->aim) && Distance(target->aim, eye().position()) < kFiringRange;
-    if (inReach || target->flies) return ShootAt(*target);
+    // A helicopter is shot at from where the pilot stands, and only while it is in sight.
+    if (target->flies || InFiringReach(target->aim)) return FireGlanceAt(target->aim, InSight(target->aim));
     driver().SetMouseButton(MouseButton::Left, false);
     SteerToward(target->body->transform().position());
-}
-
-void WavePilotTest::ShootAt(const Target& target) {
-    KeyUp("W");
-    TurnToward(target.aim, 0.7f);
-    driver().SetMouseButton(MouseButton::Left, InSight(target.aim));
-    Step(kGlance);
-    if (weapon().bulletsLeft <= 0) {
-        driver().SetMouseButton(MouseButton::Left, false);
-        Press("R");
-    }
-    ChangeWeaponWhenDry();
 }
 
 void WavePilotTest::HoldFire() {

@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
@@ -12,20 +13,26 @@ namespace {
 /// A new player who picks the horde from the menu's modes and holds Hollin Clearing for all ten waves.
 class HordeTest : public WavePilotTest {
 protected:
-    /// The mode lasts some ten minutes for the pilot, who falls now and then.
-    static constexpr float kModeSeconds = 25 * 60;
+    /// Game seconds that the pilot, who falls now and then, is given: past the longest a mode may last, so that one too
+    /// long still reaches its end and shows its length.
+    static constexpr float kModeSeconds = 18 * 60;
 };
 
 TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     PlayIntoMode("level4", "Level1_Horde_Woods");
     ASSERT_EQ(Scene(), "Level1_Horde_Woods");
+    for (const Ref<Transform>& point : waves().spawnPoints) {
+        const std::optional<Vec3> ground = Navigation::NearestPoint(point->position(), 5);
+        ASSERT_TRUE(ground) << point->object().name();
+        EXPECT_NEAR(ground->y, point->position().y, 0.25f) << point->object().name() << " is off the mesh";
+    }
     EXPECT_FALSE(ObjectNamed("radar_panel")->activeInScene());
     Take(WeaponID::SwatRifle);
-    const double started = Time::ExactReal();
     const double gameStarted = Time::Exact();
     ASSERT_TRUE(FightAllWaves(kModeSeconds))
-        << "held up in wave " << waves().currentWave + 1 << " after " << Time::ExactReal() - started << " s";
+        << "held up in wave " << waves().currentWave + 1 << " after " << ModeMinutes() << " min";
     ASSERT_EQ(waves().currentWave, ABTest_HordeModeManager::kWaves - 1);
+    ExpectModeLength();
     const Ref<ABTest_HordeModeEventRecorder> timer = ABTest_HordeModeEventRecorder::instance();
     ASSERT_TRUE(timer);
     // It counts game time from the scene's start, so also the seconds before the fight.
@@ -52,6 +59,8 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     // Nothing of the waves is left on the village's HUD.
     EXPECT_FALSE(Find::ByName("horde_wave_panel", Search::All));
     EXPECT_TRUE(ObjectNamed("radar_panel")->activeInScene());
+    // The horde never shows the aiming cross; the truck's defence is the case where it could stay, and its test holds
+    // it.
     EXPECT_FALSE(The<UIGamePlay>()->crosshairsAim->activeInScene());
     EXPECT_FALSE(Shows("WAVE"));
     EXPECT_FALSE(timer->isCounting);

@@ -220,6 +220,7 @@ TEST_F(SniperTest, FromTheTowerThePlayerHoldsTheDepotForTenWavesAndFindsTheHudWh
 
     ASSERT_TRUE(WinTheWaves(20 * 60)) << Standings();
     EXPECT_EQ(waves().currentWave, 9);
+    ExpectModeLength();
     EXPECT_GE(bulletShots, 5) << "most waves end on a followed shot";
     LeaveForTheLevelSelect();
     ExpectTheHudWhole(hud);
@@ -236,6 +237,7 @@ TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgai
 
     ASSERT_TRUE(WinTheWaves(20 * 60)) << Standings();
     EXPECT_EQ(waves().currentWave, 9);
+    ExpectModeLength();
     LeaveForTheLevelSelect();
     ExpectTheHudWhole(hud);
 }

@@ -47,6 +47,14 @@ void SceneTest::Step(int frames, double secondsEach) {
     for (int frame = 0; frame < frames; ++frame) runtime_->Frame(secondsEach);
 }
 
+bool SceneTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = RoundToInt(seconds * 60); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
 void SceneTest::Restart() {
     runtime_.emplace(Runtime::Options{ownResources_ ? ownResources_->path() : SourceResources(), data_.path()});
 }

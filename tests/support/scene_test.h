@@ -26,6 +26,8 @@ protected:
 
     void Step(int frames = 1, double secondsEach = kFrameSeconds);
     void StepSeconds(float seconds) { Step(RoundToInt(seconds * 60)); }
+    /// Steps until the condition holds, for at most that many seconds. Whether it came to hold.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
     /// Ends the run and starts another on the same data folder.
     void Restart();
 

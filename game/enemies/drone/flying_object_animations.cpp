@@ -96,6 +96,9 @@ Routine FlyingObjectAnimations::RightTilt() {
 }
 
 Routine FlyingObjectAnimations::ReturnToOriginalRotation() {
+    // Near the gunship's own return, but not the same: that one counts an axis level from the step that levelled it,
+    // while the drone looks at both axes afresh each frame, so that a tilt still under way keeps it returning. Sharing
+    // one routine would change one of the two, so each keeps its own.
     // One axis: toward level by a step in the direction that undoes its last tilt, and level for good within a step.
     const auto level = [](float& angle, bool lower, bool raise) {
         if (angle <= kTiltStep) {

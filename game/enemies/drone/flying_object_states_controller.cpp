@@ -65,14 +65,15 @@ void FlyingObjectStatesController::SelectState() {
     const Vec3 toPlayer = player->position() - transform().position();
     const float distance = Length(toPlayer);
     const float flat = Length(Flat(toPlayer));
-    if (distance <= listenerRange && distance > attackRange && attackType == 0) return InListeningBand();
-    if (distance <= attackRange && flat > rangeToSearch && attackType == 0) return InAttackZone();
     // Through the figure of eight it attacks wherever the player goes.
     if (attackType != 0) return;
+    if (distance <= listenerRange && distance > attackRange) return InListeningBand();
+    if (distance <= attackRange && flat > rangeToSearch) return InAttackZone();
     if (flat > rangeToSearch) {
         controllerStates = ControllerStates::FLIGHT;
     } else if (waitToSearch) {
-        // Right below, it cannot aim: it flies on once, and then keeps its state.
+        // With the player within the search range on the flat, below it, the attack goes back to flight once; after
+        // that its state stays as it is until the player moves out of that range.
         waitToSearch = false;
         controllerStates = ControllerStates::FLIGHT;
     }
@@ -168,6 +169,8 @@ Routine FlyingObjectStatesController::WaitToSearch() {
     controllerStates = ControllerStates::SEARCH;
     canShoot = true;
     StopRoutines("StartShooting");
+    // A figure-of-eight burst cut short here never reaches the end that reopens the figure's shot window.
+    if (flyingMovementController) flyingMovementController->SetCanShoot(true);
     StartRoutine("StopSearching", StopSearching());
 }
 

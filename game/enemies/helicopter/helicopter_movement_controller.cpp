@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/find.h"
 #include "engine/scene/spawn.h"
-#include "game/core/layers.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
-#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -79,8 +76,7 @@ int HelicopterMovementController::ResetSec() {
 
 void HelicopterMovementController::OnFirstFrame() {
     target = ResetTarget();
-    timer = 0;
-    sec = DriftSeconds();
+    sec = ResetSec();
     if (const Ref<FPSPlayer> found = Find::ByType<FPSPlayer>()) player = &found->object();
     for (std::size_t i = 0; i < pivots.size(); ++i) pivots[i] = Find::ByName(kPivotNames[i]);
     if (player) {
@@ -110,8 +106,7 @@ void HelicopterMovementController::Tick() {
     timer += delta;
     if (timer > static_cast<float>(sec)) {
         target = ResetTarget();
-        timer = 0;
-        sec = DriftSeconds();
+        sec = ResetSec();
     }
     Transform& body = transform();
     // Without its whole box it holds its place, since nothing else would bring it back.
@@ -133,7 +128,8 @@ void HelicopterMovementController::Clamp() {
     const Vec3 back = pivots[Back]->transform().position();
     const Vec3 left = pivots[Left]->transform().position();
     const Vec3 right = pivots[Right]->transform().position();
-    // Raised to the lower bound first, else lowered to the upper one.
+    // Not std::clamp, which is undefined for bounds out of order: with pivots placed the wrong way round this one still
+    // pins it to one of them, the lower below it and the upper from there on.
     const auto clamp = [](float value, float low, float high) {
         if (value < low) return low;
         return value > high ? high : value;
@@ -193,45 +189,6 @@ Routine HelicopterMovementController::HitColor() {
     Paint(kRed);
     co_await WaitForRealSeconds(kFlashSeconds);
     Paint(kWhite);
-}
-
-void HelicopterGunWarning::Describe(Type<HelicopterGunWarning>& type) {
-    type.Field("helicopter", &HelicopterGunWarning::helicopter)
-        .Field("glow", &HelicopterGunWarning::glow)
-        .Field("flash", &HelicopterGunWarning::flash)
-        .Field("source", &HelicopterGunWarning::source)
-        .Field("clickSound", &HelicopterGunWarning::clickSound)
-        .Field("warning", &HelicopterGunWarning::warning)
-        .Field("flashSeconds", &HelicopterGunWarning::flashSeconds);
-}
-TESSERA_CLASS(HelicopterGunWarning);
-
-void HelicopterGunWarning::OnFrame() {
-    if (!helicopter) return;
-    const float timer = helicopter->firetimer;
-    const bool armed = helicopter->isMoving && helicopter->bullet;
-    if (timer < lastTimer_ && armed) StartRoutine("Flash", Flash());
-    lastTimer_ = timer;
-    const bool due = armed && timer >= helicopter->bulletTime - warning;
-    if (due && glow && !glow->active() && source && clickSound) source->PlayOnTop(clickSound);
-    SetShown(glow, due);
-}
-
-Routine HelicopterGunWarning::Flash() {
-    SetShown(flash, true);
-    co_await Seconds(flashSeconds);
-    SetShown(flash, false);
-}
-
-void HelicopterBulletController::Describe(Type<HelicopterBulletController>& type) {
-    type.Field("damage", &HelicopterBulletController::damage);
-}
-TESSERA_CLASS(HelicopterBulletController);
-
-void HelicopterBulletController::OnContactStart(const Collision& collision) {
-    Log::Info("Helicopter bullet hit: {}", collision.object().tag());
-    if (collision.object().tag() != Tag::kPlayer) return;
-    if (const Ref<FPSPlayer> struck = collision.object().Get<FPSPlayer>()) struck->ApplyDamage(damage);
 }
 
 }  // namespace tessera

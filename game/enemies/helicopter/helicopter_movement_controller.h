@@ -2,14 +2,11 @@
 
 #include <array>
 
-#include "engine/physics/contact.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
 
 class ABTest_HordeModeManager;
-class AudioSource;
-class Sound;
 class Drawable;
 class Rigidbody;
 
@@ -58,10 +55,12 @@ public:
 
     static void Describe(Type<HelicopterMovementController>& type);
 
-    /// The entry of the player's shots, 5 a hit whatever the weapon.
+    /// Flashes red and takes that much off its health; the hit that takes the last of it brings its death, and later
+    /// hits only flash.
     void TakeDamage(float damageTaken);
     /// A new drift, each axis within the range.
     Vec3 ResetTarget() const;
+    /// Starts the drift's clock again, and gives how long the new drift lasts.
     int ResetSec();
     void Fire();
 
@@ -76,41 +75,6 @@ private:
     void ReportDeath();
     void Paint(Color color);
     Routine HitColor();
-};
-
-/// Lights the horde helicopter's gun and clicks it before each shot, so that a player can take cover, and flashes it at
-/// the shot.
-class HelicopterGunWarning : public Component {
-public:
-    Ref<HelicopterMovementController> helicopter;
-    /// Shown from the warning to the shot.
-    Ref<Object> glow;
-    /// Shown for a moment at the shot.
-    Ref<Object> flash;
-    Ref<AudioSource> source;
-    Shared<Sound> clickSound;
-    /// Counted seconds of the helicopter's fire timer before the shot.
-    float warning = 1.2f;
-    float flashSeconds = 0.08f;
-
-    static void Describe(Type<HelicopterGunWarning>& type);
-
-private:
-    void OnFrame() override;
-    Routine Flash();
-
-    float lastTimer_ = 0;
-};
-
-/// The horde helicopter's bullet: it hurts the player that it strikes, and nothing else.
-class HelicopterBulletController : public Component, public ContactListener {
-public:
-    int damage = 0;
-
-    static void Describe(Type<HelicopterBulletController>& type);
-
-private:
-    void OnContactStart(const Collision& collision) override;
 };
 
 }  // namespace tessera

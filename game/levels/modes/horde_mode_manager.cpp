@@ -26,18 +26,12 @@ namespace {
 
 using Self = ABTest_HordeModeManager;
 
-/// Seconds of game time before the first wave is announced.
-constexpr float kInitialWait = 2;
 /// Spawned soldiers hear and follow the player from anywhere.
 constexpr float kHuntDistance = 1000;
 /// Helicopters come in at a whole height from 0 to this; their box then takes them up.
 constexpr int kHighestSpawn = 7;
 /// A dropped object lands this far along x from its point, at most.
 constexpr float kDropSpread = 5.5f;
-
-constexpr std::string_view kHordeScene = "Horde_Woods";
-constexpr std::string_view kSniperScene = "Sniper";
-constexpr std::string_view kVehicleScene = "Vehicle";
 
 Ref<Text> TextNamed(std::string_view name) {
     const Ref<Object> found = Self::FindObject(name);
@@ -108,15 +102,14 @@ void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
 TESSERA_CLASS(ABTest_HordeModeManager);
 
 Ref<Object> ABTest_HordeModeManager::FindObject(std::string_view name) {
-    const std::vector<Ref<Object>> all = Find::AllObjects(Search::All);
-    Log::Info("Number of objects: {}", all.size());
-    for (const Ref<Object>& candidate : all) {
-        if (candidate->name() != name) continue;
+    Log::Info("Number of objects: {}", Find::AllObjects(Search::All).size());
+    const Ref<Object> found = Find::ByName(name, Search::All);
+    if (found) {
         Log::Info("{} found", name);
-        return candidate;
+    } else {
+        Log::Info("{} not found", name);
     }
-    Log::Info("{} not found", name);
-    return {};
+    return found;
 }
 
 void ABTest_HordeModeManager::OnFirstFrame() {
@@ -124,12 +117,12 @@ void ABTest_HordeModeManager::OnFirstFrame() {
     enemyCounter = 0;
     if (enemyManagerObject) enemyManager = enemyManagerObject->Get<EnemyManager>();
     const std::string scene = SceneManagement::Name();
-    if (!HasText(scene, kSniperScene)) OffScreenScript = Find::ByType<OffScreenIndicator>();
+    if (!SceneManagement::IsSniperMode(scene)) OffScreenScript = Find::ByType<OffScreenIndicator>();
     FindHud();
-    if (!HasText(scene, kHordeScene)) SetUpSniperControls();
+    if (!SceneManagement::IsHordeMode(scene)) SetUpSniperControls();
     SetShown(radarPanel, false);
     SetText(enemyCounterTxt, "0");
-    CallAfter(kInitialWait, "InitialWait");
+    CallAfter(kFirstWaveAfter, "InitialWait");
 }
 
 void ABTest_HordeModeManager::FindHud() {
@@ -159,7 +152,7 @@ void ABTest_HordeModeManager::SetUpSniperControls() {
     for (const Ref<Object>& control : {runButton, staminaButton, jumputton, weaponswap1, weaponswap2, zoomButton1}) {
         SetShown(control, false);
     }
-    if (HasText(SceneManagement::Name(), kVehicleScene)) {
+    if (SceneManagement::IsVehicleMode(SceneManagement::Name())) {
         SetShown(strafearrows, true);
         SetShown(UIMan->crosshairsAim, true);
     } else {
@@ -172,7 +165,7 @@ void ABTest_HordeModeManager::OnDisable() {
     SetShown(radarPanel, true);
     // The vehicle defence's aiming cross belongs to no other scene.
     if (UIMan) SetShown(UIMan->crosshairsAim, false);
-    if (HasText(SceneManagement::Name(), kHordeScene)) return;
+    if (SceneManagement::IsHordeMode(SceneManagement::Name())) return;
     RestoreControls();
 }
 

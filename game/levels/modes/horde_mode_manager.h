@@ -22,6 +22,8 @@ class UIGamePlay;
 class ABTest_HordeModeManager : public Component {
 public:
     static constexpr int kWaves = 10;
+    /// Seconds of game time from the scene's start to the first wave's announcement.
+    static constexpr float kFirstWaveAfter = 2;
 
     /// The roster: foot soldiers join it as they come.
     Ref<Object> enemyManagerObject;
@@ -94,7 +96,8 @@ public:
     void StartResultScreen();
     /// The enemy templates of a wave; the first wave's for any number out of range.
     const std::vector<Ref<Object>>& WaveEnemies(int wave) const;
-    /// The living enemies of the roster.
+    /// The living enemies of the roster. It counts the living alone, not every entry of the list, on purpose: the
+    /// special shot and the counter then follow the enemies still standing.
     int RosterCount() const;
     void SpawnEnemy();
     void SpawnObject();

@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "game/enemies/drone/flying_movement_controller.h"
 #include "game/enemies/drone/flying_object_animations.h"
+#include "game/enemies/drone/flying_object_attack.h"
 #include "game/enemies/drone/flying_object_damaged.h"
 #include "game/enemies/drone/flying_object_states_controller.h"
 #include "game/levels/economy/cube_pickup.h"
@@ -56,6 +57,27 @@ TEST_F(DroneBrainTest, ASearchThatBeginsInTheFigureOfEightEndsThatPatternSoTheDr
     DestroyNow(Find::ByName("Wall"));
     Step(2);
     EXPECT_EQ(brain->controllerStates, DroneState::ATTACK);
+}
+
+TEST_F(DroneBrainTest, AFigureOfEightBurstThatASearchCutsShortOpensTheFiguresShotWindowAgain) {
+    Make();
+    DestroyNow(Find::ByName("Wall"));
+    Step(2);
+    ASSERT_EQ(brain->controllerStates, DroneState::ATTACK);
+    // The line of fire is lost, and the search wait begins.
+    Build(R"({"name": "Wall", "position": [5, 4, 0], "components": {"BoxCollider": {"size": [1, 10, 10]}}})");
+    Step();
+    FlyingObjectAttack& gun = *brain->Get<FlyingObjectAttack>();
+    gun.numberOfBulletsPerFireForEight = 20;
+    gun.bulletRateForEight = 0.2f;
+    // Meanwhile the figure of eight comes to its window, which shuts as its burst begins.
+    FlyingMovementController& flight = *brain->Get<FlyingMovementController>();
+    brain->attackType = 1;
+    flight.SetCanShoot(false);
+    brain->canShoot = true;
+    StepSeconds(1.1f);
+    ASSERT_EQ(brain->controllerStates, DroneState::SEARCH);
+    EXPECT_TRUE(flight.canShoot) << "the figure of eight would never fire again";
 }
 
 TEST_F(DroneBrainTest, AnAimedBurstFiresAShotForEachCountThatItsNumberExceeds) {
@@ -134,16 +156,8 @@ protected:
               "obstaclesLayerMask": "all"}},
            "children": [{"name": "Nose", "position": [0, 0, 1]}]}])");
         flight = Find::ByType<FlyingMovementController>();
-        ASSERT_TRUE(Until([&] { return flight->startCheckingObstacles; }, 2)) << "it never took off";
+        ASSERT_TRUE(StepUntil([&] { return flight->startCheckingObstacles; }, 2)) << "it never took off";
         flight->StartFlightState();
-    }
-    /// Whether it came true within that many seconds.
-    bool Until(const std::function<bool()>& condition, float seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
-            if (condition()) return true;
-            Step();
-        }
-        return condition();
     }
     Vec3 at() { return flight->transform().position(); }
 
@@ -153,7 +167,7 @@ protected:
 TEST_F(DroneFlightTest, AWallAheadStopsTheDroneAndLiftsItOverAndItSinksBackToItsHeightBeyond) {
     EXPECT_NEAR(at().y, 2, 0.2f);
     float highest = 0, reachedBeforeRising = 0;
-    ASSERT_TRUE(Until(
+    ASSERT_TRUE(StepUntil(
         [&] {
             highest = std::max(highest, at().y);
             if (highest < 6) reachedBeforeRising = at().z;
@@ -163,7 +177,7 @@ TEST_F(DroneFlightTest, AWallAheadStopsTheDroneAndLiftsItOverAndItSinksBackToIts
         << "it never passed the wall";
     EXPECT_LT(reachedBeforeRising, 11.5f) << "it stopped short of the wall while it rose";
     EXPECT_GT(highest, 6);
-    EXPECT_TRUE(Until([&] { return at().y <= 2.1f; }, 10)) << "it stayed up at " << at().y;
+    EXPECT_TRUE(StepUntil([&] { return at().y <= 2.1f; }, 10)) << "it stayed up at " << at().y;
     EXPECT_GT(at().y, 1.8f);
 }
 

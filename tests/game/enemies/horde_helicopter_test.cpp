@@ -4,7 +4,7 @@
 namespace tessera {
 namespace {
 
-/// One physics step a frame: below 50 frames a second every frame is a tick of the flight.
+/// Frames as long as the flight's tick (`updateTime`), so that every frame is one tick of it.
 constexpr double kTickFrame = 0.02;
 
 /// A helicopter in a box that is lopsided on every axis, so that no two bounds can be mistaken for each other, with no

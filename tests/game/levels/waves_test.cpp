@@ -76,11 +76,7 @@ protected:
     /// Plays on until the wave after this one is under way, or for at most that long.
     bool WaveEnds(float seconds) {
         const int wave = waves->currentWave;
-        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
-            Step();
-            if (waves->currentWave != wave) return true;
-        }
-        return false;
+        return StepUntil([&] { return waves->currentWave != wave; }, seconds);
     }
 
     /// One enemy a wave, one a second, a short end-of-wave banner and no drops, unless a test says otherwise.
@@ -139,6 +135,25 @@ TEST_F(WavesTest, AWaveLastsWhileAHelicopterOfItFliesAndAHitOnTheWreckIsNotCount
     EXPECT_TRUE(WaveEnds(4));
     EXPECT_EQ(TextOf("end_wave_text"), "End of wave 1");
     EXPECT_EQ(TextOf("wave_number_text"), "2");
+}
+
+TEST_F(WavesTest, AWaveThatFallsQuietBetweenTwoEnemiesGoesOnUntilItHasSentThemAll) {
+    // The roster is looked at first 10 seconds in, when two of the three have come and fallen.
+    Arrange(R"("wave1Enemies": ["@test/recruit"], "wavesSpawnRate": [6], "wavesNumberOfTotalEnemies": [3])");
+    int fallen = 0;
+    const bool ended = StepUntil(
+        [&] {
+            for (const Ref<Object>& soldier : roster->children()) {
+                const Ref<Stats> stats = soldier->Get<Stats>();
+                if (!stats || !stats->Alive()) continue;
+                stats->Damage(1000, kForward, {});
+                ++fallen;
+            }
+            return waves->currentWave != 0;
+        },
+        kFirstSpawn + 30);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(fallen, 3);
 }
 
 /// What might keep a wave open for ever.
