@@ -240,6 +240,38 @@ TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgai
     ExpectTheHudWhole(hud);
 }
 
+/// The post and what the enemy makes of it when nobody shoots.
+class TowerTest : public WavePilotTest {
+protected:
+    void SetUp() override { Enter("Level1SniperDefence"); }
+    /// Plays until that comes true, with the player kept alive so that the wave walks as far as it can. Whether it did
+    /// in that many seconds.
+    bool HoldOut(float seconds, const std::function<bool()>& until) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            if (until()) return true;
+            player().hitPoints = 100;
+            StepSeconds(0.25f);
+        }
+        return until();
+    }
+};
+
+TEST_F(TowerTest, WhereverTheFirstWaveStopsShortOfTheDepotItStandsInSightOfThePost) {
+    ObjectNamed("Goal")->SetActive(false);
+    // Without the goal the first wave never ends, so those three are all that come; two minutes bring them to a halt.
+    HoldOut(120, [] { return false; });
+    ASSERT_EQ(Find::AllByType<Enemy>().size(), 3u);
+    for (const Ref<Enemy>& soldier : Find::AllByType<Enemy>()) {
+        const Vec3 middle = soldier->Get<Collider>()->bounds().center();
+        EXPECT_TRUE(InSight(middle)) << soldier->object().name()
+                                     << fmt::format(" hides at ({:.1f}, {:.1f}, {:.1f})", middle.x, middle.y, middle.z);
+    }
+}
+
+TEST_F(TowerTest, ASoldierWhoReachesTheDepotLeavesTheRosterSoThatTheWaveEndsUnfought) {
+    ASSERT_TRUE(HoldOut(150, [&] { return waves().currentWave == 1; })) << Find::AllByType<Enemy>().size() << " left";
+}
+
 /// The player on the truck's bed, the road rolling by, before the first wave comes near.
 class TruckTest : public RangeTest {
 protected:
