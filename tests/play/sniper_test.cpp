@@ -272,6 +272,16 @@ TEST_F(TowerTest, ASoldierWhoReachesTheDepotLeavesTheRosterSoThatTheWaveEndsUnfo
     ASSERT_TRUE(HoldOut(150, [&] { return waves().currentWave == 1; })) << Find::AllByType<Enemy>().size() << " left";
 }
 
+TEST_F(TowerTest, EveryPlaceThatADropCanFallIsInSightOfThePostSoThatAShotCollectsIt) {
+    for (const Ref<Transform>& point : waves().objectsSpawnPoints) {
+        // A drop lands up to 5.5 along x from its point; its box is 0.9 high.
+        for (float along = 0; along <= 5.5f; along += 0.25f) {
+            const Vec3 middle = point->position() + Vec3(along, 0.45f, 0);
+            EXPECT_TRUE(InSight(middle)) << point->object().name() << " hides a drop " << along << " along";
+        }
+    }
+}
+
 /// The player on the truck's bed, the road rolling by, before the first wave comes near.
 class TruckTest : public RangeTest {
 protected:
