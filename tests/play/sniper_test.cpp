@@ -299,6 +299,30 @@ protected:
     }
 };
 
+TEST_F(TruckTest, TheSoldiersWhoCatchUpStandClearOfTheBedWhereverTheStrafeTakesIt) {
+    // Nobody shoots: the first wave closes in and halts by the truck.
+    for (float left = 90; left > 0; left -= 0.25f) {
+        player().hitPoints = 100;
+        StepSeconds(0.25f);
+    }
+    ASSERT_FALSE(Find::AllByType<Enemy>().empty());
+    const Ref<Collider> bed = ObjectNamed("Bed")->Get<Collider>();
+    for (const std::string key : {"D", "A"}) {
+        // Across from one limit to the other, looking at every step of the way.
+        KeyDown(key);
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            player().hitPoints = 100;
+            Step();
+            for (const Ref<Enemy>& soldier : Find::AllByType<Enemy>()) {
+                ASSERT_FALSE(soldier->Get<Collider>()->bounds().Overlaps(bed->bounds()))
+                    << soldier->object().name() << " is inside the bed at z " << soldier->transform().position().z
+                    << " with the truck at " << truck().position().z;
+            }
+        }
+        KeyUp(key);
+    }
+}
+
 TEST_F(TruckTest, TheStrafeKeysCarryTheTruckUpToEachLimitAndNoFurtherWithThePlayerAboard) {
     const float height = position().y;
     // 0.08 a frame: the limit is tested before each step, so the truck ends less than a step beyond it.
