@@ -323,6 +323,42 @@ TEST_F(TruckTest, TheSoldiersWhoCatchUpStandClearOfTheBedWhereverTheStrafeTakesI
     }
 }
 
+TEST_F(TruckTest, DropsLieInsideTheBedAndRideWithTheTruckAcrossTheRoad) {
+    ABTest_HordeModeManager& waves = *The<ABTest_HordeModeManager>();
+    const auto drops = [] {
+        std::vector<Ref<Collider>> found;
+        const auto take = [&](const Ref<Component>& pickup) {
+            if (pickup->object().layer() == Layer::kShotPickup && pickup->object().name() != "Sniper Rifle")
+                found.push_back(pickup->Get<Collider>());
+        };
+        for (const Ref<AmmoPickupC17>& box : Find::AllByType<AmmoPickupC17>()) take(box);
+        for (const Ref<HealthPickup>& kit : Find::AllByType<HealthPickup>()) take(kit);
+        for (const Ref<WeaponPickupC17>& rifle : Find::AllByType<WeaponPickupC17>()) take(rifle);
+        return found;
+    };
+    // A third of the draws drop nothing; forty leave a good many of each kind, far along the bed and near.
+    for (int draw = 0; draw < 40; ++draw) waves.SpawnObject();
+    ASSERT_GE(drops().size(), 10u);
+
+    Strafe("D", 4);
+    const Vec3 truckAt = truck().position();
+    const Bounds bed = ObjectNamed("Bed")->Get<Collider>()->bounds();
+    const float cab = ObjectNamed("Cab")->Get<Collider>()->bounds().max.x;
+    const float tailgate = ObjectNamed("Tailgate")->Get<Collider>()->bounds().min.x;
+    const float left = ObjectNamed("Left side")->Get<Collider>()->bounds().min.z;
+    const float right = ObjectNamed("Right side")->Get<Collider>()->bounds().max.z;
+    for (const Ref<Collider>& drop : drops()) {
+        const Bounds box = drop->bounds();
+        const std::string name = fmt::format("{} at x {:.2f} on the truck at z {:.2f}", drop->object().name(),
+                                             drop->transform().position().x - truckAt.x, truckAt.z);
+        EXPECT_NEAR(box.min.y, bed.max.y, 0.01f) << name;
+        EXPECT_GE(box.min.x, cab) << name;
+        EXPECT_LE(box.max.x, tailgate) << name;
+        EXPECT_GE(box.min.z, right) << name;
+        EXPECT_LE(box.max.z, left) << name;
+    }
+}
+
 TEST_F(TruckTest, TheStrafeKeysCarryTheTruckUpToEachLimitAndNoFurtherWithThePlayerAboard) {
     const float height = position().y;
     // 0.08 a frame: the limit is tested before each step, so the truck ends less than a step beyond it.
