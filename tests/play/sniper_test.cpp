@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
@@ -62,14 +63,14 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     }
 
-    /// The next level finds every control of the HUD where it was before the sniper scene.
-    static void ExpectTheHudWhole(const UIGamePlay& hud) {
-        for (const Ref<Object>& shown :
-             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1}) {
-            EXPECT_TRUE(shown->active()) << shown->name();
-        }
-        EXPECT_FALSE(hud.zoomButton2->active());
-        EXPECT_FALSE(hud.strafearrows->active());
+    /// The HUD as the sniper scene leaves it, in the level select, and again in the first mission, which is where it
+    /// must be whole: every control back where it was, the stick and its touch area too, and the mode's own gone.
+    void ExpectTheHudWholeOnIntoTheFirstMission(const UIGamePlay& hud) {
+        ExpectTheHudWhole(hud);
+        StartMission(1);
+        ASSERT_EQ(Scene(), "Level1");
+        EXPECT_TRUE(hud.object().activeInScene());
+        ExpectTheHudWhole(hud);
     }
 
     int continues = 0;
@@ -78,6 +79,20 @@ protected:
     int shots = 0;
 
 private:
+    void ExpectTheHudWhole(const UIGamePlay& hud) {
+        const std::string where = Scene();
+        for (const Ref<Object>& shown :
+             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1,
+              ObjectNamed("joystick_top_a"), ObjectNamed("joystick_bottom")}) {
+            EXPECT_TRUE(shown->active()) << shown->name() << " in " << where;
+        }
+        for (const Ref<Object>& hidden : {hud.zoomButton2, hud.strafearrows, hud.crosshairsAim}) {
+            EXPECT_FALSE(hidden->active()) << hidden->name() << " in " << where;
+        }
+        const Ref<Image> area = ObjectNamed("joystick_area")->Get<Image>();
+        EXPECT_TRUE(area->catchesPointers && area->object().active()) << "the stick's touch area in " << where;
+    }
+
     /// Seconds between two looks at the target.
     static constexpr float kGlance = 0.1f;
     /// The height of a drop's box above its foot.
@@ -222,7 +237,7 @@ TEST_F(SniperTest, FromTheTowerThePlayerHoldsTheDepotForTenWavesAndFindsTheHudWh
     EXPECT_EQ(waves().currentWave, 9);
     EXPECT_GE(bulletShots, 5) << "most waves end on a followed shot";
     LeaveForTheLevelSelect();
-    ExpectTheHudWhole(hud);
+    ExpectTheHudWholeOnIntoTheFirstMission(hud);
 }
 
 TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgain) {
@@ -237,7 +252,7 @@ TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgai
     ASSERT_TRUE(WinTheWaves(20 * 60)) << Standings();
     EXPECT_EQ(waves().currentWave, 9);
     LeaveForTheLevelSelect();
-    ExpectTheHudWhole(hud);
+    ExpectTheHudWholeOnIntoTheFirstMission(hud);
 }
 
 /// The post and what the enemy makes of it when nobody shoots.
