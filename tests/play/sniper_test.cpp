@@ -297,6 +297,18 @@ TEST_F(TowerTest, EveryPlaceThatADropCanFallIsInSightOfThePostSoThatAShotCollect
     }
 }
 
+TEST_F(TowerTest, APickupThatThePlayerHasNoRoomForSaysSoForAWhileAndStays) {
+    const Ref<Object> kit = ObjectNamed("Health 1");
+    player().hitPoints = player().maximumHitPoints;
+    EXPECT_FALSE(Shows("Already full"));
+    LookAt(kit->Get<Collider>()->bounds().center());
+    Press("F");
+    EXPECT_TRUE(Shows("Already full"));
+    StepSeconds(2.2f);
+    EXPECT_FALSE(Shows("Already full"));
+    EXPECT_TRUE(kit->activeInScene());
+}
+
 /// The player on the truck's bed, the road rolling by, before the first wave comes near.
 class TruckTest : public RangeTest {
 protected:
