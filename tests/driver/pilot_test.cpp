@@ -125,10 +125,19 @@ void PilotTest::PlayIntoMission(int level, std::string_view difficulty) {
     Click("PLAY");
     Click("level3");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 3));
+    StartMission(level, difficulty);
+}
+
+void PilotTest::StartMission(int level, std::string_view difficulty) {
     StepSeconds(0.5f);
     if (Shows("No thanks")) {
         Click("No thanks");
         StepSeconds(0.5f);
+    }
+    // Back from a level, the select opens on a mission of its own; the overview shows every platform.
+    if (Shows("All missions")) {
+        Click("All missions");
+        StepSeconds(1.5f);
     }
     const Ref<Object> platform = ObjectNamed(fmt::format("Platform {}", level));
     ClickAt(Vec2(Camera::Main()->ToScreen(platform->transform().position() + kUp)));

@@ -33,6 +33,8 @@ protected:
     /// From the splash, by the menus alone, into that mission at the difficulty whose button has that label, declining
     /// the day's power-up; it returns once the loading screen has gone.
     void PlayIntoMission(int level, std::string_view difficulty = "Easy");
+    /// From the level select, the same way on into that mission.
+    void StartMission(int level, std::string_view difficulty = "Easy");
     /// Fights the nearest enemy of the roster until none is left: goes to meet those out of sight, and fires at those
     /// in sight. It takes every continue that the save-me pop-up offers. Whether the roster emptied in that many
     /// seconds.

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
@@ -62,14 +63,14 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     }
 
-    /// The next level finds every control of the HUD where it was before the sniper scene.
-    static void ExpectTheHudWhole(const UIGamePlay& hud) {
-        for (const Ref<Object>& shown :
-             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1}) {
-            EXPECT_TRUE(shown->active()) << shown->name();
-        }
-        EXPECT_FALSE(hud.zoomButton2->active());
-        EXPECT_FALSE(hud.strafearrows->active());
+    /// The HUD as the sniper scene leaves it, in the level select, and again in the first mission, which is where it
+    /// must be whole: every control back where it was, the stick and its touch area too, and the mode's own gone.
+    void ExpectTheHudWholeOnIntoTheFirstMission(const UIGamePlay& hud) {
+        ExpectTheHudWhole(hud);
+        StartMission(1);
+        ASSERT_EQ(Scene(), "Level1");
+        EXPECT_TRUE(hud.object().activeInScene());
+        ExpectTheHudWhole(hud);
     }
 
     int continues = 0;
@@ -78,6 +79,20 @@ protected:
     int shots = 0;
 
 private:
+    void ExpectTheHudWhole(const UIGamePlay& hud) {
+        const std::string where = Scene();
+        for (const Ref<Object>& shown :
+             {hud.runButton, hud.staminaButton, hud.jumputton, hud.weaponswap1, hud.weaponswap2, hud.zoomButton1,
+              ObjectNamed("joystick_top_a"), ObjectNamed("joystick_bottom")}) {
+            EXPECT_TRUE(shown->active()) << shown->name() << " in " << where;
+        }
+        for (const Ref<Object>& hidden : {hud.zoomButton2, hud.strafearrows, hud.crosshairsAim}) {
+            EXPECT_FALSE(hidden->active()) << hidden->name() << " in " << where;
+        }
+        const Ref<Image> area = ObjectNamed("joystick_area")->Get<Image>();
+        EXPECT_TRUE(area->catchesPointers && area->object().active()) << "the stick's touch area in " << where;
+    }
+
     /// Seconds between two looks at the target.
     static constexpr float kGlance = 0.1f;
     /// The height of a drop's box above its foot.
@@ -223,7 +238,7 @@ TEST_F(SniperTest, FromTheTowerThePlayerHoldsTheDepotForTenWavesAndFindsTheHudWh
     ExpectModeLength();
     EXPECT_GE(bulletShots, 5) << "most waves end on a followed shot";
     LeaveForTheLevelSelect();
-    ExpectTheHudWhole(hud);
+    ExpectTheHudWholeOnIntoTheFirstMission(hud);
 }
 
 TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgain) {
@@ -239,7 +254,61 @@ TEST_F(SniperTest, FromTheTruckThePlayerShakesOffTenWavesAndFindsTheHudWholeAgai
     EXPECT_EQ(waves().currentWave, 9);
     ExpectModeLength();
     LeaveForTheLevelSelect();
-    ExpectTheHudWhole(hud);
+    ExpectTheHudWholeOnIntoTheFirstMission(hud);
+}
+
+/// The post and what the enemy makes of it when nobody shoots.
+class TowerTest : public WavePilotTest {
+protected:
+    void SetUp() override { Enter("Level1SniperDefence"); }
+    /// Plays until that comes true, with the player kept alive so that the wave walks as far as it can. Whether it did
+    /// in that many seconds.
+    bool HoldOut(float seconds, const std::function<bool()>& until) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            if (until()) return true;
+            player().hitPoints = 100;
+            StepSeconds(0.25f);
+        }
+        return until();
+    }
+};
+
+TEST_F(TowerTest, WhereverTheFirstWaveStopsShortOfTheDepotItStandsInSightOfThePost) {
+    ObjectNamed("Goal")->SetActive(false);
+    // Without the goal the first wave never ends, so those three are all that come; two minutes bring them to a halt.
+    HoldOut(120, [] { return false; });
+    ASSERT_EQ(Find::AllByType<Enemy>().size(), 3u);
+    for (const Ref<Enemy>& soldier : Find::AllByType<Enemy>()) {
+        const Vec3 middle = soldier->Get<Collider>()->bounds().center();
+        EXPECT_TRUE(InSight(middle)) << soldier->object().name()
+                                     << fmt::format(" hides at ({:.1f}, {:.1f}, {:.1f})", middle.x, middle.y, middle.z);
+    }
+}
+
+TEST_F(TowerTest, ASoldierWhoReachesTheDepotLeavesTheRosterSoThatTheWaveEndsUnfought) {
+    ASSERT_TRUE(HoldOut(150, [&] { return waves().currentWave == 1; })) << Find::AllByType<Enemy>().size() << " left";
+}
+
+TEST_F(TowerTest, EveryPlaceThatADropCanFallIsInSightOfThePostSoThatAShotCollectsIt) {
+    for (const Ref<Transform>& point : waves().objectsSpawnPoints) {
+        // A drop lands up to 5.5 along x from its point; its box is 0.9 high.
+        for (float along = 0; along <= 5.5f; along += 0.25f) {
+            const Vec3 middle = point->position() + Vec3(along, 0.45f, 0);
+            EXPECT_TRUE(InSight(middle)) << point->object().name() << " hides a drop " << along << " along";
+        }
+    }
+}
+
+TEST_F(TowerTest, APickupThatThePlayerHasNoRoomForSaysSoForAWhileAndStays) {
+    const Ref<Object> kit = ObjectNamed("Health 1");
+    player().hitPoints = player().maximumHitPoints;
+    EXPECT_FALSE(Shows("Already full"));
+    LookAt(kit->Get<Collider>()->bounds().center());
+    Press("F");
+    EXPECT_TRUE(Shows("Already full"));
+    StepSeconds(2.2f);
+    EXPECT_FALSE(Shows("Already full"));
+    EXPECT_TRUE(kit->activeInScene());
 }
 
 /// The player on the truck's bed, the road rolling by, before the first wave comes near.
@@ -258,6 +327,66 @@ protected:
         Step();
     }
 };
+
+TEST_F(TruckTest, TheSoldiersWhoCatchUpStandClearOfTheBedWhereverTheStrafeTakesIt) {
+    // Nobody shoots: the first wave closes in and halts by the truck.
+    for (float left = 90; left > 0; left -= 0.25f) {
+        player().hitPoints = 100;
+        StepSeconds(0.25f);
+    }
+    ASSERT_FALSE(Find::AllByType<Enemy>().empty());
+    const Ref<Collider> bed = ObjectNamed("Bed")->Get<Collider>();
+    for (const std::string key : {"D", "A"}) {
+        // Across from one limit to the other, looking at every step of the way.
+        KeyDown(key);
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            player().hitPoints = 100;
+            Step();
+            for (const Ref<Enemy>& soldier : Find::AllByType<Enemy>()) {
+                ASSERT_FALSE(soldier->Get<Collider>()->bounds().Overlaps(bed->bounds()))
+                    << soldier->object().name() << " is inside the bed at z " << soldier->transform().position().z
+                    << " with the truck at " << truck().position().z;
+            }
+        }
+        KeyUp(key);
+    }
+}
+
+TEST_F(TruckTest, DropsLieInsideTheBedAndRideWithTheTruckAcrossTheRoad) {
+    ABTest_HordeModeManager& waves = *The<ABTest_HordeModeManager>();
+    const auto drops = [] {
+        std::vector<Ref<Collider>> found;
+        const auto take = [&](const Ref<Component>& pickup) {
+            if (pickup->object().layer() == Layer::kShotPickup && pickup->object().name() != "Sniper Rifle")
+                found.push_back(pickup->Get<Collider>());
+        };
+        for (const Ref<AmmoPickupC17>& box : Find::AllByType<AmmoPickupC17>()) take(box);
+        for (const Ref<HealthPickup>& kit : Find::AllByType<HealthPickup>()) take(kit);
+        for (const Ref<WeaponPickupC17>& rifle : Find::AllByType<WeaponPickupC17>()) take(rifle);
+        return found;
+    };
+    // A third of the draws drop nothing; forty leave a good many of each kind, far along the bed and near.
+    for (int draw = 0; draw < 40; ++draw) waves.SpawnObject();
+    ASSERT_GE(drops().size(), 10u);
+
+    Strafe("D", 4);
+    const Vec3 truckAt = truck().position();
+    const Bounds bed = ObjectNamed("Bed")->Get<Collider>()->bounds();
+    const float cab = ObjectNamed("Cab")->Get<Collider>()->bounds().max.x;
+    const float tailgate = ObjectNamed("Tailgate")->Get<Collider>()->bounds().min.x;
+    const float left = ObjectNamed("Left side")->Get<Collider>()->bounds().min.z;
+    const float right = ObjectNamed("Right side")->Get<Collider>()->bounds().max.z;
+    for (const Ref<Collider>& drop : drops()) {
+        const Bounds box = drop->bounds();
+        const std::string name = fmt::format("{} at x {:.2f} on the truck at z {:.2f}", drop->object().name(),
+                                             drop->transform().position().x - truckAt.x, truckAt.z);
+        EXPECT_NEAR(box.min.y, bed.max.y, 0.01f) << name;
+        EXPECT_GE(box.min.x, cab) << name;
+        EXPECT_LE(box.max.x, tailgate) << name;
+        EXPECT_GE(box.min.z, right) << name;
+        EXPECT_LE(box.max.z, left) << name;
+    }
+}
 
 TEST_F(TruckTest, TheStrafeKeysCarryTheTruckUpToEachLimitAndNoFurtherWithThePlayerAboard) {
     const float height = position().y;

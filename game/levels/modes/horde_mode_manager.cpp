@@ -259,7 +259,10 @@ void ABTest_HordeModeManager::SpawnObject() {
     const Ref<Object> drop = kind == 1 ? healthPack : Random::Pick(weaponsList);
     const Ref<Transform> point = Random::Pick(objectsSpawnPoints);
     if (!drop || !point) return;
-    Spawn(drop, point->position() + Vec3(Random::Range(0.0f, kDropSpread), 0, 0), point->rotation());
+    const Ref<Object> dropped =
+        Spawn(drop, point->position() + Vec3(Random::Range(0.0f, kDropSpread), 0, 0), point->rotation());
+    // It stays with its point, which may ride on something that moves.
+    if (dropped) dropped->SetParent(point->object());
 }
 
 void ABTest_HordeModeManager::StartResultScreen() {
