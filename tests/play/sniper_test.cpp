@@ -144,6 +144,7 @@ private:
                 if (weapon().ammo <= 0) break;
                 Press("R");
                 StepSeconds(1.5f);
+                if (!Standing(target)) break;
                 last = AimPoint(target.body);
                 continue;
             }
@@ -153,6 +154,8 @@ private:
             last = now;
             TurnToward(lead, 0.8f);
             StepSeconds(kGlance);
+            // One that reaches the depot is gone between two glances.
+            if (!Standing(target)) break;
             const Vec3 there = AimPoint(target.body);
             if (OnTarget(there + (there - last) * 0.5f)) {
                 Fire(0.05f);
