@@ -131,6 +131,49 @@ TEST_F(LevelSelectTest, ArrowsAroundStartCannotSneakALockedLevelIn) {
     EXPECT_EQ(Scene(), "Level1");
 }
 
+/// The presses that step from the locked level to the open one before it, on each device.
+struct WayBack {
+    const char* name;
+    enum Device { kMouse, kKeys, kPad } device;
+    std::vector<std::string> presses;
+};
+
+class WayBackTest : public LevelSelectTest, public testing::WithParamInterface<WayBack> {};
+
+TEST_P(WayBackTest, AfterAWaveModeTheLockedNextLevelLeadsBackToAnOpenOne) {
+    driver();
+    // As a wave mode's result screen leaves it: a wave mode counts as level 1, so the zoom goes to locked level 2.
+    Store::SetInt("ModesFinished", 1);
+    Store::SetInt("ComesFromMenu", 1);
+    Store::SetInt("LevelToZoom", 2);
+    Start("LevelSelect");
+    StepSeconds(0.5f);
+    DeclineTheOffer();
+    ASSERT_TRUE(Shows("Dust Camp - Locked"));
+    EXPECT_FALSE(PanelOffersStart());
+
+    for (const std::string& press : GetParam().presses) {
+        switch (GetParam().device) {
+            case WayBack::kMouse: Click(press); break;
+            case WayBack::kKeys: Press(press); break;
+            case WayBack::kPad: PressPad(press); break;
+        }
+    }
+    // The camera takes the overview for a moment before it flies to the level stepped to.
+    ASSERT_TRUE(StepUntil([&] { return Shows("Woodland Village"); }, 1.5f));
+    EXPECT_EQ(screen().level, 1);
+    ASSERT_TRUE(PanelOffersStart());
+    Click("Start mission");
+    EXPECT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 3));
+}
+
+// Start is not shown on a locked level, so the focus starts on the first control, the way back to the menu.
+INSTANTIATE_TEST_SUITE_P(Devices, WayBackTest,
+                         testing::Values(WayBack{"Mouse", WayBack::kMouse, {"Previous level"}},
+                                         WayBack{"Keys", WayBack::kKeys, {"Right", "Right", "Return"}},
+                                         WayBack{"Pad", WayBack::kPad, {"dpright", "dpright", "a"}}),
+                         [](const testing::TestParamInfo<WayBack>& info) { return info.param.name; });
+
 TEST_F(LevelSelectTest, EveryPlatformTakesAPressWhereItIsSeen) {
     EnterFromMenu();
     for (int level = 1; level <= 6; ++level) {

@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/widgets/controls/slider.h"
 #include "game/core/layers.h"
@@ -418,6 +419,45 @@ TEST_F(SniperShotTest, TheCameraFollowsTheBulletToTheLastEnemyWhileTimeStands) {
     ASSERT_TRUE(StepUntil([] { return !CameraFollows(); }, 2));
     EXPECT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 2));
     EXPECT_FALSE(Find::ByName("Followed Bullet(Clone)"));
+}
+
+TEST_F(SniperShotTest, TheBulletCameraKeepsTheBulletAndItsTargetInViewWhicheverWayItFlies) {
+    Fire();
+    StepSeconds(1.5f);
+    Destroy(enemy->object());
+    // Each way with a distance short of the range's walls and of the rifle's reach.
+    const std::pair<Vec3, float> shots[] = {
+        {kForward, 19}, {-kForward, 7}, {kRight, 15}, {-kRight, 15}, {Normalized(Vec3(-1, 0.25f, 1)), 18}};
+    for (const auto& [way, distance] : shots) {
+        SCOPED_TRACE(testing::Message() << "toward " << way.x << ", " << way.y << ", " << way.z);
+        const Ref<Object> slab = Object::Create("Enemy");
+        slab->SetLayer(Layer::kEnemy);
+        slab->transform().SetPosition(eye().position() + way * distance);
+        slab->transform().Face(way);
+        slab->Add<BoxCollider>()->SetSize({6, 6, 0.2f});
+        GiveHealth(slab);
+        LookAt(slab->transform().position());
+        weapon().bulletsLeft = weapon().bulletsPerClip;
+        waves->isSpecialShot = true;
+        Fire();
+        ASSERT_TRUE(CameraFollows());
+        const Ref<Object> camera = ObjectNamed("Bullet Camera(Clone)");
+        const Ref<Camera> lens = camera->Child(0)->Get<Camera>();
+        int frames = 0;
+        for (; camera->activeInScene() && frames < 120; ++frames) {
+            const Ref<Object> bullet = Find::ByName("Followed Bullet(Clone)");
+            for (const Vec3& point : {slab->transform().position(), bullet ? bullet->transform().position() : Vec3()}) {
+                const Vec3 seen = lens->ToViewport(point);
+                ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                    << "out of view at frame " << frames << ": " << seen.x << ", " << seen.y << ", " << seen.z;
+            }
+            Step();
+        }
+        EXPECT_GT(frames, 5);
+        ASSERT_TRUE(StepUntil([] { return Time::Scale() == 1; }, 3));
+        Destroy(slab);
+        StepSeconds(1.5f);
+    }
 }
 
 TEST_F(SniperShotTest, PuttingTheRifleAwayGivesTheViewBack) {

@@ -327,7 +327,7 @@ private:
     // The sniper's last shot.
     void TrySpecialShot(const CastHit& hit, Vec3 direction);
     Routine FollowProjectile(Vec3 target, Vec3 direction);
-    void PlaceBulletCamera();
+    void PlaceBulletCamera(Vec3 direction);
     void AimBulletCamera() const;
     void EndFlight();
     Routine DisableIronSights();

@@ -11,8 +11,9 @@
 namespace tessera {
 namespace {
 
-/// From a point one unit behind the bullet, in the world's axes.
-constexpr Vec3 kBulletCameraOffset{-2, 1, -1};
+/// From a point one unit behind the bullet, in the axes of its flight: a little to the left, above and behind, close
+/// enough to the line of flight that what it flies at stays in view ahead of it.
+constexpr Vec3 kBulletCameraOffset{-0.4f, 0.3f, -1};
 /// The time scale's largest fall in a step, and its climb in a second.
 constexpr float kSlowingStep = 10;
 constexpr float kRecoveryRate = 3;
@@ -48,7 +49,7 @@ void Weapon::FireProjectile(Vec3 target, Vec3 direction) {
 Routine Weapon::FollowProjectile(Vec3 target, Vec3 direction) {
     const Vec3 start = EyePosition();
     projectile_ = Spawn(projectileObj, start, projectileObj->transform().rotation());
-    PlaceBulletCamera();
+    PlaceBulletCamera(direction);
     co_await NextFrame();
 
     // By the frame, because time all but stands still.
@@ -56,7 +57,8 @@ Routine Weapon::FollowProjectile(Vec3 target, Vec3 direction) {
     while (projectile_ && SquaredLength(step) > 0 &&
            Distance(start, projectile_->transform().position()) < Distance(start, target)) {
         projectile_->transform().MoveLocal(step);
-        if (bulletCamera) bulletCamera->transform().MoveLocal(step);
+        // The camera is turned along the flight, so its step is taken in the world's axes.
+        if (bulletCamera) bulletCamera->transform().Move(step);
         AimBulletCamera();
         // The player's own clock pulls the other way in every frame, and physics steps have all but stopped.
         if (bulletTimeActive) BulletTime();
@@ -65,13 +67,15 @@ Routine Weapon::FollowProjectile(Vec3 target, Vec3 direction) {
     EndFlight();
 }
 
-void Weapon::PlaceBulletCamera() {
+void Weapon::PlaceBulletCamera(Vec3 direction) {
     const Transform& bullet = projectile_->transform();
     if (!bulletCamera) bulletCamera = Spawn(bulletCameraPrefab, bullet.position(), bullet.rotation());
     if (!bulletCamera) return;
     bulletCamera->SetActive(true);
-    bulletCamera->transform().Face(bullet.forward());
-    bulletCamera->transform().SetPosition(bullet.position() - bullet.forward() + kBulletCameraOffset);
+    // The bullet flies unturned, so the camera takes the way of the flight rather than the bullet's forward.
+    Transform& view = bulletCamera->transform();
+    view.Face(direction);
+    view.SetPosition(bullet.position() - direction + view.DirectionToWorld(kBulletCameraOffset));
     AimBulletCamera();
 }
 
