@@ -11,6 +11,9 @@ namespace {
 
 /// How far below the middle an arrow on a side edge may stand, as a share of the way down to the edge.
 constexpr float kLowestSide = 0.5f;
+/// Where an arrow for a target behind stands below the middle of its side, as the same share: a little down, as
+/// toward the ground that such a target walks on, and off the line through the middle of the screen.
+constexpr float kBehindSide = 0.25f;
 
 }  // namespace
 
@@ -72,7 +75,9 @@ void OffScreenIndicator::Place(const Marker& marker, const Camera& camera, Vec2 
     if (seen.z <= 0 || toward.y < 0) {
         // The hands fill the lower middle: an arrow for a target behind or below keeps to a side edge, above them.
         const float side = toward.x < 0 ? -1 : 1;
-        const float drop = toward.x == 0 ? INFINITY : -toward.y / std::abs(toward.x) * half.x;
+        const float drop = seen.z <= 0     ? half.y * kBehindSide
+                           : toward.x == 0 ? INFINITY
+                                           : -toward.y / std::abs(toward.x) * half.x;
         at = {side * half.x, -std::min(drop, half.y * kLowestSide)};
     } else {
         const float reach = std::min(toward.x == 0 ? INFINITY : half.x / std::abs(toward.x),

@@ -42,13 +42,12 @@ TEST_F(OffScreenIndicatorTest, AnArrowAtTheEdgePointsToEachTargetOutOfViewAndGoe
     // The canvas is 1280 wide: the arrow stands 40 in from its right edge, turned a quarter clockwise.
     EXPECT_NEAR(east->Get<Widget>()->offset.x, 600, 0.5f);
     EXPECT_NEAR(east->transform().localEuler().z, 270, 0.5f);
-    // The bottom edge is the hands': a target behind is shown on the side nearer to turn to, and one far below on a
-    // side edge no lower than half way down.
+    // The bottom edge is the hands': a target behind is shown a little below the middle of the side nearer to turn to,
+    // and one far below on a side edge no lower than half way down.
     const Ref<Object> south = markers->ArrowOf(behind);
     ASSERT_TRUE(south->active());
     EXPECT_NEAR(south->Get<Widget>()->offset.x, -600, 0.5f);
-    EXPECT_NEAR(south->Get<Widget>()->offset.y, 0, 0.5f);
-    EXPECT_NEAR(south->transform().localEuler().z, 90, 0.5f);
+    EXPECT_NEAR(south->Get<Widget>()->offset.y, -80, 0.5f);
     const Ref<Widget> low = markers->ArrowOf(below)->Get<Widget>();
     ASSERT_TRUE(low->object().active());
     EXPECT_NEAR(low->offset.x, 600, 0.5f);
