@@ -7,6 +7,15 @@
 #include "engine/widgets/layout/widget.h"
 
 namespace tessera {
+namespace {
+
+/// How far below the middle an arrow on a side edge may stand, as a share of the way down to the edge.
+constexpr float kLowestSide = 0.5f;
+/// Where an arrow for a target behind stands below the middle of its side, as the same share: a little down, as
+/// toward the ground that such a target walks on, and off the line through the middle of the screen.
+constexpr float kBehindSide = 0.25f;
+
+}  // namespace
 
 void OffScreenIndicator::Describe(Type<OffScreenIndicator>& type) {
     type.Field("arrow", &OffScreenIndicator::arrow)
@@ -57,14 +66,24 @@ void OffScreenIndicator::Place(const Marker& marker, const Camera& camera, Vec2 
     const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     marker.arrow->SetActive(!inView);
     if (inView) return;
-    // From the middle of the screen, with +y up. A point behind the camera comes out mirrored, and is shown below.
+    // From the middle of the screen, with +y up. A point behind the camera comes out mirrored; its arrow goes to the
+    // side that is nearer to turn to.
     Vec2 toward = Vec2(seen.x - 0.5f, 0.5f - seen.y) * room;
-    if (seen.z <= 0) toward = {-toward.x, -room.y};
-    if (toward == Vec2(0)) toward = {0, -1};
+    if (seen.z <= 0) toward = {-toward.x, 0};
     const Vec2 half = glm::max(room * 0.5f - Vec2(edge), Vec2(0));
-    const float reach = std::min(toward.x == 0 ? INFINITY : half.x / std::abs(toward.x),
-                                 toward.y == 0 ? INFINITY : half.y / std::abs(toward.y));
-    const Vec2 at = toward * reach;
+    Vec2 at;
+    if (seen.z <= 0 || toward.y < 0) {
+        // The hands fill the lower middle: an arrow for a target behind or below keeps to a side edge, above them.
+        const float side = toward.x < 0 ? -1 : 1;
+        const float drop = seen.z <= 0     ? half.y * kBehindSide
+                           : toward.x == 0 ? INFINITY
+                                           : -toward.y / std::abs(toward.x) * half.x;
+        at = {side * half.x, -std::min(drop, half.y * kLowestSide)};
+    } else {
+        const float reach = std::min(toward.x == 0 ? INFINITY : half.x / std::abs(toward.x),
+                                     toward.y == 0 ? INFINITY : half.y / std::abs(toward.y));
+        at = toward * reach;
+    }
     if (const Ref<Widget> widget = marker.arrow->Get<Widget>()) widget->offset = at;
     marker.arrow->transform().SetLocalEuler({0, 0, glm::degrees(std::atan2(at.y, at.x)) - 90});
 }

@@ -9,7 +9,8 @@ namespace tessera {
 class Camera;
 
 /// Keeps the list of objects that the screen's edge points to while they are out of view. With an arrow, it shows a
-/// copy of it at the edge for each of them, turned toward it; the indicator's object should fill its canvas.
+/// copy of it at the edge for each of them, turned toward it; the indicator's object should fill its canvas. The
+/// bottom edge is left to the player's hands: arrows for targets below or behind stand on the nearer side edge.
 class OffScreenIndicator : public Component {
 public:
     /// A widget that points up from the middle of its parent, copied for each target.

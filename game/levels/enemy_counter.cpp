@@ -18,6 +18,7 @@
 #include "game/core/scene_names.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
+#include "game/levels/modes/horde_mode_manager.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
 #include "game/levels/time_manager.h"
@@ -73,6 +74,7 @@ void EnemyCounter::OnFirstFrame() {
     Store::Save();
     m_EnemiesKilled = fmt::format("You Killed {} Enemies", Store::GetInt("Killed"));
     m_LookArea = Find::ByName("Touch-Looking");
+    if (SceneManagement::IsWaveMode(SceneManagement::Name())) waves = Find::ByType<ABTest_HordeModeManager>();
 }
 
 void EnemyCounter::OnFrame() {
@@ -146,7 +148,9 @@ void EnemyCounter::FillCompleteTexts() {
 void EnemyCounter::ShowCount() {
     if (!manager) return;
     enemyCount = manager->Children();
-    if (const Ref<UIInformationManager> texts = Texts()) SetText(texts->m_EnemyText, ToText(enemyCount));
+    // The wave panel's count and this one show the same enemies.
+    const int shown = waves ? waves->EnemiesLeft() : enemyCount;
+    if (const Ref<UIInformationManager> texts = Texts()) SetText(texts->m_EnemyText, ToText(shown));
 }
 
 void EnemyCounter::StartResultScreen() {

@@ -7,6 +7,7 @@
 
 namespace tessera {
 
+class ABTest_HordeModeManager;
 class EnemyManager;
 class EnemyWeapon;
 class FPSPlayer;
@@ -29,6 +30,8 @@ public:
     int enemyCount = 0;
     std::string m_EnemiesKilled;
     Ref<Object> m_LookArea;
+    /// In the wave scenes, whose manager counts the enemies left, helicopters too.
+    Ref<ABTest_HordeModeManager> waves;
 
     static void Describe(Type<EnemyCounter>& type);
 

@@ -102,11 +102,7 @@ void FlyingObjectAttack::Shoot2() {
 
 void FlyingObjectAttack::Fire() {
     if (!bulletPooling || !bulletInstantiationTransform) return;
-    const Ref<Object> bullet = bulletPooling->GetBullet();
-    if (!bullet) return;
-    bullet->transform().SetPosition(bulletInstantiationTransform->position());
-    bullet->transform().SetRotation(bulletInstantiationTransform->rotation());
-    bullet->SetActive(true);
+    BulletPooling::WakeAt(bulletPooling->GetBullet(), *bulletInstantiationTransform);
 }
 
 }  // namespace tessera

@@ -2,13 +2,9 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
+#include "game/enemies/enemy_common.h"
 
 namespace tessera {
-namespace {
-
-constexpr float kFlashSeconds = 0.5f;
-
-}  // namespace
 
 void FlyingObjectDamaged::Describe(Type<FlyingObjectDamaged>& type) {
     type.Field("health", &FlyingObjectDamaged::health)
@@ -44,24 +40,25 @@ void FlyingObjectDamaged::ApplyDamage(int damage) {
 Routine FlyingObjectDamaged::Flash() {
     // The rigid parts flash first, then the moving ones.
     if (!vehicleRenderers.empty()) {
-        for (const Ref<MeshRenderer>& part : vehicleRenderers) {
-            if (part) part->OwnMaterial()->color = kRed;
-        }
-        co_await Seconds(kFlashSeconds);
-        for (const Ref<MeshRenderer>& part : vehicleRenderers) {
-            if (part) part->OwnMaterial()->color = originalColour;
-        }
+        co_await HitFlash([this](Color colour) { PaintRigidParts(colour); },
+                          [this] { PaintRigidParts(originalColour); });
     }
     if (!vehicleSkinRenderers.empty()) {
-        for (const Ref<ModelRenderer>& part : vehicleSkinRenderers) {
-            if (!part) continue;
-            for (const Shared<Material>& material : part->OwnMaterials()) material->color = kRed;
-        }
-        co_await Seconds(kFlashSeconds);
-        for (const Ref<ModelRenderer>& part : vehicleSkinRenderers) {
-            if (!part) continue;
-            for (const Shared<Material>& material : part->OwnMaterials()) material->color = originalColour;
-        }
+        co_await HitFlash([this](Color colour) { PaintMovingParts(colour); },
+                          [this] { PaintMovingParts(originalColour); });
+    }
+}
+
+void FlyingObjectDamaged::PaintRigidParts(Color colour) {
+    for (const Ref<MeshRenderer>& part : vehicleRenderers) {
+        if (part) part->OwnMaterial()->color = colour;
+    }
+}
+
+void FlyingObjectDamaged::PaintMovingParts(Color colour) {
+    for (const Ref<ModelRenderer>& part : vehicleSkinRenderers) {
+        if (!part) continue;
+        for (const Shared<Material>& material : part->OwnMaterials()) material->color = colour;
     }
 }
 

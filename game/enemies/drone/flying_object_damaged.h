@@ -30,6 +30,8 @@ private:
     void OnFirstFrame() override;
 
     Routine Flash();
+    void PaintRigidParts(Color colour);
+    void PaintMovingParts(Color colour);
 
     Color originalColour;
     RoutineHandle flashCorountine;

@@ -7,6 +7,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/find.h"
 #include "engine/scene/spawn.h"
+#include "engine/widgets/off_screen_indicator.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
@@ -166,6 +167,7 @@ void HelicopterMovementController::Die() {
     if (fireFX) fireFX->SetActive(true);
     Destroy(&object(), kLifetime);
     ReportDeath();
+    DropArrow();
     Paint(kRed);
 }
 
@@ -178,6 +180,11 @@ void HelicopterMovementController::ReportDeath() {
 void HelicopterMovementController::OnDestroy() {
     // Removed without dying, it would hold its wave open for ever.
     ReportDeath();
+    DropArrow();
+}
+
+void HelicopterMovementController::DropArrow() {
+    if (hordeManager && hordeManager->OffScreenScript) hordeManager->OffScreenScript->RemoveIndicator(&object());
 }
 
 void HelicopterMovementController::Paint(Color color) {

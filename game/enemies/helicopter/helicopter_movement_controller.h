@@ -73,6 +73,8 @@ private:
     void Clamp();
     void Die();
     void ReportDeath();
+    /// The wreck, or a helicopter taken away, needs no arrow at the screen's edge.
+    void DropArrow();
     void Paint(Color color);
     Routine HitColor();
 };

@@ -1,5 +1,7 @@
 #include "game/levels/modes/horde_mode_manager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
@@ -92,6 +94,7 @@ void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
         .Method("InitialWait", &Self::InitialWait)
         .Method("SpawnEnemy", &Self::SpawnEnemy)
         .Method("RosterCount", &Self::RosterCount)
+        .Method("EnemiesLeft", &Self::EnemiesLeft)
         .Method("Counter", &Self::Counter)
         .Method("SpawnController", &Self::SpawnController)
         .Method("EnemyCounter", &Self::EnemyCounter)
@@ -220,8 +223,10 @@ void ABTest_HordeModeManager::SpawnEnemy() {
 void ABTest_HordeModeManager::SpawnHelicopter(const Ref<Object>& helicopter, Vec3 point) {
     helicopter->SetActive(true);
     helicopter->transform().SetPosition({point.x, static_cast<float>(Random::Range(0, kHighestSpawn + 1)), point.z});
-    // Only one that can die takes itself off the count.
-    if (helicopter->Get<HelicopterMovementController>()) ++otherEnemyCounter;
+    // Only one that can die takes itself off the count, and its arrow with it.
+    if (!helicopter->Get<HelicopterMovementController>()) return;
+    ++otherEnemyCounter;
+    Indicate(helicopter);
 }
 
 void ABTest_HordeModeManager::SpawnSoldier(const Ref<Object>& soldier, Vec3 point) {
@@ -237,19 +242,26 @@ void ABTest_HordeModeManager::SpawnSoldier(const Ref<Object>& soldier, Vec3 poin
         baseEnemy->distance()->follow = kHuntDistance;
         baseEnemy->distance()->listen = kHuntDistance;
     }
-    if (!OffScreenScript) OffScreenScript = Find::ByType<OffScreenIndicator>();
-    if (OffScreenScript) {
-        OffScreenScript->AddIndicator(soldier);
-        Log::Info("AddEnemyToOffScreen.......................");
-    }
+    Indicate(soldier);
     if (enemyManager) {
         enemyManager->FindEnemies();
         enemyManager->SetEnemies();
     }
 }
 
+void ABTest_HordeModeManager::Indicate(const Ref<Object>& enemy) {
+    if (!OffScreenScript) OffScreenScript = Find::ByType<OffScreenIndicator>();
+    if (!OffScreenScript) return;
+    OffScreenScript->AddIndicator(enemy);
+    Log::Info("AddEnemyToOffScreen.......................");
+}
+
+int ABTest_HordeModeManager::EnemiesLeft() const {
+    return RosterCount() + std::max(otherEnemyCounter, 0);
+}
+
 void ABTest_HordeModeManager::ShowCount() {
-    SetText(enemyCounterTxt, ToText(RosterCount()));
+    SetText(enemyCounterTxt, ToText(EnemiesLeft()));
 }
 
 void ABTest_HordeModeManager::SpawnObject() {

@@ -99,6 +99,8 @@ public:
     /// The living enemies of the roster. It counts the living alone, not every entry of the list, on purpose: the
     /// special shot and the counter then follow the enemies still standing.
     int RosterCount() const;
+    /// The enemies still standing, as the counters show them: the living of the roster and the helicopters in the air.
+    int EnemiesLeft() const;
     void SpawnEnemy();
     void SpawnObject();
     void InitialWait();
@@ -113,6 +115,8 @@ private:
     void RestoreControls();
     void SpawnHelicopter(const Ref<Object>& helicopter, Vec3 point);
     void SpawnSoldier(const Ref<Object>& soldier, Vec3 point);
+    /// Gives that enemy its arrow at the screen's edge while it is out of view.
+    void Indicate(const Ref<Object>& enemy);
     void ShowCount();
     void Play(const Shared<Sound>& sound);
     void CueBanner(const char* trigger);

@@ -32,7 +32,8 @@ TEST_F(OffScreenIndicatorTest, AnArrowAtTheEdgePointsToEachTargetOutOfViewAndGoe
     const Ref<Object> ahead = Build(R"({"name": "Ahead", "position": [0, -1, 10]})");
     const Ref<Object> right = Build(R"({"name": "Right", "position": [30, -1, 1]})");
     const Ref<Object> behind = Build(R"({"name": "Behind", "position": [-2, -1, -10]})");
-    for (const Ref<Object>& target : {ahead, right, behind}) markers->AddIndicator(target);
+    const Ref<Object> below = Build(R"({"name": "Below", "position": [1, -40, 10]})");
+    for (const Ref<Object>& target : {ahead, right, behind, below}) markers->AddIndicator(target);
     Step();
 
     EXPECT_FALSE(markers->ArrowOf(ahead)->active());
@@ -41,10 +42,16 @@ TEST_F(OffScreenIndicatorTest, AnArrowAtTheEdgePointsToEachTargetOutOfViewAndGoe
     // The canvas is 1280 wide: the arrow stands 40 in from its right edge, turned a quarter clockwise.
     EXPECT_NEAR(east->Get<Widget>()->offset.x, 600, 0.5f);
     EXPECT_NEAR(east->transform().localEuler().z, 270, 0.5f);
+    // The bottom edge is the hands': a target behind is shown a little below the middle of the side nearer to turn to,
+    // and one far below on a side edge no lower than half way down.
     const Ref<Object> south = markers->ArrowOf(behind);
     ASSERT_TRUE(south->active());
-    EXPECT_NEAR(south->Get<Widget>()->offset.y, -320, 0.5f);
-    EXPECT_LT(south->Get<Widget>()->offset.x, 0);
+    EXPECT_NEAR(south->Get<Widget>()->offset.x, -600, 0.5f);
+    EXPECT_NEAR(south->Get<Widget>()->offset.y, -80, 0.5f);
+    const Ref<Widget> low = markers->ArrowOf(below)->Get<Widget>();
+    ASSERT_TRUE(low->object().active());
+    EXPECT_NEAR(low->offset.x, 600, 0.5f);
+    EXPECT_NEAR(low->offset.y, -160, 0.5f);
 
     DestroyNow(right);
     markers->RemoveIndicator(behind);

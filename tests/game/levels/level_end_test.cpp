@@ -5,9 +5,11 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/economy/block_currency.h"
+#include "game/levels/modes/horde_mode_manager.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/ui/hud/ui_information_manager.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -96,6 +98,22 @@ TEST_F(LevelEndTest, AWaveSceneNeverEndsByItsRosterAndALinearLevelCountsAsItsMis
     EXPECT_EQ(Store::GetInt("levelUnlocked2"), 1);
     EXPECT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
     EXPECT_EQ(scores().LevelFinishBonus, 300);
+}
+
+TEST_F(LevelEndTest, AWaveScenesSkullCounterShowsTheEnemiesLeftAsItsWavePanelDoes) {
+    // Two bodies that still lie under the roster, and a helicopter in the air.
+    WriteResource("scenes/Level1_Horde_Woods.json", R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        {"extends": "player/rig"},
+        {"name": "Enemies", "components": {"EnemyManager": {}}, "children": [{"name": "Body"}, {"name": "Body"}]},
+        {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+        {"name": "Waves", "components": {"ABTest_HordeModeManager": {"enemyManagerObject": "/Enemies"}}},
+        {"extends": "result/mission_tables"}]})");
+    Start("Level1_Horde_Woods");
+    Step();
+    The<ABTest_HordeModeManager>()->otherEnemyCounter = 1;
+    Step(2);
+    EXPECT_EQ(UIInformationManager::Instance()->m_EnemyText->text, "1");
 }
 
 TEST_F(LevelEndTest, ThirtyCubesAndAQuickSecondMissionAddUpToTheirTotalOnlyOnce) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
+#include "engine/widgets/off_screen_indicator.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -46,6 +47,7 @@ protected:
                 {{"name": "end_wave_text", "components": {{"Text": {{}}}}}}]}},
             {{"name": "radar_panel"}},
             {{"name": "enemy_counter_text", "components": {{"Text": {{}}}}}},
+            {{"name": "Markers", "components": {{"OffScreenIndicator": {{}}}}}},
             {{"name": "Spawn", "position": [0, 0, 25]}},
             {{"name": "Drop", "position": [4, 0, 4]}},
             {{"name": "Waves", "components": {{"ABTest_HordeModeManager": {{
@@ -135,6 +137,26 @@ TEST_F(WavesTest, AWaveLastsWhileAHelicopterOfItFliesAndAHitOnTheWreckIsNotCount
     EXPECT_TRUE(WaveEnds(4));
     EXPECT_EQ(TextOf("end_wave_text"), "End of wave 1");
     EXPECT_EQ(TextOf("wave_number_text"), "2");
+}
+
+TEST_F(WavesTest, HelicoptersAreCountedAndPointedToUntilTheyFallButTheSpecialShotIsTheRostersAlone) {
+    Enlist(Build(R"({"extends": "test/recruit", "position": [5, 0, 20]})"));
+    Arrange(R"("wave1Enemies": ["@test/chopper"], "wavesNumberOfTotalEnemies": [2])");
+    StepSeconds(kFirstSpawn + 1.5f);
+    const std::vector<Ref<HelicopterMovementController>> helicopters = Helicopters();
+    ASSERT_EQ(helicopters.size(), 2u);
+    const Ref<OffScreenIndicator> markers = Find::ByType<OffScreenIndicator>();
+    EXPECT_THAT(markers->targets(),
+                testing::UnorderedElementsAre(&helicopters[0]->object(), &helicopters[1]->object()));
+    EXPECT_EQ(TextOf("enemy_counter_text"), "3");
+
+    Shoot(helicopters[0], 20);
+    ASSERT_TRUE(helicopters[0]);
+    EXPECT_THAT(markers->targets(), testing::ElementsAre(&helicopters[1]->object()));
+    // The wave's first look at its enemies, 5 seconds after they began to come, writes the count again.
+    StepSeconds(4);
+    EXPECT_EQ(TextOf("enemy_counter_text"), "2");
+    EXPECT_TRUE(waves->isSpecialShot);
 }
 
 TEST_F(WavesTest, AWaveThatFallsQuietBetweenTwoEnemiesGoesOnUntilItHasSentThemAll) {
