@@ -1,3 +1,4 @@
+#include "game/core/data.h"
 #include "game/player/movement/footsteps.h"
 #include "game/player/movement/world_recenter.h"
 #include "tests/driver/range_test.h"
@@ -191,9 +192,12 @@ TEST_F(WalkingTest, BreathRunsOutUnderWater) {
 
 TEST_F(WalkingTest, TheWorldIsRecentredUnderAPlayerWhoWalksOn) {
     The<WorldRecenter>()->threshold = 6;
+    const Vec3 spawn = Data::PlayerSpawnPoint();
     Hold("W", 2);
     EXPECT_LT(position().z, 3);
     EXPECT_NEAR(position().z - ObjectNamed("World")->transform().position().z, 7.6f, 0.5f);
+    // A continue must still bring the player back to the same place in the world.
+    EXPECT_NEAR(Length(Data::PlayerSpawnPoint() - spawn - ObjectNamed("World")->transform().position()), 0, 0.001f);
     EXPECT_NEAR(feet(), 0, 0.05f);
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/movement/world_recenter.h"
 
 #include "engine/scene/find.h"
+#include "game/core/data.h"
 #include "game/core/layers.h"
 
 namespace tessera {
@@ -29,6 +30,8 @@ void WorldRecenter::OnLateFrame() {
     for (const Ref<Object>& root : objects) {
         if (root->layer() != Layer::kOverlay) root->transform().Move(-away);
     }
+    // A continue puts the player back at the spawn point, which must stay where it was in the world.
+    Data::PlayerSpawnPoint(Data::PlayerSpawnPoint() - away);
 }
 
 }  // namespace tessera

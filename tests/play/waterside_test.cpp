@@ -1,0 +1,126 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/atmosphere.h"
+#include "game/player/water/drag_rigidbody.h"
+#include "game/player/water/kunai_rotation.h"
+#include "game/player/water/water_zone.h"
+#include "tests/driver/range_test.h"
+
+namespace tessera {
+namespace {
+
+// Places by the pool, whose surface lies at height 0.
+constexpr Vec3 kOnBank{-8, 0, 2};
+constexpr Vec3 kDeepInPool{0, -3.9f, 10};
+constexpr Vec3 kBeforeLedge{-3.5f, 0, 20};
+constexpr Vec3 kBesideCrate{6, 0, 6.4f};
+
+class WatersideTest : public RangeTest {
+protected:
+    void SetUp() override { Enter("Waterside"); }
+
+    WaterZone& pool() { return *ObjectNamed("Pool")->Get<WaterZone>(); }
+    Collider& body() { return *walker().capsule; }
+    /// Puts the top of the player's body that far above the surface, and asks the pool.
+    void TopAbove(float height) {
+        player().Get<Rigidbody>()->MoveTo({0, height - body().bounds().size().y / 2, 10});
+        Step();
+        pool().EnterWater(body());
+    }
+};
+
+TEST_F(WatersideTest, HowDeepThePlayerIsDecidesSwimmingAndBeingUnderTheSurface) {
+    struct Case {
+        float top;
+        bool swimming;
+        bool below;
+    };
+    for (const auto [top, swimming, below] : {Case{0.45f, true, true}, Case{0.55f, true, false}}) {
+        TopAbove(top);
+        EXPECT_TRUE(walker().inWater) << top;
+        EXPECT_EQ(walker().swimming, swimming) << top;
+        EXPECT_EQ(walker().belowWater, below) << top;
+    }
+    TopAbove(0.65f);
+    EXPECT_FALSE(walker().swimming);
+}
+
+TEST_F(WatersideTest, DivingGivesTheUnderwaterLookAndLeavingSidewaysTakesItAway) {
+    const Fog above = Atmosphere::Current().fog;
+    const Ref<AudioSource> birds = ObjectNamed("Atmosphere")->Get<AudioSource>();
+    StandAt(kDeepInPool);
+    ASSERT_TRUE(pool().Underwater());
+    EXPECT_TRUE(walker().holdingBreath);
+    EXPECT_TRUE(Atmosphere::Current().fog.enabled);
+    EXPECT_EQ(Atmosphere::Current().fog.end, 12);
+    EXPECT_FALSE(birds->playing());
+
+    // Out of the water without ever coming up through the surface, as a continue puts the player back.
+    StandAt(kOnBank);
+    EXPECT_FALSE(pool().Underwater());
+    EXPECT_FALSE(walker().holdingBreath);
+    EXPECT_FALSE(walker().inWater);
+    EXPECT_EQ(Atmosphere::Current().fog.end, above.end);
+    EXPECT_TRUE(birds->playing());
+}
+
+TEST_F(WatersideTest, TheLedgePullsThePlayerUpOnceAndThenSwitchesOff) {
+    StandAt(kBeforeLedge);
+    KeyDown("W");
+    ASSERT_TRUE(StepUntil([&] { return walker().climbing; }));
+    EXPECT_TRUE(StepUntil([&] { return !walker().climbing; }));
+    KeyUp("W");
+    StepSeconds(0.5f);
+    EXPECT_GT(position().y, 2.5f);
+    EXPECT_FALSE(ObjectNamed("Ledge")->Get<BoxCollider>()->enabled());
+}
+
+TEST_F(WatersideTest, TheLadderHoldsThePlayerWhileInsideAndWaitsBeforeTheNextJump) {
+    StandAt({2.5f, -1.5f, 14.2f});
+    EXPECT_TRUE(walker().climbing);
+    StandAt(kOnBank);
+    EXPECT_FALSE(walker().climbing);
+    EXPECT_FALSE(walker().jumpBtn);
+}
+
+TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsThoughHeavier) {
+    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
+    StandAt(kBesideCrate);
+    LookAt(crate->transform().position());
+    KeyDown("Z");
+    StepSeconds(0.3f);
+    EXPECT_EQ(The<DragRigidbody>()->Held(), crate);
+    EXPECT_EQ(crate->drag, 10);
+    EXPECT_TRUE(walker().holdingObject);
+    KeyUp("Z");
+    Step(2);
+    EXPECT_FALSE(The<DragRigidbody>()->Held());
+    EXPECT_EQ(crate->drag, 0);
+    EXPECT_FALSE(walker().holdingObject);
+
+    const Ref<Rigidbody> light = ObjectNamed("Light crate")->Get<Rigidbody>();
+    StandAt(kBesideCrate + Vec3{0, 0, 3});
+    LookAt(light->transform().position());
+    KeyDown("Z");
+    StepSeconds(0.3f);
+    ASSERT_EQ(The<DragRigidbody>()->Held(), light);
+    LookAt(eye().position() + Vec3{0, 1, 10});
+    ASSERT_EQ(The<DragRigidbody>()->Held(), light);
+    KeyDown("X");
+    Step(2);
+    KeyUp("X");
+    KeyUp("Z");
+    // Pushed as 0.5, a 0.2 body leaves at 7 / 0.2 * 0.5; by its own mass it would go at 7.
+    EXPECT_GT(Length(light->velocity()), 12);
+    EXPECT_EQ(light->drag, 0);
+}
+
+TEST_F(WatersideTest, TheTokenSpinsSteadily) {
+    KunaiRotation& spin = *ObjectNamed("Token")->Get<KunaiRotation>();
+    spin.zSpeed = 0;
+    const Quat from = spin.transform().localRotation();
+    StepSeconds(1);
+    EXPECT_NEAR(Angle(from, spin.transform().localRotation()), 90, 2);
+}
+
+}  // namespace
+}  // namespace tessera
