@@ -114,6 +114,27 @@ TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsTho
     EXPECT_EQ(light->drag, 0);
 }
 
+TEST_F(WatersideTest, ACrateThatVanishesInHandLeavesNothingBehindForTheNext) {
+    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
+    StandAt(kBesideCrate);
+    LookAt(crate->transform().position());
+    KeyDown("Z");
+    StepSeconds(0.3f);
+    ASSERT_EQ(The<DragRigidbody>()->Held(), crate);
+    DestroyNow(&crate->object());
+    Step(2);
+    KeyUp("Z");
+    EXPECT_FALSE(walker().holdingObject);
+
+    const Ref<Rigidbody> light = ObjectNamed("Light crate")->Get<Rigidbody>();
+    light->drag = 0.5f;
+    StandAt(kBesideCrate + Vec3{0, 0, 3});
+    LookAt(light->transform().position());
+    Hold("Z", 0.3f);
+    EXPECT_FALSE(The<DragRigidbody>()->Held());
+    EXPECT_EQ(light->drag, 0.5f);
+}
+
 TEST_F(WatersideTest, TheTokenSpinsSteadily) {
     KunaiRotation& spin = *ObjectNamed("Token")->Get<KunaiRotation>();
     spin.zSpeed = 0;

@@ -93,8 +93,7 @@ Routine DragRigidbody::DragObject(float distance) {
     body->drag = kHeldDrag;
     body->angularDrag = kHeldAngularDrag;
 
-    while (InputComponent && InputComponent->moveHold && springJoint && Held() == body && mainCamTransform &&
-           CanCarry()) {
+    while (body && Held() == body && InputComponent && InputComponent->moveHold && mainCamTransform && CanCarry()) {
         const Vec3 camera = mainCamTransform->position();
         springJoint->transform().SetPosition(camera + mainCamTransform->forward() * distance);
         if (InputComponent->throwHold) {
@@ -106,7 +105,7 @@ Routine DragRigidbody::DragObject(float distance) {
         if (FPSWalkerComponent) FPSWalkerComponent->holdingObject = true;
         co_await NextFrame();
     }
-    if (Held() == body && body) {
+    if (body && Held() == body) {
         DropObject();
     } else {
         // The body went on its own, or was destroyed: what was saved of it no longer applies.
