@@ -1,5 +1,8 @@
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/per_run.h"
 #include "engine/render/atmosphere.h"
+#include "game/player/movement/footsteps.h"
 #include "game/player/water/drag_rigidbody.h"
 #include "game/player/water/kunai_rotation.h"
 #include "game/player/water/water_zone.h"
@@ -34,7 +37,7 @@ TEST_F(WatersideTest, HowDeepThePlayerIsDecidesSwimmingAndBeingUnderTheSurface) 
         bool swimming;
         bool below;
     };
-    for (const auto [top, swimming, below] : {Case{0.45f, true, true}, Case{0.55f, true, false}}) {
+    for (const auto& [top, swimming, below] : {Case{0.45f, true, true}, Case{0.55f, true, false}}) {
         TopAbove(top);
         EXPECT_TRUE(walker().inWater) << top;
         EXPECT_EQ(walker().swimming, swimming) << top;
@@ -47,12 +50,15 @@ TEST_F(WatersideTest, HowDeepThePlayerIsDecidesSwimmingAndBeingUnderTheSurface) 
 TEST_F(WatersideTest, DivingGivesTheUnderwaterLookAndLeavingSidewaysTakesItAway) {
     const Fog above = Atmosphere::Current().fog;
     const Ref<AudioSource> birds = ObjectNamed("Atmosphere")->Get<AudioSource>();
+    const Ref<Object> surface = Object::Create("Surface");
+    pool().waterPlane = &surface->transform();
     StandAt(kDeepInPool);
     ASSERT_TRUE(pool().Underwater());
     EXPECT_TRUE(walker().holdingBreath);
     EXPECT_TRUE(Atmosphere::Current().fog.enabled);
     EXPECT_EQ(Atmosphere::Current().fog.end, 12);
     EXPECT_FALSE(birds->playing());
+    EXPECT_NEAR(Angle(surface->transform().localRotation(), FromEuler({0, 0, 180})), 0, 0.01f);
 
     // Out of the water without ever coming up through the surface, as a continue puts the player back.
     StandAt(kOnBank);
@@ -61,6 +67,35 @@ TEST_F(WatersideTest, DivingGivesTheUnderwaterLookAndLeavingSidewaysTakesItAway)
     EXPECT_FALSE(walker().inWater);
     EXPECT_EQ(Atmosphere::Current().fog.end, above.end);
     EXPECT_TRUE(birds->playing());
+    EXPECT_NEAR(Angle(surface->transform().localRotation(), Quat{}), 0, 0.01f);
+}
+
+TEST_F(WatersideTest, OnlyWhatComesInFromNearTheSurfaceSplashes) {
+    // Whether a splash starts within the next frames.
+    const auto splashesWithin = [&](float seconds) {
+        const Shared<Sound>& splash = The<Footsteps>()->waterLand;
+        for (int frame = 0; frame < RoundToInt(seconds * options.fps); ++frame) {
+            int newest = 0;
+            for (const detail::Voice& voice : PerRun<detail::Mixer>().voices) newest = std::max(newest, voice.id);
+            Step();
+            for (const detail::Voice& voice : PerRun<detail::Mixer>().voices) {
+                if (voice.id > newest && voice.sound == splash) return true;
+            }
+        }
+        return false;
+    };
+    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
+    for (const auto& [depth, splashed] : {std::pair{0.4f, false}, {0.2f, true}}) {
+        crate->MoveTo({0, 3, 10});
+        StepSeconds(0.5f);
+        crate->MoveTo({0, -depth, 10});
+        crate->SetVelocity(Vec3(0));
+        EXPECT_EQ(splashesWithin(0.1f), splashed) << depth;
+    }
+    // Walking in is no splash either.
+    player().Get<Rigidbody>()->MoveTo({-3, 0.1f, 6.5f});
+    EXPECT_FALSE(splashesWithin(0.6f));
+    EXPECT_TRUE(walker().inWater);
 }
 
 TEST_F(WatersideTest, TheLedgePullsThePlayerUpOnceAndThenSwitchesOff) {
