@@ -213,8 +213,10 @@ TEST_F(MechanismTest, WithoutAnIntervalTheSpriteChangesEveryFrame) {
 }
 
 TEST_F(MechanismTest, AStartedFireHidesItselfASecondLater) {
-    const Ref<Object> fire = Build(R"({"name": "Fire", "components": {"fireParticleFX": {}}})");
+    const Ref<Object> fire = Build(R"({"name": "Fire", "active": false, "components": {"fireParticleFX": {}}})");
     Step();
+    // As a scene's actions start it: shown, then started.
+    fire->SetActive(true);
     fire->Send("OnEnabled");
     StepSeconds(0.9f);
     EXPECT_TRUE(fire->active());
