@@ -4,6 +4,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "game/enemies/framework/stats.h"
 #include "game/levels/decor/decor.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/triggers/doors.h"
@@ -144,6 +145,23 @@ TEST_F(MechanismTest, TheDeadlyColliderRemovesAFallingCrateByItsBody) {
     Build(R"({"name": "Crate", "position": [0, 3, 0], "components": {"Rigidbody": {}},
         "children": [{"name": "Side", "components": {"BoxCollider": {"size": 0.5}}}]})");
     ASSERT_TRUE(StepUntil([] { return !Find::ByName("Crate"); }, 2));
+}
+
+TEST_F(MechanismTest, EnemiesThatFallOutDieAndThoseInAHurtingZoneTakeItsDamage) {
+    Build(R"([{"name": "Fall-out", "components": {"BoxCollider": {"isTrigger": true, "size": 2}, "Death": {}}},
+        {"name": "Fire pit", "position": [0, 0, 10], "components": {"BoxCollider": {"isTrigger": true, "size": 2},
+          "DamageZone": {"damage": 30}}}])");
+    Build(R"({"name": "Soldier", "tag": "Enemy", "components": {"BoxCollider": {"size": 0.5},
+        "Rigidbody": {"useGravity": false}, "CharacterDamage": {}}})");
+    const Ref<Stats> beast = Build(R"({"name": "Beast", "layer": 13, "position": [0, 0, 10],
+        "components": {"BoxCollider": {"size": 0.5}, "Rigidbody": {"useGravity": false}, "Stats": {"maxHealth": 100}}})")
+                                 ->Get<Stats>();
+    // Something on the enemies' layer without health is passed over.
+    Build(R"({"name": "Shell", "layer": 13, "position": [0, 0, 10.6],
+        "components": {"BoxCollider": {"size": 0.2}, "Rigidbody": {"useGravity": false}}})");
+    Step(3);
+    EXPECT_FALSE(Find::ByName("Soldier"));
+    EXPECT_FLOAT_EQ(beast->Health(), 70) << "once for the entry";
 }
 
 TEST_F(MechanismTest, HiddenEnemiesShowWhenThePlayerComesInOrUsesTheTrap) {
