@@ -230,6 +230,20 @@ TEST_F(MechanismTest, WithoutAnIntervalTheSpriteChangesEveryFrame) {
     EXPECT_EQ(seen, (std::set<std::string>{"test/red", "test/blue"}));
 }
 
+TEST_F(MechanismTest, TheDepthFixTakesOnlyTheThirteenthMaterialAndNeedsThatMany) {
+    std::string materials = R"({"blend": "Transparent"})";
+    for (int i = 1; i < 13; ++i) materials += R"(, {"blend": "Transparent"})";
+    const Ref<MeshRenderer> glass = Build(fmt::format(R"({{"name": "Glass", "components": {{"MeshFilter": {{}},
+        "MeshRenderer": {{"materials": [{}]}}, "ZbufferFix": {{}}}}}})",
+                                                      materials))
+                                        ->Get<MeshRenderer>();
+    Build(R"({"name": "Pane", "components": {"MeshFilter": {}, "MeshRenderer": {}, "ZbufferFix": {}}})");
+    Step();
+    ASSERT_EQ(glass->materials().size(), 13);
+    EXPECT_TRUE(glass->materials()[12]->writesDepth);
+    EXPECT_FALSE(glass->materials()[11]->writesDepth);
+}
+
 TEST_F(MechanismTest, AStartedFireHidesItselfASecondLater) {
     const Ref<Object> fire = Build(R"({"name": "Fire", "active": false, "components": {"fireParticleFX": {}}})");
     Step();
