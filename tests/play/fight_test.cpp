@@ -1,13 +1,13 @@
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/ui/hud/killstreak.h"
-#include "tests/driver/range_test.h"
+#include "tests/driver/pilot_test.h"
 
 namespace tessera {
 namespace {
 
 /// The yard of the four kinds of enemy, fought with the keyboard and the mouse alone.
-class FightTest : public RangeTest {
+class FightTest : public PilotTest {
 protected:
     void SetUp() override { Enter("Enemies"); }
 
@@ -16,17 +16,6 @@ protected:
     static constexpr int kFramesPerAim = 3;
 
     EnemyManager& roster() { return *The<EnemyManager>(); }
-    /// The nearest that is still standing.
-    Ref<Enemy> Nearest() {
-        Ref<Enemy> nearest;
-        for (const Ref<Enemy>& enemy : roster().Enemies()) {
-            if (!enemy) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        return nearest;
-    }
 };
 
 TEST_F(FightTest, APlayerWhoAimsAndShootsBeatsOneOfEachKind) {
@@ -34,7 +23,7 @@ TEST_F(FightTest, APlayerWhoAimsAndShootsBeatsOneOfEachKind) {
     Take(WeaponID::SwatRifle);
     const bool won = StepUntil(
         [&] {
-            const Ref<Enemy> enemy = Nearest();
+            const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
             // The chest is the surest mark. One who is out of hearing may stand behind cover, so the player goes to
             // meet him; a hit brings him closer.

@@ -10,7 +10,7 @@
 #include "game/levels/economy/cube_pickup.h"
 #include "game/levels/economy/cube_pickup_manager.h"
 #include "game/ui/hud/killstreak.h"
-#include "tests/driver/range_test.h"
+#include "tests/driver/pilot_test.h"
 
 namespace tessera {
 namespace {
@@ -188,25 +188,15 @@ TEST_F(SentryTest, AProneOrCrouchingPlayerIsSeenWithinNineOrTwelveUnits) {
 }
 
 /// The yard with three archers of the roster.
-class ArcherTest : public RangeTest {
+class ArcherTest : public PilotTest {
 protected:
     void SetUp() override { Enter("Archers"); }
 
     EnemyManager& roster() { return *The<EnemyManager>(); }
-    Ref<Enemy> Nearest() {
-        Ref<Enemy> nearest;
-        for (const Ref<Enemy>& enemy : roster().Enemies()) {
-            if (!enemy) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        return nearest;
-    }
     /// Leaves only the archer behind the sandbags, and stands before him.
     Ref<Enemy> FaceOne() {
         StandAt({-8, 0, 2});
-        const Ref<Enemy> archer = Nearest();
+        const Ref<Enemy> archer = NearestEnemy();
         for (const Ref<Enemy>& other : roster().Enemies()) {
             if (other && other != archer) DestroyNow(&other->object());
         }
@@ -247,7 +237,7 @@ TEST_F(ArcherTest, APlayerWhoAimsAndShootsBeatsThemAll) {
     Take(WeaponID::SwatRifle);
     const bool won = StepUntil(
         [&] {
-            const Ref<Enemy> enemy = Nearest();
+            const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
             const Vec3 chest = enemy->eyePointPosition() + Vec3{0, -0.6f, 0};
             const bool far = Distance(chest, position()) > 20;

@@ -1,26 +1,16 @@
 #include "game/levels/triggers/hazards.h"
 #include "engine/physics/collider.h"
-#include "game/levels/save_life_script.h"
 #include "game/levels/triggers/lifts.h"
-#include "game/ui/panels/ui_save_me.h"
-#include "game/ui/ui_manager.h"
-#include "tests/driver/range_test.h"
+#include "tests/game/levels/save_me_test.h"
 
 namespace tessera {
 namespace {
 
-/// Zones around the player, with a save-me pop-up that neither stops time nor counts down.
-class HazardTest : public RangeTest {
+/// Zones around the player.
+class HazardTest : public SaveMeTest {
 protected:
     void SetUp() override {
-        RangeTest::SetUp();
-        popup = Object::Create("Save me");
-        popup->KeepAcrossScenes();
-        popup->SetActive(false);
-        UIManager& ui = *The<UIManager>();
-        ui.saveMe = popup->Add<UISaveMe>();
-        ui.saveMe->SetEnabled(false);
-        ui.m_SaveLifeButton = rules = popup->Add<SaveLifeScript>();
+        SaveMeTest::SetUp();
         player().maximumHitPoints = 100;
     }
     /// A trigger box that holds the player, and the zone's rules on it.
@@ -42,8 +32,6 @@ protected:
         Step(2);
     }
 
-    Ref<Object> popup;
-    Ref<SaveLifeScript> rules;
     Ref<Object> zone;
 };
 

@@ -1,28 +1,15 @@
 #include "engine/storage/store.h"
 #include "game/core/data.h"
 #include "game/levels/power_up.h"
-#include "game/levels/save_life_script.h"
 #include "game/services/analytics/level_analytics.h"
-#include "game/ui/panels/ui_save_me.h"
-#include "game/ui/ui_manager.h"
-#include "tests/driver/range_test.h"
+#include "tests/game/levels/save_me_test.h"
 
 namespace tessera {
 namespace {
 
-/// The save-me pop-up's rules, with a pop-up that neither stops time nor counts down.
-class SaveLifeTest : public RangeTest {
+/// The save-me pop-up's rules.
+class SaveLifeTest : public SaveMeTest {
 protected:
-    void SetUp() override {
-        RangeTest::SetUp();
-        popup = Object::Create("Save me");
-        popup->KeepAcrossScenes();
-        popup->SetActive(false);
-        UIManager& ui = *The<UIManager>();
-        ui.saveMe = popup->Add<UISaveMe>();
-        ui.saveMe->SetEnabled(false);
-        ui.m_SaveLifeButton = rules = popup->Add<SaveLifeScript>();
-    }
     /// A killing hit, after which the pop-up shows.
     void Kill(float damage = 120) {
         player().ApplyDamage(damage);
@@ -32,9 +19,6 @@ protected:
     void WaitForTheGuard() { StepSeconds(1.05f); }
     /// Where the player stands on the ground, whatever his stance.
     Vec3 Ground() { return position() * Vec3(1, 0, 1); }
-
-    Ref<Object> popup;
-    Ref<SaveLifeScript> rules;
 };
 
 TEST_F(SaveLifeTest, PressesInTheFirstRealSecondAreDroppedThenAContinueGivesFullHealthAndAShield) {
