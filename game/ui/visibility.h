@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tessera {
@@ -12,6 +14,10 @@ inline void SetShown(const Ref<Object>& object, bool shown) {
 
 inline void SetShown(const Ref<Component>& component, bool shown) {
     if (component) component->object().SetActive(shown);
+}
+
+inline void SetShown(const std::vector<Ref<Object>>& objects, bool shown) {
+    for (const Ref<Object>& object : objects) SetShown(object, shown);
 }
 
 inline bool IsShown(const Ref<Component>& component) {

@@ -127,7 +127,7 @@ void PlayerTrigger::Describe(Type<PlayerTrigger>& type) {
 TESSERA_CLASS(PlayerTrigger);
 
 void PlayerTrigger::OnFirstFrame() {
-    for (const Ref<Object>& hidden : objectsToActivate) SetShown(hidden, false);
+    SetShown(objectsToActivate, false);
 }
 
 void PlayerTrigger::Inside(Collider& other) {
@@ -135,7 +135,7 @@ void PlayerTrigger::Inside(Collider& other) {
     if (other.object().tag() != Tag::kPlayer) return;
     if (doorToOpen && doorToOpen->unlocked) doorToOpen->OpenDoor();
     if (gateToOpen && gateToOpen->unlocked) gateToOpen->OpenDoor();
-    for (const Ref<Object>& hidden : objectsToActivate) SetShown(hidden, true);
+    SetShown(objectsToActivate, true);
     passed = true;
 }
 

@@ -5,14 +5,6 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
-namespace {
-
-void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
-    for (const Ref<Object>& object : objects) SetShown(object, shown);
-}
-
-}  // namespace
-
 void EdgeClimbTriggerActivate::Describe(Type<EdgeClimbTriggerActivate>& type) {
     type.Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
 }
@@ -37,12 +29,12 @@ void MonsterTrigger::Describe(Type<MonsterTrigger>& type) {
 TESSERA_CLASS(MonsterTrigger);
 
 void MonsterTrigger::OnFirstFrame() {
-    ShowAll(npcsToTrigger, false);
+    SetShown(npcsToTrigger, false);
 }
 
 void MonsterTrigger::OnOverlapStart(Collider& other) {
     if (other.object().tag() != Tag::kPlayer) return;
-    ShowAll(npcsToTrigger, true);
+    SetShown(npcsToTrigger, true);
     Destroy(&object());
 }
 
@@ -53,11 +45,11 @@ void MonsterItemTrap::Describe(Type<MonsterItemTrap>& type) {
 TESSERA_CLASS(MonsterItemTrap);
 
 void MonsterItemTrap::OnFirstFrame() {
-    ShowAll(npcsToTrigger, false);
+    SetShown(npcsToTrigger, false);
 }
 
 void MonsterItemTrap::ActivateObject() {
-    ShowAll(npcsToTrigger, true);
+    SetShown(npcsToTrigger, true);
 }
 
 }  // namespace tessera
