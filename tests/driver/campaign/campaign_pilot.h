@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/driver/pilot_test.h"
+
+namespace tessera {
+
+/// The scripted player of the whole campaign. Each place has its own way through, in a file of its own beside this
+/// one; each starts on the place's first frame after the loading screen, plays by keys and mouse alone, and returns
+/// whether it got as far as the place's way out: the result screen's "Next" in a mission or a guided level, the level
+/// select after the tutorial. It may take the free continue.
+class CampaignPilot : public PilotTest {
+protected:
+    /// The mission with that number, 1 to 6.
+    bool WinMission(int level);
+
+    bool FinishTutorial();
+    bool WinVillage();
+    bool WinHarbour();
+    bool WinDesertFort();
+    bool WinMine();
+    bool WinSnowBase();
+    bool WinCitadel();
+    bool WinFirstGuidedLevel();
+    bool WinSecondGuidedLevel();
+};
+
+}  // namespace tessera

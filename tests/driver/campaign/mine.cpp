@@ -1,0 +1,10 @@
+#include "tests/driver/campaign/campaign_pilot.h"
+
+namespace tessera {
+
+// Not built yet: the place has no way through.
+bool CampaignPilot::WinMine() {
+    return false;
+}
+
+}  // namespace tessera
