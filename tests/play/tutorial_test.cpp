@@ -2,6 +2,7 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/core/locator.h"
+#include "game/enemies/framework/stats.h"
 #include "game/player/touch/joystick.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/shell/ui_loading.h"
@@ -46,6 +47,19 @@ TEST_F(TutorialTest, ANewPlayerLooksWalksTakesTheGunShootsAndGoesOnToTheLevelSel
     const Ref<UIGamePlay> hud = Locator::Get<UIGamePlay>();
     EXPECT_TRUE(hud->firePanel()->active());
     EXPECT_TRUE(hud->pauseButtonGameObject()->active());
+}
+
+TEST_F(TutorialTest, SoldiersKilledBeforeTheGunIsTakenEndItAtOnceWithNoWayToSkipTheBanner) {
+    OpenTutorial();
+    for (const char* name : {"Soldier 1", "Soldier 2", "Soldier 3"}) {
+        ObjectNamed(name)->Get<Stats>()->Damage(1000, kForward, ObjectNamed(name)->transform().position());
+    }
+    ASSERT_TRUE(StepUntil([&] { return Showing("End banner"); }, 10)) << "the fallen were never cleared away";
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("TRAINING COMPLETE"));
+    EXPECT_FALSE(Shows("Skip"));
+    EXPECT_EQ(Store::GetInt("FinishedTutorial"), 1);
+    EXPECT_TRUE(LoadedInto("LevelSelect"));
 }
 
 TEST_F(TutorialTest, TheGunAndEverySoldierCanBeWalkedToFromTheStart) {
