@@ -33,6 +33,8 @@ std::vector<BenchScene> BenchScenes() {
         {"Menu", "Menu"},
         {"Range", "Range"},
         {"Level1", "Level1"},
+        // From its start the whole yard is in view, with the soldiers on their step and the downs beyond.
+        {"Tutorial", "Tutorial"},
         {"Level1SniperDefence", "Level1SniperDefence"},
         {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
         {"Level1 fight", "Level1",
