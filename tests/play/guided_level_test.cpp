@@ -51,6 +51,22 @@ TEST_F(GuidedLevelTest, ANewPlayerIsLedThroughEveryStageToTheResultAndOnToTheSec
     EXPECT_TRUE(LoadedInto("Level2Linear"));
 }
 
+TEST_F(GuidedLevelTest, OnlyAGunWithMoreThanOneRoundToAClipEndsTheFirstStage) {
+    using enum LinearLevelManager::TutorialStage;
+    Enter("Level1Linear");
+    const Ref<LinearLevelManager> stages = The<LinearLevelManager>();
+    StepSeconds(4);
+    EXPECT_EQ(stages->stage, Pickup) << "bare hands";
+    inventory().SelectWeapon(WeaponID::Crossbow);
+    StepSeconds(2);
+    EXPECT_EQ(stages->stage, Pickup) << "a single bolt";
+    inventory().SelectWeapon(WeaponID::Glock);
+    StepSeconds(2);
+    EXPECT_EQ(stages->stage, PickupAmmo);
+    EXPECT_FALSE(stages->TutorialGun) << "the gun left lying goes";
+    EXPECT_TRUE(stages->ammoPickup->activeInScene()) << "and the ammunition shows";
+}
+
 TEST_F(GuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToOnceTheGateIsOpen) {
     PlayIntoGuidedLevel();
     // The padlocks raise the leaves in play; here they are put away, which opens the mesh where they stood.
