@@ -3,19 +3,14 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/atmosphere.h"
-#include "engine/scene/time.h"
 #include "engine/widgets/graphics/image.h"
-#include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/stages/stage_goals.h"
 #include "game/levels/triggers/doors.h"
-#include "game/player/fps_player.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
 #include "game/ui/hud/night_vision.h"
 #include "game/ui/hud/ui_game_play.h"
-#include "game/ui/hud/ui_information_manager.h"
-#include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
@@ -32,98 +27,77 @@ void Play(const Ref<ClipPlayer>& clips) {
 }  // namespace
 
 void LinearLevelManagerLvl2::Describe(Type<LinearLevelManagerLvl2>& type) {
-    type.Field("stage", &LinearLevelManagerLvl2::stage)
-        .Field("fTimer", &LinearLevelManagerLvl2::fTimer)
-        .Field("player", &LinearLevelManagerLvl2::player)
-        .Field("UI", &LinearLevelManagerLvl2::UI)
-        .Field("gameplay", &LinearLevelManagerLvl2::gameplay)
-        .Field("infomngr", &LinearLevelManagerLvl2::infomngr)
-        .Field("LevelAmbience", &LinearLevelManagerLvl2::LevelAmbience)
-        .Field("enemies", &LinearLevelManagerLvl2::enemies)
-        .Field("enemies2", &LinearLevelManagerLvl2::enemies2)
-        .Field("enemies3", &LinearLevelManagerLvl2::enemies3)
-        .Field("enemiesCore", &LinearLevelManagerLvl2::enemiesCore)
-        .Field("enemies4", &LinearLevelManagerLvl2::enemies4)
-        .Field("enemiesBoss", &LinearLevelManagerLvl2::enemiesBoss)
-        .Field("TutorialCanvas", &LinearLevelManagerLvl2::TutorialCanvas)
-        .Field("OriginalDeactivate", &LinearLevelManagerLvl2::OriginalDeactivate)
-        .Field("directionalLight", &LinearLevelManagerLvl2::directionalLight)
-        .Field("ShootTutorial", &LinearLevelManagerLvl2::ShootTutorial)
-        .Field("ShootTutorialObjs", &LinearLevelManagerLvl2::ShootTutorialObjs)
-        .Field("MoveToTutorial", &LinearLevelManagerLvl2::MoveToTutorial)
-        .Field("MoveToTutorialObjs", &LinearLevelManagerLvl2::MoveToTutorialObjs)
-        .Field("ShootTutorial2", &LinearLevelManagerLvl2::ShootTutorial2)
-        .Field("ShootTutorialObjs2", &LinearLevelManagerLvl2::ShootTutorialObjs2)
-        .Field("MoveToTutorial2", &LinearLevelManagerLvl2::MoveToTutorial2)
-        .Field("MoveToTutorialObjs2", &LinearLevelManagerLvl2::MoveToTutorialObjs2)
-        .Field("ShootTutorial3", &LinearLevelManagerLvl2::ShootTutorial3)
-        .Field("ShootTutorialObjs3", &LinearLevelManagerLvl2::ShootTutorialObjs3)
-        .Field("UnlockTutorial", &LinearLevelManagerLvl2::UnlockTutorial)
-        .Field("UnlockTutorialObjs", &LinearLevelManagerLvl2::UnlockTutorialObjs)
-        .Field("MoveToTutorial3", &LinearLevelManagerLvl2::MoveToTutorial3)
-        .Field("MoveToTutorialObjs3", &LinearLevelManagerLvl2::MoveToTutorialObjs3)
-        .Field("BreakTutorial", &LinearLevelManagerLvl2::BreakTutorial)
-        .Field("BreakTutorialObjs", &LinearLevelManagerLvl2::BreakTutorialObjs)
-        .Field("CrouchTutorial", &LinearLevelManagerLvl2::CrouchTutorial)
-        .Field("MoveToTutorialCrawl", &LinearLevelManagerLvl2::MoveToTutorialCrawl)
-        .Field("MoveToTutorialObjsCrawl", &LinearLevelManagerLvl2::MoveToTutorialObjsCrawl)
-        .Field("ShootTutorialCore", &LinearLevelManagerLvl2::ShootTutorialCore)
-        .Field("ShootTutorialObjsCore", &LinearLevelManagerLvl2::ShootTutorialObjsCore)
-        .Field("UnlockTutorial2", &LinearLevelManagerLvl2::UnlockTutorial2)
-        .Field("UnlockTutorialObjs2", &LinearLevelManagerLvl2::UnlockTutorialObjs2)
-        .Field("VisionTutorial", &LinearLevelManagerLvl2::VisionTutorial)
-        .Field("MoveToTutorial4", &LinearLevelManagerLvl2::MoveToTutorial4)
-        .Field("MoveToTutorialObjs4", &LinearLevelManagerLvl2::MoveToTutorialObjs4)
-        .Field("ShootTutorial4", &LinearLevelManagerLvl2::ShootTutorial4)
-        .Field("ShootTutorialObjs4", &LinearLevelManagerLvl2::ShootTutorialObjs4)
-        .Field("ShootTutorialBoss", &LinearLevelManagerLvl2::ShootTutorialBoss)
-        .Field("ShootTutorialObjsBoss", &LinearLevelManagerLvl2::ShootTutorialObjsBoss)
-        .Field("MoveToTutorialTrigger", &LinearLevelManagerLvl2::MoveToTutorialTrigger)
-        .Field("MoveToTutorialTrigger2", &LinearLevelManagerLvl2::MoveToTutorialTrigger2)
-        .Field("MoveToTutorialTrigger3", &LinearLevelManagerLvl2::MoveToTutorialTrigger3)
-        .Field("MoveToTutorialTriggerCrawl", &LinearLevelManagerLvl2::MoveToTutorialTriggerCrawl)
-        .Field("MoveToTutorialTrigger4", &LinearLevelManagerLvl2::MoveToTutorialTrigger4)
-        .Field("Unlockanim", &LinearLevelManagerLvl2::Unlockanim)
-        .Field("Unlockanim2", &LinearLevelManagerLvl2::Unlockanim2)
-        .Field("Unlockanim3", &LinearLevelManagerLvl2::Unlockanim3)
-        .Field("CrouchTutorialObj", &LinearLevelManagerLvl2::CrouchTutorialObj)
-        .Field("nightVisionCanvas", &LinearLevelManagerLvl2::nightVisionCanvas)
-        .Field("nightVision", &LinearLevelManagerLvl2::nightVision);
-    type.Method("StateMachine", &LinearLevelManagerLvl2::StateMachine)
-        .Method("NextStage", &LinearLevelManagerLvl2::NextStage)
-        .Method("EnemiesDied", &LinearLevelManagerLvl2::EnemiesDied)
-        .Method("EnemiesDied2", &LinearLevelManagerLvl2::EnemiesDied2)
-        .Method("EnemiesDied3", &LinearLevelManagerLvl2::EnemiesDied3)
-        .Method("EnemiesDiedCore", &LinearLevelManagerLvl2::EnemiesDiedCore)
-        .Method("EnemiesDied4", &LinearLevelManagerLvl2::EnemiesDied4)
-        .Method("EnemiesDiedBoss", &LinearLevelManagerLvl2::EnemiesDiedBoss)
-        .Method("LocksDied", &LinearLevelManagerLvl2::LocksDied)
-        .Method("LocksDied2", &LinearLevelManagerLvl2::LocksDied2)
-        .Method("ItemBroken", &LinearLevelManagerLvl2::ItemBroken);
+    using Self = LinearLevelManagerLvl2;
+    type.Extends<GuidedStageManager>().State("stage", &Self::stage);
+    type.Field("enemies", &Self::enemies)
+        .Field("enemies2", &Self::enemies2)
+        .Field("enemies3", &Self::enemies3)
+        .Field("enemiesCore", &Self::enemiesCore)
+        .Field("enemies4", &Self::enemies4)
+        .Field("enemiesBoss", &Self::enemiesBoss)
+        .Field("OriginalDeactivate", &Self::OriginalDeactivate)
+        .Field("directionalLight", &Self::directionalLight)
+        .Field("ShootTutorial", &Self::ShootTutorial)
+        .Field("ShootTutorialObjs", &Self::ShootTutorialObjs)
+        .Field("MoveToTutorial", &Self::MoveToTutorial)
+        .Field("MoveToTutorialObjs", &Self::MoveToTutorialObjs)
+        .Field("ShootTutorial2", &Self::ShootTutorial2)
+        .Field("ShootTutorialObjs2", &Self::ShootTutorialObjs2)
+        .Field("MoveToTutorial2", &Self::MoveToTutorial2)
+        .Field("MoveToTutorialObjs2", &Self::MoveToTutorialObjs2)
+        .Field("ShootTutorial3", &Self::ShootTutorial3)
+        .Field("ShootTutorialObjs3", &Self::ShootTutorialObjs3)
+        .Field("UnlockTutorial", &Self::UnlockTutorial)
+        .Field("UnlockTutorialObjs", &Self::UnlockTutorialObjs)
+        .Field("MoveToTutorial3", &Self::MoveToTutorial3)
+        .Field("MoveToTutorialObjs3", &Self::MoveToTutorialObjs3)
+        .Field("BreakTutorial", &Self::BreakTutorial)
+        .Field("BreakTutorialObjs", &Self::BreakTutorialObjs)
+        .Field("CrouchTutorial", &Self::CrouchTutorial)
+        .Field("MoveToTutorialCrawl", &Self::MoveToTutorialCrawl)
+        .Field("MoveToTutorialObjsCrawl", &Self::MoveToTutorialObjsCrawl)
+        .Field("ShootTutorialCore", &Self::ShootTutorialCore)
+        .Field("ShootTutorialObjsCore", &Self::ShootTutorialObjsCore)
+        .Field("UnlockTutorial2", &Self::UnlockTutorial2)
+        .Field("UnlockTutorialObjs2", &Self::UnlockTutorialObjs2)
+        .Field("VisionTutorial", &Self::VisionTutorial)
+        .Field("MoveToTutorial4", &Self::MoveToTutorial4)
+        .Field("MoveToTutorialObjs4", &Self::MoveToTutorialObjs4)
+        .Field("ShootTutorial4", &Self::ShootTutorial4)
+        .Field("ShootTutorialObjs4", &Self::ShootTutorialObjs4)
+        .Field("ShootTutorialBoss", &Self::ShootTutorialBoss)
+        .Field("ShootTutorialObjsBoss", &Self::ShootTutorialObjsBoss)
+        .Field("MoveToTutorialTrigger", &Self::MoveToTutorialTrigger)
+        .Field("MoveToTutorialTrigger2", &Self::MoveToTutorialTrigger2)
+        .Field("MoveToTutorialTrigger3", &Self::MoveToTutorialTrigger3)
+        .Field("MoveToTutorialTriggerCrawl", &Self::MoveToTutorialTriggerCrawl)
+        .Field("MoveToTutorialTrigger4", &Self::MoveToTutorialTrigger4)
+        .Field("Unlockanim", &Self::Unlockanim)
+        .Field("Unlockanim2", &Self::Unlockanim2)
+        .Field("Unlockanim3", &Self::Unlockanim3);
+    type.State("CrouchTutorialObj", &Self::CrouchTutorialObj)
+        .State("nightVisionCanvas", &Self::nightVisionCanvas)
+        .State("nightVision", &Self::nightVision);
+    type.Method("NextStage", &Self::NextStage)
+        .Method("EnemiesDied", &Self::EnemiesDied)
+        .Method("EnemiesDied2", &Self::EnemiesDied2)
+        .Method("EnemiesDied3", &Self::EnemiesDied3)
+        .Method("EnemiesDiedCore", &Self::EnemiesDiedCore)
+        .Method("EnemiesDied4", &Self::EnemiesDied4)
+        .Method("EnemiesDiedBoss", &Self::EnemiesDiedBoss)
+        .Method("LocksDied", &Self::LocksDied)
+        .Method("LocksDied2", &Self::LocksDied2)
+        .Method("ItemBroken", &Self::ItemBroken);
 }
 TESSERA_CLASS(LinearLevelManagerLvl2);
 
-void LinearLevelManagerLvl2::OnCreate() {
-    Locator::Add(this);
-}
-
-void LinearLevelManagerLvl2::OnFirstFrame() {
-    UI = Locator::Get<UIManager>();
-    gameplay = Locator::Get<UIGamePlay>();
-    player = Locator::Get<FPSPlayer>();
-    infomngr = UIInformationManager::Instance();
+void LinearLevelManagerLvl2::Begin() {
     SetShown(OriginalDeactivate, true);
-    if (infomngr && infomngr->m_EnemyText) SetShown(infomngr->m_EnemyText->object().parent(), false);
 }
 
-void LinearLevelManagerLvl2::OnFrame() {
-    if (UI && UI->Loader()) {
-        if (UI->Loader()->object().active()) return;
-        SetShown(gameplay, true);
-        SetShown(TutorialCanvas, true);
-    }
-    fTimer = std::min(fTimer + Time::Delta(), kTimerCap);
-    if (fTimer >= kGoalDelay) StateMachine();
+void LinearLevelManagerLvl2::ShowHud() {
+    GuidedStageManager::ShowHud();
+    SetShown(TutorialCanvas, true);
 }
 
 void LinearLevelManagerLvl2::OnDisable() {
@@ -133,15 +107,7 @@ void LinearLevelManagerLvl2::OnDisable() {
 
 void LinearLevelManagerLvl2::NextStage() {
     fTimer = 0;
-    stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1);
-}
-
-void LinearLevelManagerLvl2::EndStage(const std::vector<Ref<Object>>& hints, const std::vector<Ref<Object>>& leftovers,
-                                      const std::vector<Ref<Object>>& next) {
-    SetShown(hints, false);
-    DestroyAll(leftovers);
-    SetShown(next, true);
-    NextStage();
+    Advance();
 }
 
 void LinearLevelManagerLvl2::StateMachine() {
@@ -150,58 +116,73 @@ void LinearLevelManagerLvl2::StateMachine() {
             SetShown(ShootTutorial, true);
             if (!EnemiesDied()) return;
             if (gameplay && gameplay->fireButtonImage()) gameplay->fireButtonImage()->color = Color{1, 1, 1, 1};
-            return EndStage(ShootTutorial, ShootTutorialObjs, MoveToTutorial);
+            EndStage({ShootTutorial}, ShootTutorialObjs, {MoveToTutorial});
+            break;
         case TutorialStage::MoveTo:
             if (!TriggerPassed(MoveToTutorialTrigger)) return;
-            return EndStage(MoveToTutorial, MoveToTutorialObjs, ShootTutorial2);
+            EndStage({MoveToTutorial}, MoveToTutorialObjs, {ShootTutorial2});
+            break;
         case TutorialStage::Shoot2:
             if (!EnemiesDied2()) return;
-            return EndStage(ShootTutorial2, ShootTutorialObjs2, MoveToTutorial2);
+            EndStage({ShootTutorial2}, ShootTutorialObjs2, {MoveToTutorial2});
+            break;
         case TutorialStage::MoveTo2:
             if (!TriggerPassed(MoveToTutorialTrigger2)) return;
-            return EndStage(MoveToTutorial2, MoveToTutorialObjs2, ShootTutorial3);
+            EndStage({MoveToTutorial2}, MoveToTutorialObjs2, {ShootTutorial3});
+            break;
         case TutorialStage::Shoot3:
             if (!EnemiesDied3()) return;
             Play(Unlockanim);
-            return EndStage(ShootTutorial3, ShootTutorialObjs3, UnlockTutorial);
+            EndStage({ShootTutorial3}, ShootTutorialObjs3, {UnlockTutorial});
+            break;
         case TutorialStage::Unlock:
             if (!LocksDied()) return;
-            return EndStage(UnlockTutorial, UnlockTutorialObjs, MoveToTutorial3);
+            EndStage({UnlockTutorial}, UnlockTutorialObjs, {MoveToTutorial3});
+            break;
         case TutorialStage::MoveTo3:
             if (!TriggerPassed(MoveToTutorialTrigger3)) return;
-            return EndStage(MoveToTutorial3, MoveToTutorialObjs3, BreakTutorial);
+            EndStage({MoveToTutorial3}, MoveToTutorialObjs3, {BreakTutorial});
+            break;
         case TutorialStage::Break:
             if (!ItemBroken()) return;
             if (UI) {
                 CrouchTutorialObj = UI->crouchButton;
                 SetShown(CrouchTutorialObj, true);
             }
-            return EndStage(BreakTutorial, BreakTutorialObjs, CrouchTutorial);
+            EndStage({BreakTutorial}, BreakTutorialObjs, {CrouchTutorial});
+            break;
         case TutorialStage::Crouch:
             if (!Crouched()) return;
-            return EndStage(CrouchTutorial, {}, MoveToTutorialCrawl);
+            EndStage({CrouchTutorial}, {}, {MoveToTutorialCrawl});
+            break;
         case TutorialStage::MoveToCrawl:
             if (!TriggerPassed(MoveToTutorialTriggerCrawl)) return;
-            return EndStage(MoveToTutorialCrawl, MoveToTutorialObjsCrawl, ShootTutorialCore);
+            EndStage({MoveToTutorialCrawl}, MoveToTutorialObjsCrawl, {ShootTutorialCore});
+            break;
         case TutorialStage::ShootCore:
             if (!EnemiesDiedCore()) return;
             Play(Unlockanim2);
-            return EndStage(ShootTutorialCore, ShootTutorialObjsCore, UnlockTutorial2);
+            EndStage({ShootTutorialCore}, ShootTutorialObjsCore, {UnlockTutorial2});
+            break;
         case TutorialStage::Unlock2:
             if (!LocksDied2()) return;
             Atmosphere::Current().ambient = kPowerCut;
-            EndStage(UnlockTutorial2, UnlockTutorialObjs2, VisionTutorial);
-            return PutOutTheLights();
+            EndStage({UnlockTutorial2}, UnlockTutorialObjs2, {VisionTutorial});
+            PutOutTheLights();
+            break;
         case TutorialStage::Vision:
             if (!NightVisionOn()) return;
-            return EndStage(VisionTutorial, {}, MoveToTutorial4);
+            EndStage({VisionTutorial}, {}, {MoveToTutorial4});
+            break;
         case TutorialStage::MoveTo4:
             if (!TriggerPassed(MoveToTutorialTrigger4)) return;
-            return EndStage(MoveToTutorial4, MoveToTutorialObjs4, ShootTutorial4);
+            EndStage({MoveToTutorial4}, MoveToTutorialObjs4, {ShootTutorial4});
+            break;
         case TutorialStage::Shoot4:
             if (!EnemiesDied4()) return;
             Play(Unlockanim3);
-            return EndStage(ShootTutorial4, ShootTutorialObjs4, ShootTutorialBoss);
+            EndStage({ShootTutorial4}, ShootTutorialObjs4, {ShootTutorialBoss});
+            break;
         case TutorialStage::ShootBoss:
             // The last stage: its goal met, it stays, and repeating it changes nothing.
             if (!EnemiesDiedBoss()) return;
@@ -210,6 +191,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             return Silence();
         case TutorialStage::Finished: return;
     }
+    Advance();
 }
 
 void LinearLevelManagerLvl2::PutOutTheLights() {

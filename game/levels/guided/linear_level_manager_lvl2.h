@@ -2,24 +2,19 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "game/levels/guided/guided_stage_manager.h"
 
 namespace tessera {
 
-class AudioSource;
 class ClipPlayer;
-class FPSPlayer;
 class PlayerTrigger;
 class Stats;
-class UIGamePlay;
-class UIInformationManager;
-class UIManager;
 class enableNightVision;
 
 /// Leads the player through the second guided level, the refinery, one stage at a time: it shows the stage's hints,
 /// waits for its goal, then hides them, removes what the stage leaves behind and shows the next stage's hints. It
 /// never ends the level: the roster does, as in every mission.
-class LinearLevelManagerLvl2 : public Component {
+class LinearLevelManagerLvl2 : public GuidedStageManager {
 public:
     enum class TutorialStage {
         Shoot,
@@ -41,19 +36,7 @@ public:
         Finished,
     };
 
-    /// Seconds since the last change of stage, held at this; a stage's goal is first tested after three.
-    static constexpr float kTimerCap = 3.5f;
-    static constexpr float kGoalDelay = 3;
-
     TutorialStage stage = TutorialStage::Shoot;
-    float fTimer = 0;
-
-    Ref<FPSPlayer> player;
-    Ref<UIManager> UI;
-    Ref<UIGamePlay> gameplay;
-    Ref<UIInformationManager> infomngr;
-    /// Silenced once the boss is dead.
-    std::vector<Ref<AudioSource>> LevelAmbience;
 
     std::vector<Ref<Stats>> enemies;
     std::vector<Ref<Stats>> enemies2;
@@ -62,7 +45,6 @@ public:
     std::vector<Ref<Stats>> enemies4;
     std::vector<Ref<Stats>> enemiesBoss;
 
-    Ref<Object> TutorialCanvas;
     /// Shown as the level starts.
     std::vector<Ref<Object>> OriginalDeactivate;
     Ref<Object> directionalLight;
@@ -117,7 +99,7 @@ public:
 
     static void Describe(Type<LinearLevelManagerLvl2>& type);
 
-    void StateMachine();
+    void StateMachine() override;
     void NextStage();
 
     bool EnemiesDied() const;
@@ -131,14 +113,11 @@ public:
     bool ItemBroken() const;
 
 private:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    void Begin() override;
+    void ShowHud() override;
     void OnDisable() override;
 
-    /// Hides the stage's hints, removes its leftovers, shows the next hints, and moves on.
-    void EndStage(const std::vector<Ref<Object>>& hints, const std::vector<Ref<Object>>& leftovers,
-                  const std::vector<Ref<Object>>& next);
+    void Advance() { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
     bool TriggerPassed(const Ref<PlayerTrigger>& trigger) const;
     bool Crouched() const;
     bool NightVisionOn() const;
