@@ -1,6 +1,5 @@
 #include "engine/navigation/navigation.h"
 #include "engine/storage/store.h"
-#include "engine/widgets/layout/widget_group.h"
 #include "game/levels/guided/linear_level_manager_lvl2.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
@@ -28,8 +27,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 5)) << "the menu did not come up";
         Step();
         Click("PLAY");
-        // The card is the first guided level's to open; here it stands open.
-        if (const Ref<WidgetGroup> card = ObjectNamed("level5")->Get<WidgetGroup>()) card->catchesPointers = true;
         Click("level5");
         ASSERT_TRUE(LoadedInto("Level1Linear"));
         ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 25)) << "the first guided level did not end";
