@@ -51,6 +51,15 @@ std::vector<BenchScene> BenchScenes() {
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level2Linear fight", "Level2Linear",
+         // The gate's guards come out to meet the player on the approach road, whose view runs north over the whole
+         // refinery, and the player fires into them.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             Press(driver, "2");
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"Horde wave 10", "Level1_Horde_Woods",
          // The manager is set to the last wave before it announces the first; the frames are measured from the moment
          // all its soldiers and helicopters are out, while the player fires back from the chapel.

@@ -24,7 +24,8 @@ void enableNightVision::Describe(Type<enableNightVision>& type) {
     type.Field("buttonOn", &enableNightVision::buttonOn).Field("buttonOff", &enableNightVision::buttonOff);
     type.State("nightVision", &enableNightVision::nightVision).State("located", &enableNightVision::located);
     type.Method("EnableNightVision", &enableNightVision::EnableNightVision)
-        .Method("DisableNightVision", &enableNightVision::DisableNightVision);
+        .Method("DisableNightVision", &enableNightVision::DisableNightVision)
+        .Method("SwitchNightVision", &enableNightVision::SwitchNightVision);
 }
 TESSERA_CLASS(enableNightVision);
 
@@ -63,6 +64,11 @@ void enableNightVision::DisableNightVision() {
     SetShown(buttonOff, false);
     SetShown(Mask, false);
     nightVision = false;
+}
+
+void enableNightVision::SwitchNightVision() {
+    if (nightVision) return DisableNightVision();
+    EnableNightVision();
 }
 
 }  // namespace tessera

@@ -16,6 +16,10 @@ public:
 
     void EnableNightVision();
     void DisableNightVision();
+    /// One control serves both ways: it switches on what is off, and off what is on.
+    void SwitchNightVision();
+    /// Whether the player has it on.
+    bool NightVisionOn() const { return nightVision; }
 
 private:
     void OnEnable() override;

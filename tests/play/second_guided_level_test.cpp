@@ -1,0 +1,66 @@
+#include "engine/navigation/navigation.h"
+#include "engine/storage/store.h"
+#include "game/levels/guided/linear_level_manager_lvl2.h"
+#include "tests/driver/campaign/campaign_pilot.h"
+
+namespace tessera {
+namespace {
+
+/// The first guided level, as short as it can be: its roster is empty, so its result screen comes at once.
+constexpr std::string_view kFirstGuidedLevel = R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+    {"extends": "player/rig"},
+    {"name": "Enemies", "components": {"EnemyManager": {}}},
+    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+    {"extends": "result/mission_tables"}]})";
+
+/// The refinery, the second guided level, which the first one's result screen leads to.
+class SecondGuidedLevelTest : public CampaignPilot {
+protected:
+    void SetUp() override { WriteResource("scenes/Level1Linear.json", kFirstGuidedLevel); }
+
+    /// The way a player comes: by the menu's raid card into the first guided level, and from its result screen on,
+    /// on "Medium".
+    void EnterTheRefinery() {
+        driver();
+        Store::SetInt("DifficultySelected", 1);
+        ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 5)) << "the menu did not come up";
+        Step();
+        Click("PLAY");
+        Click("level5");
+        ASSERT_TRUE(LoadedInto("Level1Linear"));
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 25)) << "the first guided level did not end";
+        Click("Next");
+        if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
+        ASSERT_TRUE(LoadedInto("Level2Linear"));
+    }
+
+    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
+};
+
+TEST_F(SecondGuidedLevelTest, APlayerFollowsEveryHintToTheHangarAndGoesOnToTheMenu) {
+    EnterTheRefinery();
+    ASSERT_TRUE(WinSecondGuidedLevel()) << "stuck at stage " << EnumName(The<LinearLevelManagerLvl2>()->stage);
+    Click("Next");
+    if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 5));
+    EXPECT_GE(Store::GetInt("levelStars2"), 1);
+}
+
+TEST_F(SecondGuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToFromTheStart) {
+    EnterTheRefinery();
+    const Vec3 start = Marker("Start");
+    for (const auto& [group, reach] : {std::pair{"Enemies", 1.5f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}}) {
+        const Ref<Object> parent = SceneRoot(group);
+        ASSERT_TRUE(parent && !parent->children().empty()) << group;
+        for (const Ref<Object>& spot : parent->children()) {
+            const Vec3 there = spot->transform().position();
+            const NavigationPath path = Navigation::FindPath(start, there);
+            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
+            EXPECT_LT(Length(path.corners.back() - there), reach) << spot->name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessera
