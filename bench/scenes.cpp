@@ -1,6 +1,7 @@
 #include "bench/scenes.h"
 
 #include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
@@ -17,6 +18,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// In the mine, at the mouth of the great cavern, with the lava river and both its banks ahead.
+constexpr Vec3 kCavernMouth{0, -12.9f, 100};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -60,6 +63,18 @@ std::vector<BenchScene> BenchScenes() {
              for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
                  driver.Step();
              }
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level4 cavern fight", "Level4",
+         // The player is put at the cavern's mouth, where the near bank's soldiers and spiders come at the rifle.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
+                 player->hitPoints = kStandingHitPoints;
+                 player->Get<Rigidbody>()->MoveTo(kCavernMouth);
+             }
+             Press(driver, "2");
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"WeaponUpgrade", "WeaponUpgrade",
