@@ -20,7 +20,8 @@ struct Stretch {
 };
 
 constexpr Stretch kValley{-3, 30, -20, 60};
-constexpr Stretch kDrift{-20, -3, 40, 118};
+constexpr Stretch kDrift{-20, -3, 40, 86.5f};
+constexpr Stretch kNearBank{-20, -3, 86.5f, 118};
 constexpr Stretch kFarBank{-20, -3, 118, 160};
 
 /// The cage's centre when its floor is level with the valley's, and with the drift's.
@@ -36,6 +37,12 @@ constexpr float kRaftAtFarBank = 126.5f;
 constexpr float kRaftLead = 1.2f;
 /// Where the pilot waits for the raft: on the near bank, at the edge of the lava.
 constexpr Vec3 kRaftWait{4, -14, 117.3f};
+/// Below this the pilot goes for the nearest first-aid kit of the stretch, if there is one.
+constexpr float kLowHealth = 60;
+/// How near the path to a first-aid kit ends, the height of its case and how long a walk bumps into it from there.
+constexpr float kKitReach = 3.4f;
+constexpr float kKitHeight = 0.35f;
+constexpr float kKitWalk = 1;
 /// The result screen opens a few seconds after the last enemy falls, and counts up for a few more.
 constexpr float kResultSeconds = 45;
 
@@ -63,6 +70,11 @@ bool CampaignPilot::WinMine() {
         const Ref<Collider> body = foe->Get<Collider>();
         return body ? body->bounds().center() : foe->transform().position();
     };
+    // How near a foe seems: a spider bot counts as twice as near as it is, since it must be stopped before it arrives.
+    const auto seeming = [&](const Ref<Stats>& foe) {
+        const float distance = Distance(foe->transform().position(), position());
+        return foe->Get<Enemy>() ? distance : distance / 2;
+    };
     // The nearest enemy of that stretch who is out of hiding; only one in firing reach unless the pilot may go to it.
     const auto nearestFoe = [&](const Stretch& stretch, bool approach) {
         Ref<Stats> nearest;
@@ -71,10 +83,7 @@ bool CampaignPilot::WinMine() {
             if (!foe || !foe->Alive() || !child->activeInScene()) continue;
             if (!stretch.Holds(child->transform().position())) continue;
             if (!approach && !InFiringReach(aimAt(foe))) continue;
-            if (!nearest || Distance(foe->transform().position(), position()) <
-                                Distance(nearest->transform().position(), position())) {
-                nearest = foe;
-            }
+            if (!nearest || seeming(foe) < seeming(nearest)) nearest = foe;
         }
         return nearest;
     };
@@ -99,10 +108,30 @@ bool CampaignPilot::WinMine() {
         KeyUp("W");
         return cleared;
     };
+    // Fetches the nearest first-aid kit of the stretch when hurt, as a player does between two fights.
+    const auto heal = [&](const Stretch& stretch) {
+        if (player().hitPoints >= kLowHealth) return;
+        Ref<Object> nearest;
+        for (const Ref<Object>& kit : SceneRoot("Health Pickups")->children()) {
+            if (!kit->activeInScene() || !stretch.Holds(kit->transform().position())) continue;
+            if (!nearest || Distance(kit->transform().position(), position()) <
+                                Distance(nearest->transform().position(), position())) {
+                nearest = kit;
+            }
+        }
+        if (!nearest) return;
+        // A kit is a solid box that the mesh keeps its distance from: the pilot comes up to it, then walks into it.
+        const Vec3 kit = nearest->transform().position();
+        WalkTo(kit, kKitReach, 20);
+        if (Distance(Flat(feet()), Flat(kit)) > kKitReach) return;
+        LookAt(kit + kUp * kKitHeight);
+        Hold("W", kKitWalk);
+    };
     // Walks on, breaking off to fight whoever of the stretch comes into sight on the way.
     const auto advance = [&](const Stretch& stretch, std::string_view stop) {
         for (int attempt = 0; attempt < 6; ++attempt) {
             if (!fight(stretch, true)) return false;
+            heal(stretch);
             if (WalkTo(marker(stop), 1, 40, [&] { return static_cast<bool>(nearestFoe(stretch, false)); }) &&
                 !nearestFoe(stretch, false)) {
                 return true;
@@ -136,16 +165,34 @@ bool CampaignPilot::WinMine() {
     for (const std::string_view stop : {"Pump room", "Drift", "Before the stamp"}) {
         if (!advance(kDrift, stop)) return GaveUp("the drift");
     }
-    if (!waitFor([&] { return height("Ore stamp"); }, kHammerRising, true)) return GaveUp("the hammer rising");
-    if (!WalkTo(marker("After the stamp"), 0.8f, 8)) return GaveUp("passing under the hammer");
+    // From just short of the hammer, once it is on its way up; a blow that comes down in front means a wait for the
+    // next.
+    const auto passHammer = [&] {
+        for (int blow = 0; blow < 3; ++blow) {
+            if (!WalkTo(marker("Before the stamp"), 0.3f, 10)) return false;
+            if (!waitFor([&] { return height("Ore stamp"); }, kHammerRising, true)) return false;
+            if (WalkTo(marker("After the stamp"), 0.8f, 3)) return true;
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+        }
+        return false;
+    };
+    if (!passHammer()) return GaveUp("passing under the hammer");
 
-    // The near bank; what can be shot on the far one from there is shot, then the raft takes the player over.
-    if (!advance(kDrift, "Near bank")) return GaveUp("the near bank");
+    // The near bank; what can be shot on the far one from there is shot, then the raft takes the player over, who
+    // shoots back on the way.
+    if (!advance(kNearBank, "Near bank")) return GaveUp("the near bank");
     if (!fight(kFarBank, false, 60)) return GaveUp("shooting over the river");
     if (!WalkTo(kRaftWait, 0.5f, 15)) return GaveUp("the edge of the lava");
     if (!waitFor(raftZ, kRaftAtNearBank + kRaftLead, false)) return GaveUp("the raft coming back");
     if (!WalkTo(marker("On the raft"), 0.6f, 6)) return GaveUp("stepping onto the raft");
-    if (!waitFor(raftZ, kRaftAtFarBank - kRaftLead, true)) return GaveUp("the raft reaching the far bank");
+    const bool landed = StepUntil(
+        [&] {
+            if (const Ref<Stats> foe = nearestFoe(kFarBank, false)) FireGlanceAt(aimAt(foe));
+            return raftZ() >= kRaftAtFarBank - kRaftLead;
+        },
+        40);
+    driver().SetMouseButton(MouseButton::Left, false);
+    if (!landed) return GaveUp("the raft reaching the far bank");
     if (!WalkTo(marker("Far bank"), 1, 10)) return GaveUp("stepping onto the far bank");
 
     // The far bank, whose guards leave their cover as the player lands.
