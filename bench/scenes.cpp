@@ -1,5 +1,7 @@
 #include "bench/scenes.h"
 
+#include <optional>
+
 #include "engine/base/lists.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
@@ -18,14 +20,33 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
-/// The body's centre at the crossroads of the first guided level, below its terrace of bunkers.
-constexpr Vec3 kGuidedCrossroads{0, 1.1f, 137};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
         driver.SetKey(key, down);
         driver.Step();
     }
+}
+
+void HoldFire(Driver& driver) {
+    driver.SetMouseButton(MouseButton::Left, true);
+}
+
+/// Once the hands take orders, the rifle comes up, the level's soldiers come to meet the player, and the player fires
+/// into them. Put somewhere, the player is first moved there (its body's centre) and stands through the fight.
+BenchScene Fight(std::string title, std::string scene, std::optional<Vec3> at = {}) {
+    return {std::move(title), std::move(scene),
+            [at](Driver& driver) {
+                for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+                const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
+                if (at && player) {
+                    player->hitPoints = kStandingHitPoints;
+                    if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(*at);
+                }
+                Press(driver, "2");
+                for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+            },
+            HoldFire};
 }
 
 }  // namespace
@@ -40,26 +61,15 @@ std::vector<BenchScene> BenchScenes() {
         {"Tutorial", "Tutorial"},
         {"Level1SniperDefence", "Level1SniperDefence"},
         {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
-        {"Level1 fight", "Level1",
-         // Once the hands take orders, the rifle comes up, the village's soldiers come to meet the player, and the
-         // player fires into them.
-         [](Driver& driver) {
-             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
-             driver.SetKey("2", true);
-             driver.Step();
-             driver.SetKey("2", false);
-             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
-         },
-         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
-        {"Level2Linear fight", "Level2Linear",
-         // The gate's guards come out to meet the player on the approach road, whose view runs north over the whole
-         // refinery, and the player fires into them.
-         [](Driver& driver) {
-             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
-             Press(driver, "2");
-             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
-         },
-         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        Fight("Level1 fight", "Level1"),
+        // The gate's guards come out on the approach road, whose view runs north over the whole refinery.
+        Fight("Level2Linear fight", "Level2Linear"),
+        // From the crossroads up at the terrace of bunkers, with the command post and its mast behind: the longest
+        // view down the valley, with its soldiers coming down the stairs.
+        Fight("Level1Linear terrace", "Level1Linear", Vec3{0, 1.1f, 137}),
+        // At the mouth of the great cavern, with the lava river and both its banks ahead, where the near bank's
+        // soldiers and spiders come at the rifle.
+        Fight("Level4 cavern fight", "Level4", Vec3{0, -12.9f, 100}),
         {"Horde wave 10", "Level1_Horde_Woods",
          // The manager is set to the last wave before it announces the first; the frames are measured from the moment
          // all its soldiers and helicopters are out, while the player fires back from the chapel.
@@ -75,20 +85,7 @@ std::vector<BenchScene> BenchScenes() {
                  driver.Step();
              }
          },
-         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
-        {"Level1Linear terrace", "Level1Linear",
-         // From the crossroads, the player fires up at the terrace of bunkers, with the command post and its mast
-         // behind: the longest view down the valley, with its soldiers coming down the stairs.
-         [](Driver& driver) {
-             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
-             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
-                 player->hitPoints = kStandingHitPoints;
-                 if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(kGuidedCrossroads);
-             }
-             Press(driver, "2");
-             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
-         },
-         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+         HoldFire},
         {"WeaponUpgrade", "WeaponUpgrade",
          // The focus goes along the strip and picks an entry far on, so the row slides all the while.
          [](Driver& driver) {

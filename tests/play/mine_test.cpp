@@ -1,0 +1,83 @@
+#include "engine/navigation/navigation.h"
+#include "engine/storage/store.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "tests/driver/campaign/campaign_pilot.h"
+
+namespace tessera {
+namespace {
+
+constexpr int kEnemies = 25;
+
+std::string Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+/// The fourth mission, the mine under the mountain, opened in the profile and entered by the menus.
+class MineTest : public CampaignPilot {
+protected:
+    void SetUp() override {
+        driver();
+        Store::SetInt("levelUnlocked4", 1);
+        PlayIntoMission(4, "Medium");
+    }
+
+    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
+
+    /// Fights and hazards put away, for the walks about the ground alone.
+    void Disarm() {
+        for (const std::string_view group : {"Enemies", "Barrels", "Ambushes"}) SceneRoot(group)->SetActive(false);
+        Step();
+    }
+};
+
+TEST_F(MineTest, ANewPlayerWinsTheMineOnMediumDownTheShaftPastTheStampAndOverTheLava) {
+    ASSERT_EQ(Scene(), "Level4");
+    ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);
+    EXPECT_TRUE(WinMine()) << The<EnemyManager>()->Children() << " enemies left near " << Where(position());
+}
+
+TEST_F(MineTest, EverythingPlacedCanBeWalkedToFromTheFootOfARide) {
+    // The lift and the raft carry no navigation mesh, so each stretch is walked from where a ride lets the player off.
+    const Vec3 feet[] = {Marker("Start"), Marker("Shaft foot"), Marker("Raft landing")};
+    struct Group {
+        std::string_view name;
+        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
+        float reach;
+    };
+    for (const Group& group : {Group{"Enemies", 1.5f},
+                               {"Barrels", 1.5f},
+                               {"Breakables", 1.5f},
+                               {"Ammo Pickups", 0.6f},
+                               {"Health Pickups", 1.5f}}) {
+        for (const Ref<Object>& spot : SceneRoot(group.name)->children()) {
+            const Vec3 there = spot->transform().position();
+            const bool reached = std::ranges::any_of(feet, [&](Vec3 from) {
+                const NavigationPath path = Navigation::FindPath(from, there);
+                return path.status == PathStatus::Complete && Length(path.corners.back() - there) < group.reach;
+            });
+            EXPECT_TRUE(reached) << spot->name() << " at " << Where(there);
+        }
+    }
+}
+
+struct Hazard {
+    std::string_view name;
+    Vec3 spot;
+};
+
+class MineHazardTest : public MineTest, public testing::WithParamInterface<Hazard> {};
+
+TEST_P(MineHazardTest, APlayerWhoStandsThereGoesDown) {
+    Disarm();
+    StandAt(GetParam().spot);
+    EXPECT_TRUE(StepUntil([&] { return SaveMeShown(); }, 5));
+}
+
+// Under the ore stamp, which falls within a few seconds; and in the lava, away from the raft's crossing.
+INSTANTIATE_TEST_SUITE_P(Hazards, MineHazardTest,
+                         testing::Values(Hazard{"UnderTheStamp", {0, -14, 88.5f}},
+                                         Hazard{"InTheLava", {-10, -14, 122.5f}}),
+                         [](const testing::TestParamInfo<Hazard>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tessera
