@@ -88,7 +88,11 @@ struct ShutMission {
 class ShutMissionTest : public LevelSelectTest, public testing::WithParamInterface<ShutMission> {
 protected:
     void SetUp() override {
-        if (GetParam().built) LevelSelectTest::SetUp();
+        if (GetParam().built) {
+            LevelSelectTest::SetUp();
+            return;
+        }
+        WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", "LevelSelect", "Level1"]})");
     }
 };
 

@@ -1,10 +1,133 @@
+#include "engine/navigation/navigation.h"
+#include "engine/scene/time.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/player/weapons/weapon_id.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {
+namespace {
 
-// Not built yet: the place has no way through.
+/// Each quay of the harbour is cut off from the next: an enemy counts as reachable when a walk ends this near it.
+constexpr float kWalkReach = 2;
+/// Looking this far up, in degrees, the climber goes up a ladder at full speed, and the swimmer stays at the surface.
+constexpr float kClimbingLookUp = 55;
+/// How far in front of a held crate the pilot stops, before the mole's wall.
+constexpr float kCrateHeldAhead = 1.6f;
+
+}  // namespace
+
+// The harbour is four quays, each cut off from the next, and the way from one to the next is the level's own: the
+// breach is swum and climbed out of by a ladder, the upper quay is reached by its ledge, and the mole by a crate
+// carried to its wall. On each quay the pilot fights whoever it can walk to or has in its sights.
 bool CampaignPilot::WinHarbour() {
-    return false;
+    const Ref<Object> route = SceneRoot("Route");
+    const auto marker = [&](std::string_view name) {
+        const Ref<Object> found = route ? route->FindChild(name) : Ref<Object>{};
+        if (!found) throw Error("the harbour has no marker {}", name);
+        return found->transform().position();
+    };
+    const auto reachable = [&](const Ref<Enemy>& enemy) {
+        const Vec3 there = enemy->position();
+        const NavigationPath path = Navigation::FindPath(feet(), there);
+        return path.status == PathStatus::Complete && !path.corners.empty() &&
+               Distance(path.corners.back(), there) < kWalkReach;
+    };
+    // The nearest enemy that can be walked to or shot from here.
+    const auto nearestOnThisQuay = [&] {
+        Ref<Enemy> nearest;
+        for (const Ref<Enemy>& enemy : Find::ByType<EnemyManager>()->Enemies()) {
+            if (!enemy || !enemy->object().activeInScene()) continue;
+            const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+            if (!InFiringReach(chest) && !reachable(enemy)) continue;
+            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
+                nearest = enemy;
+            }
+        }
+        return nearest;
+    };
+    const auto clearQuay = [&](float seconds) {
+        RestartProgress();
+        const bool cleared = StepUntil(
+            [&] {
+                if (SaveMeShown()) AnswerSaveMe("Continue");
+                const Ref<Enemy> enemy = nearestOnThisQuay();
+                if (!enemy) return true;
+                const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+                if (!InFiringReach(chest)) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    SteerToward(enemy->position());
+                    return false;
+                }
+                FireGlanceAt(chest);
+                return false;
+            },
+            seconds);
+        driver().SetMouseButton(MouseButton::Left, false);
+        KeyUp("W");
+        return cleared;
+    };
+    // Holds W toward that point, looking that many degrees up, until it comes true; then lets go.
+    const auto pushOn = [&](Vec3 toward, float lookUp, const std::function<bool()>& until, float seconds) {
+        const Vec3 ahead = Normalized(Flat(toward - eye().position()));
+        LookAt(eye().position() + ahead + kUp * std::tan(Radians(lookUp)));
+        KeyDown("W");
+        const bool done = StepUntil(until, seconds);
+        KeyUp("W");
+        return done;
+    };
+
+    // Off the broken end of the fish quay, across the water and up the ladder onto the warehouse quay.
+    const auto swimTheBreach = [&] {
+        if (!WalkTo(marker("Breach"), 0.8f)) return false;
+        const Vec3 ladder = marker("Ladder");
+        const Vec3 over = marker("Warehouses");
+        if (!pushOn(
+                ladder + kUp * 2.0f, kClimbingLookUp, [&] { return walker().climbing; }, 20))
+            return false;
+        const auto onTheQuay = [&] { return !walker().climbing && std::abs(feet().y - over.y) < 0.2f; };
+        if (!pushOn(over, kClimbingLookUp, onTheQuay, 20)) return false;
+        return WalkTo(over, 1, 10);
+    };
+    const auto climbTheLedge = [&] {
+        if (!WalkTo(marker("Under the ledge"), 0.6f)) return false;
+        const Vec3 top = marker("Upper quay");
+        if (!pushOn(
+                top, 0, [&] { return walker().climbing; }, 5))
+            return false;
+        return pushOn(
+            top, 0, [&] { return !walker().climbing && std::abs(feet().y - top.y) < 0.2f; }, 5);
+    };
+    // Carries the crate to the foot of the mole's wall, lets it down there, and walks up it.
+    const auto stepUpTheMole = [&] {
+        const Ref<Object> crate = SceneRoot("Crates")->FindChild("Crate 1");
+        if (!crate) return false;
+        const Vec3 step = marker("Crate");
+        const Vec3 from = crate->transform().position();
+        const Vec3 behind = from - Normalized(Flat(step - from)) * kCrateHeldAhead;
+        if (!WalkTo(Vec3(behind.x, step.y, behind.z), 0.4f)) return false;
+        LookAt(from);
+        KeyDown("Z");
+        StepSeconds(0.3f);
+        const bool carried = WalkTo(step - Vec3(0, 0, kCrateHeldAhead - 0.6f), 0.4f, 20);
+        LookAt(step + Vec3(0, 0.5f, 2));
+        StepSeconds(0.5f);
+        KeyUp("Z");
+        StepSeconds(1);
+        if (!carried) return false;
+        const Vec3 mole = marker("Mole");
+        return pushOn(
+            mole, 0, [&] { return std::abs(feet().y - mole.y) < 0.2f; }, 8);
+    };
+
+    Take(WeaponID::SwatRifle);
+    if (HasFatalFailure()) return false;
+    for (const auto& [fight, onward] : std::initializer_list<std::pair<float, std::function<bool()>>>{
+             {120, swimTheBreach}, {150, climbTheLedge}, {150, stepUpTheMole}}) {
+        if (!clearQuay(fight) || !onward()) return false;
+    }
+    if (!ClearRoster(200)) return false;
+    return StepUntil([&] { return Shows("Next"); }, 25);
 }
 
 }  // namespace tessera
