@@ -116,7 +116,7 @@ TEST_F(HarbourTest, TheLedgePullsThePlayerOntoTheUpperQuayAndIsArmedAgainFromBel
 }
 
 TEST_F(HarbourTest, TheMolesWallIsTooHighToWalkUpWithoutACrate) {
-    StandAt(Marker("Crate") - Vec3(0, 0, 1));
+    StandAt(Marker("Crate") - Vec3(0, 0, 1.5f));
     Push(Marker("Mole"), 0, 3);
     EXPECT_LT(feet(), Marker("Crate").y + 0.5f) << Where(position());
 }

@@ -12,8 +12,13 @@ namespace {
 constexpr float kWalkReach = 2;
 /// Looking this far up, in degrees, the climber goes up a ladder at full speed, and the swimmer stays at the surface.
 constexpr float kClimbingLookUp = 55;
-/// How far in front of a held crate the pilot stops, before the mole's wall.
-constexpr float kCrateHeldAhead = 1.6f;
+/// Below this many hit points, the pilot goes for the health packs on the quay that it has cleared.
+constexpr int kHurt = 75;
+constexpr int kHealthPacks = 2;
+/// How far from a crate the pilot takes hold of it.
+constexpr float kCrateHeldAhead = 1.8f;
+/// A dragged crate trails behind where it is held, and once the dragger stops, comes on about this far.
+constexpr float kCrateCatchesUp = 1;
 
 }  // namespace
 
@@ -67,12 +72,40 @@ bool CampaignPilot::WinHarbour() {
         KeyUp("W");
         return cleared;
     };
-    // Holds W toward that point, looking that many degrees up, until it comes true; then lets go.
+    // Walks to the health packs that lie on this quay, nearest first, while the player is hurt.
+    const auto healUp = [&] {
+        for (int pack = 0; pack < kHealthPacks && player().hitPoints < kHurt; ++pack) {
+            Ref<Object> nearest;
+            for (const Ref<Object>& health : SceneRoot("Health Pickups")->children()) {
+                if (!health || !health->activeInScene()) continue;
+                const Vec3 there = health->transform().position();
+                const NavigationPath path = Navigation::FindPath(feet(), there);
+                if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
+                if (!nearest || Distance(there, feet()) < Distance(nearest->transform().position(), feet())) {
+                    nearest = health;
+                }
+            }
+            if (!nearest || !WalkTo(nearest->transform().position(), 0.3f, 30)) return;
+            StepSeconds(0.5f);
+        }
+    };
+    // Holds W toward that point, looking that many degrees up, until it comes true; then lets go. It aims again at
+    // each glance, since hits knock the view aside.
     const auto pushOn = [&](Vec3 toward, float lookUp, const std::function<bool()>& until, float seconds) {
-        const Vec3 ahead = Normalized(Flat(toward - eye().position()));
-        LookAt(eye().position() + ahead + kUp * std::tan(Radians(lookUp)));
+        const auto aim = [&] {
+            const Vec3 ahead = Normalized(Flat(toward - eye().position()));
+            return eye().position() + ahead + kUp * std::tan(Radians(lookUp));
+        };
+        LookAt(aim());
         KeyDown("W");
-        const bool done = StepUntil(until, seconds);
+        const bool done = StepUntil(
+            [&] {
+                if (until()) return true;
+                TurnToward(aim(), 0.5f);
+                Step(kGlance);
+                return false;
+            },
+            seconds);
         KeyUp("W");
         return done;
     };
@@ -98,33 +131,44 @@ bool CampaignPilot::WinHarbour() {
         return pushOn(
             top, 0, [&] { return !walker().climbing && std::abs(feet().y - top.y) < 0.2f; }, 5);
     };
-    // Carries the crate to the foot of the mole's wall, lets it down there, and walks up it.
+    // Drags the crate along the foot of the mole's wall to where its parapet has fallen, walking backward so that the
+    // crate, which slips from the hands of a carrier who walks into it, trails in front; then walks up it.
     const auto stepUpTheMole = [&] {
         const Ref<Object> crate = SceneRoot("Crates")->FindChild("Crate 1");
         if (!crate) return false;
-        const Vec3 step = marker("Crate");
+        const Vec3 spot = marker("Crate");
         const Vec3 from = crate->transform().position();
-        const Vec3 behind = from - Normalized(Flat(step - from)) * kCrateHeldAhead;
-        if (!WalkTo(Vec3(behind.x, step.y, behind.z), 0.4f)) return false;
+        const Vec3 along = Normalized(Flat(spot - from));
+        const auto still = [&] { return Dot(Flat(spot - crate->transform().position()), along); };
+        if (!WalkTo(Vec3(from.x, spot.y, from.z) + along * kCrateHeldAhead, 0.3f)) return false;
         LookAt(from);
         KeyDown("Z");
         StepSeconds(0.3f);
-        const bool carried = WalkTo(step - Vec3(0, 0, kCrateHeldAhead - 0.6f), 0.4f, 20);
-        LookAt(step + Vec3(0, 0.5f, 2));
-        StepSeconds(0.5f);
+        bool dragged = walker().holdingObject;
+        if (dragged) {
+            KeyDown("S");
+            dragged = StepUntil([&] { return still() < kCrateCatchesUp || !walker().holdingObject; }, 15) &&
+                      walker().holdingObject;
+            KeyUp("S");
+            StepSeconds(1);
+        }
         KeyUp("Z");
         StepSeconds(1);
-        if (!carried) return false;
+        if (!dragged || std::abs(still()) > 1) return false;
         const Vec3 mole = marker("Mole");
+        const Vec3 below = crate->transform().position() - Vec3(0, 0, kCrateHeldAhead);
+        if (!WalkTo(Vec3(below.x, spot.y, below.z), 0.3f)) return false;
         return pushOn(
-            mole, 0, [&] { return std::abs(feet().y - mole.y) < 0.2f; }, 8);
+            Vec3(below.x, mole.y, mole.z), 0, [&] { return std::abs(feet().y - mole.y) < 0.2f; }, 8);
     };
 
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
     for (const auto& [fight, onward] : std::initializer_list<std::pair<float, std::function<bool()>>>{
              {120, swimTheBreach}, {150, climbTheLedge}, {150, stepUpTheMole}}) {
-        if (!clearQuay(fight) || !onward()) return false;
+        if (!clearQuay(fight)) return false;
+        healUp();
+        if (!onward()) return false;
     }
     if (!ClearRoster(200)) return false;
     return StepUntil([&] { return Shows("Next"); }, 25);
