@@ -12,6 +12,8 @@ namespace {
 /// first soldiers are in sight and firing.
 constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
+/// From the start of the harbour to the middle of its fish market, walking.
+constexpr int kFramesAlongTheMarket = 360;
 /// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
 constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
@@ -44,6 +46,17 @@ std::vector<BenchScene> BenchScenes() {
              driver.Step();
              driver.SetKey("2", false);
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level2 fight", "Level2",
+         // With the rifle up, the player walks north along the fish market toward the breach, where the whole harbour
+         // lies ahead up to the lighthouse, and fires into the soldiers who come to meet him.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             Press(driver, "2");
+             driver.SetKey("W", true);
+             for (int frame = 0; frame < kFramesAlongTheMarket; ++frame) driver.Step();
+             driver.SetKey("W", false);
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"Horde wave 10", "Level1_Horde_Woods",

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/assets/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -92,7 +94,9 @@ protected:
             LevelSelectTest::SetUp();
             return;
         }
+        // Mission 2 as it stood before it was built: listed nowhere, with no scene of its own.
         WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", "LevelSelect", "Level1"]})");
+        std::filesystem::remove(options.resourceFolder / "scenes" / "Level2.json");
     }
 };
 
