@@ -81,6 +81,15 @@ TEST_F(HarbourTest, EachQuayIsCutOffFromTheNextAndHoldsEverythingPlacedOnIt) {
     }
 }
 
+TEST_F(HarbourTest, LaddersLeadOutOfTheWaterOnlyOntoTheLowerQuays) {
+    // A ladder onto the upper quay or the mole would be a way round the ledge or the crate.
+    const float lower = Marker("Warehouses").y;
+    for (const Ref<Object>& ladder : SceneRoot("Ladders")->children()) {
+        const float top = ladder->Get<BoxCollider>()->bounds().max.y;
+        EXPECT_NEAR(top, lower + 1.2f, 0.1f) << ladder->name();
+    }
+}
+
 TEST_F(HarbourTest, ASwimmerInTheBreachGetsOutOnlyByTheLadder) {
     const Vec3 ladder = Marker("Ladder");
     // Off the fish quay's broken end, and into the water.
