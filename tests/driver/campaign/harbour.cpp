@@ -12,7 +12,7 @@ namespace {
 constexpr float kWalkReach = 2;
 /// Looking this far up, in degrees, the climber goes up a ladder at full speed, and the swimmer stays at the surface.
 constexpr float kClimbingLookUp = 55;
-/// Below this many hit points, the pilot goes for the health packs on the quay that it has cleared.
+/// Below this many hit points, the pilot goes for the health packs on the quay that it has cleared, up to so many.
 constexpr int kHurt = 75;
 constexpr int kHealthPacks = 2;
 /// How far from a crate the pilot takes hold of it.
@@ -24,7 +24,7 @@ constexpr float kCrateCatchesUp = 1;
 
 // The harbour is four quays, each cut off from the next, and the way from one to the next is the level's own: the
 // breach is swum and climbed out of by a ladder, the upper quay is reached by its ledge, and the mole by a crate
-// carried to its wall. On each quay the pilot fights whoever it can walk to or has in its sights.
+// dragged to its wall. On each quay the pilot fights whoever it can walk to or has in its sights.
 bool CampaignPilot::WinHarbour() {
     const Ref<Object> route = SceneRoot("Route");
     const auto marker = [&](std::string_view name) {
@@ -110,26 +110,23 @@ bool CampaignPilot::WinHarbour() {
         return done;
     };
 
+    const auto climbing = [&] { return walker().climbing; };
     // Off the broken end of the fish quay, across the water and up the ladder onto the warehouse quay.
     const auto swimTheBreach = [&] {
         if (!WalkTo(marker("Breach"), 0.8f)) return false;
         const Vec3 ladder = marker("Ladder");
         const Vec3 over = marker("Warehouses");
-        if (!pushOn(
-                ladder + kUp * 2.0f, kClimbingLookUp, [&] { return walker().climbing; }, 20))
-            return false;
         const auto onTheQuay = [&] { return !walker().climbing && std::abs(feet().y - over.y) < 0.2f; };
-        if (!pushOn(over, kClimbingLookUp, onTheQuay, 20)) return false;
+        if (!pushOn(ladder, kClimbingLookUp, climbing, 20) || !pushOn(over, kClimbingLookUp, onTheQuay, 20)) {
+            return false;
+        }
         return WalkTo(over, 1, 10);
     };
     const auto climbTheLedge = [&] {
         if (!WalkTo(marker("Under the ledge"), 0.6f)) return false;
         const Vec3 top = marker("Upper quay");
-        if (!pushOn(
-                top, 0, [&] { return walker().climbing; }, 5))
-            return false;
-        return pushOn(
-            top, 0, [&] { return !walker().climbing && std::abs(feet().y - top.y) < 0.2f; }, 5);
+        const auto onTop = [&] { return !walker().climbing && std::abs(feet().y - top.y) < 0.2f; };
+        return pushOn(top, 0, climbing, 5) && pushOn(top, 0, onTop, 5);
     };
     // Drags the crate along the foot of the mole's wall to where its parapet has fallen, walking backward so that the
     // crate, which slips from the hands of a carrier who walks into it, trails in front; then walks up it.
@@ -139,7 +136,8 @@ bool CampaignPilot::WinHarbour() {
         const Vec3 spot = marker("Crate");
         const Vec3 from = crate->transform().position();
         const Vec3 along = Normalized(Flat(spot - from));
-        const auto still = [&] { return Dot(Flat(spot - crate->transform().position()), along); };
+        // How far the crate still has to go.
+        const auto toGo = [&] { return Dot(Flat(spot - crate->transform().position()), along); };
         if (!WalkTo(Vec3(from.x, spot.y, from.z) + along * kCrateHeldAhead, 0.3f)) return false;
         LookAt(from);
         KeyDown("Z");
@@ -147,19 +145,18 @@ bool CampaignPilot::WinHarbour() {
         bool dragged = walker().holdingObject;
         if (dragged) {
             KeyDown("S");
-            dragged = StepUntil([&] { return still() < kCrateCatchesUp || !walker().holdingObject; }, 15) &&
+            dragged = StepUntil([&] { return toGo() < kCrateCatchesUp || !walker().holdingObject; }, 15) &&
                       walker().holdingObject;
             KeyUp("S");
             StepSeconds(1);
         }
         KeyUp("Z");
         StepSeconds(1);
-        if (!dragged || std::abs(still()) > 1) return false;
+        if (!dragged || std::abs(toGo()) > 1) return false;
         const Vec3 mole = marker("Mole");
         const Vec3 below = crate->transform().position() - Vec3(0, 0, kCrateHeldAhead);
-        if (!WalkTo(Vec3(below.x, spot.y, below.z), 0.3f)) return false;
-        return pushOn(
-            Vec3(below.x, mole.y, mole.z), 0, [&] { return std::abs(feet().y - mole.y) < 0.2f; }, 8);
+        const auto onTheMole = [&] { return std::abs(feet().y - mole.y) < 0.2f; };
+        return WalkTo(Vec3(below.x, spot.y, below.z), 0.3f) && pushOn(Vec3(below.x, mole.y, mole.z), 0, onTheMole, 8);
     };
 
     Take(WeaponID::SwatRifle);
