@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
+#include "game/services/analytics/level_analytics.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/campaign/campaign_pilot.h"
@@ -152,6 +153,7 @@ TEST_F(HarbourCampaignTest, ANewPlayerWinsTheHarbourOnMediumByWayOfItsWaterLadde
     const double start = Time::Exact();
     ASSERT_TRUE(WinHarbour()) << "stopped at " << Where(position());
     RecordProperty("gameSeconds", fmt::format("{:.0f}", Time::Exact() - start));
+    EXPECT_LE(The<LevelAnalytics>()->deathAds, 1) << "more than the free continue";
 }
 
 }  // namespace
