@@ -1,6 +1,7 @@
 #include "bench/scenes.h"
 
 #include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
@@ -19,6 +20,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// The body's centre at the crossroads of the first guided level, below its terrace of bunkers.
+constexpr Vec3 kGuidedCrossroads{0, 1.1f, 137};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -35,6 +38,8 @@ std::vector<BenchScene> BenchScenes() {
         {"Menu", "Menu"},
         {"Range", "Range"},
         {"Level1", "Level1"},
+        // From its start the whole yard is in view, with the soldiers on their step and the downs beyond.
+        {"Tutorial", "Tutorial"},
         {"Level1SniperDefence", "Level1SniperDefence"},
         {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
         {"Level1 fight", "Level1",
@@ -73,6 +78,19 @@ std::vector<BenchScene> BenchScenes() {
              for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
                  driver.Step();
              }
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level1Linear terrace", "Level1Linear",
+         // From the crossroads, the player fires up at the terrace of bunkers, with the command post and its mast
+         // behind: the longest view down the valley, with its soldiers coming down the stairs.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
+                 player->hitPoints = kStandingHitPoints;
+                 if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(kGuidedCrossroads);
+             }
+             Press(driver, "2");
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"WeaponUpgrade", "WeaponUpgrade",

@@ -1,6 +1,14 @@
 #include "tests/driver/campaign/campaign_pilot.h"
 
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
+
 namespace tessera {
+
+bool CampaignPilot::LoadedInto(std::string_view scene) {
+    return StepUntil([&] { return Scene() == scene; }, 10) &&
+           StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 10);
+}
 
 bool CampaignPilot::WinMission(int level) {
     switch (level) {

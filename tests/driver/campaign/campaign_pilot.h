@@ -10,6 +10,9 @@ namespace tessera {
 /// select after the tutorial. It may take the free continue.
 class CampaignPilot : public PilotTest {
 protected:
+    /// Whether that scene came, and its loading screen went, within a few seconds.
+    bool LoadedInto(std::string_view scene);
+
     /// The mission with that number, 1 to 6.
     bool WinMission(int level);
 
