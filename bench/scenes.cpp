@@ -15,6 +15,8 @@ namespace {
 /// first soldiers are in sight and firing.
 constexpr int kFramesToReady = 150;
 constexpr int kFramesToContact = 240;
+/// From the start of the harbour to the middle of its fish market, walking.
+constexpr int kFramesAlongTheMarket = 360;
 /// Entries of the shop's strip that the focus passes: the row then steps for about fifteen seconds.
 constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
@@ -70,6 +72,17 @@ std::vector<BenchScene> BenchScenes() {
         // At the mouth of the great cavern, with the lava river and both its banks ahead, where the near bank's
         // soldiers and spiders come at the rifle.
         Fight("Level4 cavern fight", "Level4", Vec3{0, -12.9f, 100}),
+        {"Level2 fight", "Level2",
+         // With the rifle up, the player walks north along the fish market toward the breach, where the whole harbour
+         // lies ahead up to the lighthouse, and fires into the soldiers who come to meet him.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             Press(driver, "2");
+             driver.SetKey("W", true);
+             for (int frame = 0; frame < kFramesAlongTheMarket; ++frame) driver.Step();
+             driver.SetKey("W", false);
+         },
+         HoldFire},
         {"Horde wave 10", "Level1_Horde_Woods",
          // The manager is set to the last wave before it announces the first; the frames are measured from the moment
          // all its soldiers and helicopters are out, while the player fires back from the chapel.

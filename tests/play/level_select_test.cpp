@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/assets/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -88,7 +90,13 @@ struct ShutMission {
 class ShutMissionTest : public LevelSelectTest, public testing::WithParamInterface<ShutMission> {
 protected:
     void SetUp() override {
-        if (GetParam().built) LevelSelectTest::SetUp();
+        if (GetParam().built) {
+            LevelSelectTest::SetUp();
+            return;
+        }
+        // Mission 2 as it stood before it was built: listed nowhere, with no scene of its own.
+        WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", "LevelSelect", "Level1"]})");
+        std::filesystem::remove(options.resourceFolder / "scenes" / "Level2.json");
     }
 };
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/files.h"
 #include "engine/host/application.h"
 #include "engine/storage/store.h"
@@ -271,6 +273,9 @@ TEST_F(ScreensTest, TheNextMissionsOfferChoosesAStoredDifficultyAndLoadsTheMissi
 }
 
 TEST_F(ScreensTest, AnOfferOfAMissionThatIsNotInTheGameWaitsRatherThanLoadNothing) {
+    // The second mission, as though it had not been built yet.
+    WriteResource("scenes/Level2.json", "");
+    std::filesystem::remove(options.resourceFolder / "scenes" / "Level2.json");
     Start("Level1Panels");
     The<UIDifficultySelection>()->Open();
     Step();

@@ -1,10 +1,201 @@
+#include "engine/navigation/navigation.h"
+#include "engine/scene/time.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/player/weapons/weapon_id.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {
+namespace {
 
-// Not built yet: the place has no way through.
+/// Each quay of the harbour is cut off from the next: an enemy counts as reachable when a walk ends this near it.
+constexpr float kWalkReach = 2;
+/// Looking this far up, in degrees, the climber goes up a ladder at full speed, and the swimmer stays at the surface.
+constexpr float kClimbingLookUp = 55;
+/// Soldiers farther than the pilot's usual reach, but in sight, are shot at from here on: snipers above the quay.
+constexpr float kLongShot = 45;
+/// Tries at each way on: a fall, a soldier in the way or a death can stop one.
+constexpr int kTries = 3;
+constexpr float kShortFight = 20;
+/// Below this many hit points, the pilot goes for the health packs on the quay that it has cleared, up to so many.
+constexpr int kHurt = 75;
+constexpr int kHealthPacks = 2;
+/// How far from a crate the pilot takes hold of it.
+constexpr float kCrateHeldAhead = 1.8f;
+/// A dragged crate trails behind where it is held, and once the dragger stops, comes on about this far.
+constexpr float kCrateCatchesUp = 1;
+
+}  // namespace
+
+// The harbour is four quays, each cut off from the next, and the way from one to the next is the level's own: the
+// breach is swum and climbed out of by a ladder, the upper quay is reached by its ledge, and the mole by a crate
+// dragged to its wall. On each quay the pilot fights whoever it can walk to or has in its sights.
 bool CampaignPilot::WinHarbour() {
-    return false;
+    const Ref<Object> route = SceneRoot("Route");
+    const auto marker = [&](std::string_view name) {
+        const Ref<Object> found = route ? route->FindChild(name) : Ref<Object>{};
+        if (!found) throw Error("the harbour has no marker {}", name);
+        return found->transform().position();
+    };
+    const auto reachable = [&](const Ref<Enemy>& enemy) {
+        const Vec3 there = enemy->position();
+        const NavigationPath path = Navigation::FindPath(feet(), there);
+        return path.status == PathStatus::Complete && !path.corners.empty() &&
+               Distance(path.corners.back(), there) < kWalkReach;
+    };
+    const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
+    const auto inReach = [&](Vec3 chest) { return InSight(chest) && Distance(chest, eye().position()) < kLongShot; };
+    // The nearest enemy that can be walked to or shot from here.
+    const auto nearestOnThisQuay = [&] {
+        Ref<Enemy> nearest;
+        for (const Ref<Enemy>& enemy : Find::ByType<EnemyManager>()->Enemies()) {
+            if (!enemy || !enemy->object().activeInScene()) continue;
+            if (!inReach(chestOf(enemy)) && !reachable(enemy)) continue;
+            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
+                nearest = enemy;
+            }
+        }
+        return nearest;
+    };
+    const auto clearQuay = [&](float seconds) {
+        RestartProgress();
+        const bool cleared = StepUntil(
+            [&] {
+                if (SaveMeShown()) AnswerSaveMe("Continue");
+                const Ref<Enemy> enemy = nearestOnThisQuay();
+                if (!enemy) return true;
+                const Vec3 chest = chestOf(enemy);
+                if (!inReach(chest)) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    SteerToward(enemy->position());
+                    return false;
+                }
+                FireGlanceAt(chest);
+                return false;
+            },
+            seconds);
+        driver().SetMouseButton(MouseButton::Left, false);
+        KeyUp("W");
+        return cleared;
+    };
+    // A walk that stops when the player falls.
+    const auto walkTo = [&](Vec3 goal, float within) {
+        return WalkTo(goal, within, 60, [&] { return SaveMeShown(); });
+    };
+    const auto standsOn = [&](Vec3 quay) {
+        return walker().grounded && !walker().inWater && std::abs(feet().y - quay.y) < 0.2f;
+    };
+    // Walks to the health packs that lie on this quay, nearest first, while the player is hurt.
+    const auto healUp = [&] {
+        for (int pack = 0; pack < kHealthPacks && player().hitPoints < kHurt; ++pack) {
+            Ref<Object> nearest;
+            for (const Ref<Object>& health : SceneRoot("Health Pickups")->children()) {
+                if (!health || !health->activeInScene()) continue;
+                const Vec3 there = health->transform().position();
+                const NavigationPath path = Navigation::FindPath(feet(), there);
+                if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
+                if (!nearest || Distance(there, feet()) < Distance(nearest->transform().position(), feet())) {
+                    nearest = health;
+                }
+            }
+            if (!nearest || !walkTo(nearest->transform().position(), 0.3f)) return;
+            StepSeconds(0.5f);
+        }
+    };
+    // Holds W toward that point, looking that many degrees up, until it comes true; then lets go. It aims again at
+    // each glance, since hits knock the view aside.
+    const auto pushOn = [&](Vec3 toward, float lookUp, const std::function<bool()>& until, float seconds) {
+        if (SaveMeShown()) return false;
+        const auto aim = [&] {
+            const Vec3 ahead = Normalized(Flat(toward - eye().position()));
+            return eye().position() + ahead + kUp * std::tan(Radians(lookUp));
+        };
+        LookAt(aim());
+        KeyDown("W");
+        const bool done = StepUntil(
+            [&] {
+                if (until() || SaveMeShown()) return true;
+                TurnToward(aim(), 0.5f);
+                Step(kGlance);
+                return false;
+            },
+            seconds);
+        KeyUp("W");
+        return done && until();
+    };
+
+    const auto climbing = [&] { return walker().climbing; };
+    // Off the broken end of the fish quay, across the water and up the ladder onto the warehouse quay.
+    const auto swimTheBreach = [&] {
+        const Vec3 ladder = marker("Ladder");
+        const Vec3 over = marker("Warehouses");
+        if (standsOn(over) && feet().z > ladder.z) return true;
+        if (!walker().inWater && !walkTo(marker("Breach"), 0.8f)) return false;
+        const auto onTheQuay = [&] { return !walker().climbing && std::abs(feet().y - over.y) < 0.2f; };
+        if (!pushOn(ladder, kClimbingLookUp, climbing, 20) || !pushOn(over, kClimbingLookUp, onTheQuay, 20)) {
+            return false;
+        }
+        return walkTo(over, 1);
+    };
+    const auto climbTheLedge = [&] {
+        const Vec3 top = marker("Upper quay");
+        if (standsOn(top)) return true;
+        if (!walkTo(marker("Under the ledge"), 0.6f)) return false;
+        const auto onTop = [&] { return !walker().climbing && std::abs(feet().y - top.y) < 0.2f; };
+        return pushOn(top, 0, climbing, 5) && pushOn(top, 0, onTop, 5);
+    };
+    // Drags the crate along the foot of the mole's wall to where its parapet has fallen, walking backward so that the
+    // crate, which slips from the hands of a carrier who walks into it, trails in front; then walks up it.
+    const auto stepUpTheMole = [&] {
+        const Ref<Object> crate = SceneRoot("Crates")->FindChild("Crate 1");
+        if (!crate) return false;
+        const Vec3 spot = marker("Crate");
+        const Vec3 mole = marker("Mole");
+        if (standsOn(mole)) return true;
+        const Vec3 from = crate->transform().position();
+        const Vec3 along = Normalized(Flat(spot - from));
+        // How far the crate still has to go.
+        const auto toGo = [&] { return Dot(Flat(spot - crate->transform().position()), along); };
+        bool dragged = std::abs(toGo()) <= 1;
+        if (!dragged) {
+            if (!walkTo(Vec3(from.x, spot.y, from.z) + along * kCrateHeldAhead, 0.3f)) return false;
+            LookAt(from);
+            KeyDown("Z");
+            StepSeconds(0.3f);
+            dragged = walker().holdingObject;
+        }
+        if (dragged && walker().holdingObject) {
+            KeyDown("S");
+            dragged = StepUntil([&] { return toGo() < kCrateCatchesUp || !walker().holdingObject; }, 15) &&
+                      walker().holdingObject;
+            KeyUp("S");
+            StepSeconds(1);
+        }
+        KeyUp("Z");
+        StepSeconds(1);
+        if (!dragged || std::abs(toGo()) > 1) return false;
+        const Vec3 below = crate->transform().position() - Vec3(0, 0, kCrateHeldAhead);
+        const auto onTheMole = [&] { return std::abs(feet().y - mole.y) < 0.2f; };
+        return walkTo(Vec3(below.x, spot.y, below.z), 0.3f) && pushOn(Vec3(below.x, mole.y, mole.z), 0, onTheMole, 8);
+    };
+
+    Take(WeaponID::SwatRifle);
+    if (HasFatalFailure()) return false;
+    for (const auto& [fight, onward] : std::initializer_list<std::pair<float, std::function<bool()>>>{
+             {120, swimTheBreach}, {150, climbTheLedge}, {150, stepUpTheMole}}) {
+        if (!clearQuay(fight)) return false;
+        healUp();
+        bool on = false;
+        for (int attempt = 0; attempt < kTries && !on; ++attempt) {
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+            on = onward();
+            // Whoever stands in the way or fires from above goes first.
+            if (!on) clearQuay(kShortFight);
+        }
+        if (!on) return false;
+    }
+    if (!ClearRoster(200)) return false;
+    return StepUntil([&] { return Shows("Next"); }, 25);
 }
 
 }  // namespace tessera
