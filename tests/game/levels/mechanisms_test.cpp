@@ -95,6 +95,19 @@ TEST_F(MechanismTest, AGateUnlocksOnceItsBreakableIsBrokenAndStopsCheckingWhenOp
     EXPECT_FALSE(gate->enabled());
 }
 
+TEST_F(MechanismTest, AGateStillUnlocksWhenItsBreakableHasRemovedItselfBeforeTheCheck) {
+    BuildDoorway(R"("openGate": {"trigger1": "/Crate", "animz": ".", "lockIndicator": "/Lamp", "checkTimer": 0.5})",
+                 R"({"name": "Crate", "components": {"BreakableObjectNew": {"hitPoints": 10}}},)");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    Step(2);
+    Find::ByName("Crate")->Get<BreakableObjectNew>()->ApplyDamage(10);
+    Step();
+    ASSERT_FALSE(Find::ByName("Crate")) << "it should be gone before the gate looks";
+    StepSeconds(0.6f);
+    EXPECT_EQ(LockColour(), (Color{0, 1, 0}));
+    EXPECT_TRUE(Opening());
+}
+
 TEST_F(MechanismTest, AnotherColliderInTheTriggerLeavesThePlayersPresenceAlone) {
     BuildDoorway(R"("doorOpen": {"Area": 1})");
     const Ref<PlayerTrigger> doorway = Find::ByName("Doorway")->Get<PlayerTrigger>();
