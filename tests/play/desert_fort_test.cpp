@@ -32,6 +32,13 @@ protected:
         Step();
     }
 
+    /// The names of the roster's enemies still standing.
+    std::string Left() {
+        std::string names;
+        for (const Ref<Object>& enemy : SceneRoot("Enemies")->children()) names += enemy->name() + "; ";
+        return names;
+    }
+
     Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
 
     /// Kills the soldiers of that area, as the player would.
@@ -53,26 +60,25 @@ TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumAndGoesOn) {
     ASSERT_EQ(Scene(), "Level3");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);
     const double started = Time::Exact();
-    ASSERT_TRUE(WinDesertFort()) << The<EnemyManager>()->Children() << " enemies left, the player at "
-                                 << Where(position());
+    ASSERT_TRUE(WinDesertFort()) << Left() << " left, the player at " << Where(position());
     RecordProperty("gameSeconds", std::to_string(Time::Exact() - started));
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST_F(DesertFortTest, EachDoorStaysShutUntilTheSoldiersOfItsAreaAreDead) {
+TEST_F(DesertFortTest, EachDoorStaysShutUntilTheSoldiersOfItsAreaAreDeadAndThenLetsThePlayerThrough) {
     EnterQuietly();
-    for (const auto& [door, doorway, area] :
-         {std::tuple{"Great gate", "Gateway", 1}, {"Inner door", "Inner doorway", 2}}) {
+    for (const auto& [door, before, beyond, area] : {std::tuple{"Great gate", "Before the gate", "Outer yard", 1},
+                                                     {"Inner door", "Before the inner door", "Court", 2}}) {
         SCOPED_TRACE(door);
         // The area's soldiers are hidden, not dead, and a door ignores hidden ones: bring them back first.
         for (const Ref<Object>& enemy : SceneRoot("Enemies")->children()) enemy->SetActive(true);
-        StepSeconds(1);
-        StandAt(ObjectNamed(doorway)->transform().position() - kUp);
+        StandAt(Marker(before));
         StepSeconds(2);
         EXPECT_LT(Swing(door), 1) << "it opened with its guards alive";
         Clear(area);
         StepSeconds(2);
         EXPECT_GT(Swing(door), 45) << "it stayed shut";
+        EXPECT_TRUE(WalkTo(Marker(beyond), 1, 20)) << "held up at " << Where(position());
     }
 }
 

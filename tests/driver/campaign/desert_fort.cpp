@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "engine/physics/collider.h"
+#include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -28,19 +31,37 @@ bool CampaignPilot::WinDesertFort() {
     const auto marker = [&](std::string_view name) {
         return ObjectNamed("Route")->FindChild(name)->transform().position();
     };
+    /// A soldier of the roster, while he is in it.
     const auto alive = [&](const std::string& name) -> Ref<Enemy> {
-        const Ref<Object> soldier = ObjectNamed(name);
-        return soldier ? soldier->Get<Enemy>() : nullptr;
+        const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
+        const Ref<Object> soldier = roster ? roster->object().FindChild(name) : nullptr;
+        return soldier && soldier->activeInScene() ? soldier->Get<Enemy>() : nullptr;
     };
     const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
+    /// The chest, or the head where only that shows over a parapet.
+    const auto aimAt = [&](const Ref<Enemy>& enemy) {
+        const Vec3 chest = chestOf(enemy);
+        return InSight(chest) ? chest : enemy->eyePointPosition();
+    };
     /// A soldier of the roster who is close and in sight, if any.
     const auto threat = [&]() -> Ref<Enemy> {
         const Ref<Enemy> nearest = NearestEnemy();
         if (!nearest || Distance(nearest->position(), position()) > kTooClose) return nullptr;
         return InSight(chestOf(nearest)) ? nearest : nullptr;
     };
+    /// Walks there, and takes the continue on the way if need be.
+    const auto walkTo = [&](Vec3 goal, float within, float seconds) {
+        for (int life = 0; life < 2; ++life) {
+            if (WalkTo(goal, within, seconds, [&] { return SaveMeShown(); })) return true;
+            if (!SaveMeShown()) return false;
+            AnswerSaveMe("Continue");
+        }
+        return false;
+    };
     /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach.
-    const auto fightThrough = [&](const std::vector<std::string>& group, float seconds) {
+    /// Those out of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
+    const auto fightThrough = [&](const std::vector<std::string>& group, float seconds,
+                                  std::optional<Vec3> vantage = std::nullopt) {
         RestartProgress();
         const bool cleared = StepUntil(
             [&] {
@@ -54,12 +75,19 @@ bool CampaignPilot::WinDesertFort() {
                 }
                 if (!target) return true;
                 if (const Ref<Enemy> close = threat()) target = close;
-                if (!InFiringReach(chestOf(target))) {
+                const Vec3 aim = aimAt(target);
+                if (!InFiringReach(aim)) {
                     driver().SetMouseButton(MouseButton::Left, false);
-                    SteerToward(target->position());
+                    if (!vantage) {
+                        SteerToward(target->position());
+                    } else if (Distance(Flat(feet()), Flat(*vantage)) > 1) {
+                        SteerToward(*vantage);
+                    } else {
+                        FireGlanceAt(aim, false);
+                    }
                     return false;
                 }
-                FireGlanceAt(chestOf(target));
+                FireGlanceAt(aim);
                 return false;
             },
             seconds);
@@ -67,22 +95,23 @@ bool CampaignPilot::WinDesertFort() {
         KeyUp("W");
         return cleared;
     };
-    /// Stands in the gap of the dune line and fires grenades at the tank while it is near and in sight.
+    /// Fires grenades at the tank while it is near and in sight, and goes to the gap of the dune line to find it.
     const auto fightTank = [&](float seconds) {
         const Vec3 gap = marker("Dune gap");
         RestartProgress();
         const bool destroyed = StepUntil(
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
-                const Ref<Object> tank = ObjectNamed("Tank");
+                const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
+                const Ref<Object> tank = roster ? roster->object().FindChild("Tank") : nullptr;
                 if (!tank || tank->Get<TankDamaged>()->health <= 0) return true;
                 if (const Ref<Enemy> close = threat()) {
                     FireGlanceAt(chestOf(close));
                     return false;
                 }
+                // Fired at wherever it shows, and otherwise sought from the gap.
                 const Vec3 hull = tank->Get<Collider>()->bounds().center();
-                if (Distance(Flat(feet()), Flat(gap)) > 1.5f || Distance(hull, position()) > kTankRange ||
-                    !InSight(hull)) {
+                if (Distance(hull, position()) > kTankRange || !InSight(hull)) {
                     driver().SetMouseButton(MouseButton::Left, false);
                     if (Distance(Flat(feet()), Flat(gap)) > 1)
                         SteerToward(gap);
@@ -90,7 +119,12 @@ bool CampaignPilot::WinDesertFort() {
                         Step(kGlance);
                     return false;
                 }
-                FireGlanceAt(hull);
+                // The launcher fires once for each press of the trigger.
+                KeyUp("W");
+                TurnToward(hull, 0.7f);
+                Step(kGlance);
+                Fire();
+                if (weapon().bulletsLeft <= 0) Press("R");
                 return false;
             },
             seconds);
@@ -101,17 +135,25 @@ bool CampaignPilot::WinDesertFort() {
 
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kOutside, 240)) return false;
-    if (!WalkTo(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
+    if (!walkTo(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
     StepSeconds(1);
     Take(WeaponID::GrenadeLauncher);
-    if (HasFatalFailure() || !WalkTo(marker("Gap cover"), 1, 40) || !fightTank(150)) return false;
+    if (HasFatalFailure() || !fightTank(150)) return false;
 
+    // A launcher still reloading keeps the hands busy.
+    StepSeconds(2);
     Take(WeaponID::SwatRifle);
-    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150)) return false;
+    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, marker("Below the walk"))) return false;
     // Through the great gate, which swings open as the player stands in the gateway, into the outer yard.
-    if (!WalkTo(marker("Outer yard"), 1.5f, 60)) return false;
+    // Before each door the walk only has to bring the player into its trigger, anywhere in it.
+    (void)walkTo(marker("Before the gate"), 1.5f, 60);
+    StepSeconds(2);
+    if (!walkTo(marker("Outer yard"), 1.5f, 60)) return false;
     if (!fightThrough(kOuterYard, 180)) return false;
-    if (!WalkTo(marker("Court"), 1.5f, 60)) return false;
+    // The same at the door to the court.
+    (void)walkTo(marker("Before the inner door"), 1.5f, 60);
+    StepSeconds(2);
+    // The court's soldiers come to the door as it opens, so the fight starts there.
     if (!ClearRoster(240)) return false;
     return StepUntil([&] { return Shows("Next"); }, 25);
 }

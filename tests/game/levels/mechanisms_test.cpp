@@ -42,6 +42,13 @@ protected:
                                  name, area));
     }
     static bool Opening() { return Find::ByName("Door")->Get<ClipPlayer>()->IsPlaying("doorOpenSample1"); }
+    /// With the player standing in the doorway all along, the clip runs once and then rests.
+    void ExpectOpensOnce() {
+        Step(2);
+        ASSERT_TRUE(Opening());
+        StepSeconds(2.5f);
+        EXPECT_FALSE(Opening()) << "it began again over the player";
+    }
 };
 
 TEST_F(MechanismTest, ADoorUnlocksWithinItsCheckOnceItsAreaIsClearAndOpensOnlyThen) {
@@ -106,6 +113,19 @@ TEST_F(MechanismTest, AGateStillUnlocksWhenItsBreakableHasRemovedItselfBeforeThe
     StepSeconds(0.6f);
     EXPECT_EQ(LockColour(), (Color{0, 1, 0}));
     EXPECT_TRUE(Opening());
+}
+
+TEST_F(MechanismTest, AnOpenedDoorIsNotSwungAgainWhileThePlayerWaitsInItsDoorway) {
+    BuildDoorway(R"("doorOpen": {"Area": 1})");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    ExpectOpensOnce();
+}
+
+TEST_F(MechanismTest, AnOpenedGateIsNotRaisedAgainWhileThePlayerWaitsUnderIt) {
+    BuildDoorway(R"("openGate": {"trigger1": "/Crate", "animz": "."})",
+                 R"({"name": "Crate", "components": {"BreakableObjectNew": {"broken": true}}},)");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    ExpectOpensOnce();
 }
 
 TEST_F(MechanismTest, AnotherColliderInTheTriggerLeavesThePlayersPresenceAlone) {
