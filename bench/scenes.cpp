@@ -1,6 +1,7 @@
 #include "bench/scenes.h"
 
 #include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
@@ -17,6 +18,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// The body's centre in the desert fort's dune gap, looking north at the great gate.
+constexpr Vec3 kFortGap{-5, 1.1f, 83};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -60,6 +63,18 @@ std::vector<BenchScene> BenchScenes() {
              for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
                  driver.Step();
              }
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level3 fight", "Level3",
+         // From the gap in the dune line, the whole fort and the flats before it are in view, with the tank coming on
+         // and the archers on the walk; the player fires at them.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
+                 player->Get<Rigidbody>()->MoveTo(kFortGap);
+                 player->hitPoints = kStandingHitPoints;
+             }
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"WeaponUpgrade", "WeaponUpgrade",

@@ -60,8 +60,10 @@ TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumAndGoesOn) {
     ASSERT_EQ(Scene(), "Level3");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);
     const double started = Time::Exact();
+    const int deaths = Store::GetInt("Deaths");
     ASSERT_TRUE(WinDesertFort()) << Left() << " left, the player at " << Where(position());
     RecordProperty("gameSeconds", std::to_string(Time::Exact() - started));
+    EXPECT_LE(Store::GetInt("Deaths") - deaths, 1) << "it went on past the free continue";
     EXPECT_TRUE(TakeErrors().empty());
 }
 
