@@ -18,15 +18,14 @@ const std::vector<std::string> kBeforeTheGate{"Archer 1", "Archer 2", "Gunner 3"
 const std::vector<std::string> kOuterYard{"Rifleman 5", "Rifleman 6", "Gunner 4", "Heavy 1"};
 /// Soldiers this near are shot first, whatever the pilot is after.
 constexpr float kTooClose = 16;
-/// The tank is fought from the dune line's gap, while it is this near.
+/// The tank is shot at while it is this near and in sight.
 constexpr float kTankRange = 60;
 
 }  // namespace
 
-// The fort is won in stages, as its doors allow: the outpost, the pass and the oasis with a rifle; the tank from the
-// dune line's gap with the grenade launcher from the oasis well, since rifles do not hurt it; the archers and the
-// gunner before the great gate, which then opens; the outer yard, whose clearing opens the door to the court; and the
-// court.
+// The fort is won in stages, as its doors allow: the outpost, the pass and the oasis with a rifle; the tank, wherever
+// it shows, with the grenade launcher from the oasis well, since rifles do not hurt it; the archers and the gunner
+// before the great gate, which then opens; the outer yard, whose clearing opens the door to the court; and the court.
 bool CampaignPilot::WinDesertFort() {
     const auto marker = [&](std::string_view name) {
         return ObjectNamed("Route")->FindChild(name)->transform().position();
