@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -20,6 +21,10 @@ const std::vector<std::string> kOuterYard{"Rifleman 5", "Rifleman 6", "Gunner 4"
 constexpr float kTooClose = 16;
 /// The tank is shot at while it is this near and in sight.
 constexpr float kTankRange = 60;
+/// Nearer than this, a grenade at the tank would hurt the player too.
+constexpr float kOwnBlast = 10;
+/// Health below which the pilot goes for a health pack between two fights.
+constexpr float kPatchUpBelow = 70;
 
 }  // namespace
 
@@ -56,6 +61,20 @@ bool CampaignPilot::WinDesertFort() {
             AnswerSaveMe("Continue");
         }
         return false;
+    };
+    /// Below that health, takes the nearest health pack still lying about before going on.
+    const auto patchUp = [&] {
+        if (player().hitPoints >= kPatchUpBelow) return;
+        Ref<Object> nearest;
+        for (const Ref<Object>& pack : SceneRoot("Health Pickups")->children()) {
+            const Vec3 there = pack->transform().position();
+            const NavigationPath path = Navigation::FindPath(feet(), there);
+            if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
+            if (!nearest || Distance(pack->transform().position(), position()) <
+                                Distance(nearest->transform().position(), position()))
+                nearest = pack;
+        }
+        if (nearest) (void)walkTo(nearest->transform().position(), 0.4f, 30);
     };
     /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach.
     /// Those out of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
@@ -118,9 +137,13 @@ bool CampaignPilot::WinDesertFort() {
                         Step(kGlance);
                     return false;
                 }
-                // The launcher fires once for each press of the trigger.
+                // The launcher fires once for each press of the trigger; too near, its own blast would hurt.
                 KeyUp("W");
                 TurnToward(hull, 0.7f);
+                if (Distance(hull, position()) < kOwnBlast) {
+                    Hold("S", kGlance / static_cast<float>(options.fps));
+                    return false;
+                }
                 Step(kGlance);
                 Fire();
                 if (weapon().bulletsLeft <= 0) Press("R");
@@ -134,6 +157,7 @@ bool CampaignPilot::WinDesertFort() {
 
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kOutside, 240)) return false;
+    patchUp();
     if (!walkTo(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
     StepSeconds(1);
     Take(WeaponID::GrenadeLauncher);
@@ -141,15 +165,18 @@ bool CampaignPilot::WinDesertFort() {
 
     // A launcher still reloading keeps the hands busy.
     StepSeconds(2);
+    patchUp();
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, marker("Below the walk"))) return false;
-    // Through the great gate, which swings open as the player stands in the gateway, into the outer yard.
+    // Through the great gate, which swings open as the player stands before it, into the outer yard.
     // Before each door the walk only has to bring the player into its trigger, anywhere in it.
+    // The yard's soldiers come out through the gateway as it opens, one or two at a time.
+    patchUp();
     (void)walkTo(marker("Before the gate"), 1.5f, 60);
     StepSeconds(2);
-    if (!walkTo(marker("Outer yard"), 1.5f, 60)) return false;
     if (!fightThrough(kOuterYard, 180)) return false;
     // The same at the door to the court.
+    patchUp();
     (void)walkTo(marker("Before the inner door"), 1.5f, 60);
     StepSeconds(2);
     // The court's soldiers come to the door as it opens, so the fight starts there.
