@@ -18,6 +18,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// The body's centre at the crossroads of the first guided level, below its terrace of bunkers.
+constexpr Vec3 kGuidedCrossroads{0, 1.1f, 137};
 /// The body's centre in the desert fort's dune gap, looking north at the great gate.
 constexpr Vec3 kFortGap{-5, 1.1f, 83};
 
@@ -36,6 +38,8 @@ std::vector<BenchScene> BenchScenes() {
         {"Menu", "Menu"},
         {"Range", "Range"},
         {"Level1", "Level1"},
+        // From its start the whole yard is in view, with the soldiers on their step and the downs beyond.
+        {"Tutorial", "Tutorial"},
         {"Level1SniperDefence", "Level1SniperDefence"},
         {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
         {"Level1 fight", "Level1",
@@ -65,14 +69,27 @@ std::vector<BenchScene> BenchScenes() {
              }
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level1Linear terrace", "Level1Linear",
+         // From the crossroads, the player fires up at the terrace of bunkers, with the command post and its mast
+         // behind: the longest view down the valley, with its soldiers coming down the stairs.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
+                 player->hitPoints = kStandingHitPoints;
+                 if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(kGuidedCrossroads);
+             }
+             Press(driver, "2");
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
         {"Level3 fight", "Level3",
          // From the gap in the dune line, the whole fort and the flats before it are in view, with the tank coming on
          // and the archers on the walk; the player fires at them.
          [](Driver& driver) {
              for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
              if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) {
-                 player->Get<Rigidbody>()->MoveTo(kFortGap);
                  player->hitPoints = kStandingHitPoints;
+                 if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(kFortGap);
              }
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },

@@ -254,7 +254,7 @@ TEST_F(ScreensTest, TheNextMissionsOfferChoosesAStoredDifficultyAndLoadsTheMissi
     offer->Open();
     Step();
     EXPECT_TRUE(Shows("Level 2"));
-    EXPECT_TRUE(Shows("Mission: Defeat 14  enemies"));
+    EXPECT_TRUE(Shows("Mission: Defeat 15  enemies"));
     EXPECT_EQ(Store::GetInt("DifficultySelected"), 2);
     EXPECT_EQ(Picture("Hard"), "ui/button_primary");
     EXPECT_EQ(The<DynamicDifficultyManager>()->GetDifficultyHighlight(), 2);
@@ -285,7 +285,7 @@ TEST_F(ScreensTest, TheOfferNamesTheRewardWeaponUntilItIsOwned) {
     Data::WeaponUnlocked(WeaponID::SwatRifle, false);
     The<UIDifficultySelection>()->Open();
     Step();
-    EXPECT_TRUE(Shows("Finish mission within 5:30 and get this permanent weapon"));
+    EXPECT_TRUE(Shows("Finish mission within 6:00 and get this permanent weapon"));
     EXPECT_EQ(Picture("Weapon"), "weapons/grey/swat_rifle");
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
-#include "game/levels/tutorial_manager.h"
+#include "game/levels/tutorial/tutorial_manager.h"
 #include "game/ui/shop/weapon_image_swap.h"
 #include "game/ui/visibility.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/scene_management.h"
 #include "game/core/scene_names.h"
 #include "game/levels/result/result_screen_controller.h"
-#include "game/levels/tutorial_manager.h"
+#include "game/levels/tutorial/tutorial_manager.h"
 #include "game/ui/panels/suit_upgrade.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/shell/ui_loading.h"

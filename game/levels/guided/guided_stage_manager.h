@@ -1,0 +1,79 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tessera {
+
+class AudioSource;
+class FPSPlayer;
+class UIGamePlay;
+class UIInformationManager;
+class UIManager;
+
+/// One hint object or a group of them, as a stage of a guided level lists it.
+class StageObjects {
+public:
+    StageObjects(const std::vector<Ref<Object>>& group) : objects_(group) {}
+    StageObjects(const Ref<Object>& object) : objects_(&object, 1) {}
+
+    std::span<const Ref<Object>> objects() const { return objects_; }
+
+private:
+    std::span<const Ref<Object>> objects_;
+};
+
+/// What the stage managers of the guided levels share. Each leads the player along a fixed route: it shows the hints
+/// of the current stage, waits for the stage's goal, then hides those hints, removes the stage's leftovers and shows
+/// the next hints. It does not end the level; the roster does that.
+class GuidedStageManager : public Component {
+public:
+    /// Game seconds from a stage's start (or the loading screen's closing) to the first test of its goal.
+    static constexpr float kGoalDelay = 3;
+    /// The stage clock stops here.
+    static constexpr float kClockLimit = 3.5f;
+
+    /// Game seconds since the last stage ended, at most `kClockLimit`.
+    float fTimer = 0;
+    Ref<FPSPlayer> player;
+    Ref<UIManager> UI;
+    Ref<UIGamePlay> gameplay;
+    Ref<UIInformationManager> infomngr;
+    /// The level's ambient sounds, silenced once the boss is dead.
+    std::vector<Ref<AudioSource>> LevelAmbience;
+    /// The canvas of the hint texts.
+    Ref<Object> TutorialCanvas;
+
+    static void Describe(Type<GuidedStageManager>& type);
+
+    /// Runs the handler of the current stage.
+    virtual void StateMachine() = 0;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    /// What the level shows or hides on its first frame, once the services are fetched.
+    virtual void Begin() {}
+    /// Runs in every frame once the loading screen is gone, before the stage clock moves.
+    virtual void ShowHud();
+
+    /// Hides the stage's hints, removes its leftovers and shows the next stage's hints, in that order, skipping what
+    /// is gone; then the stage clock starts again. The caller moves the stage on.
+    void EndStage(std::initializer_list<StageObjects> hidden, const std::vector<Ref<Object>>& removed,
+                  std::initializer_list<StageObjects> shown);
+    /// Switches off every ambient source that is still there.
+    void SilenceAmbience();
+    /// The HUD's frame of the enemy count.
+    void SetEnemyCounterShown(bool shown);
+
+private:
+    /// Whether the loading screen is still up, which holds the stages.
+    bool Loading() const;
+};
+
+}  // namespace tessera

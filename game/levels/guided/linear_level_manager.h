@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "game/levels/guided/guided_stage_manager.h"
+
+namespace tessera {
+
+class ClipPlayer;
+class PlayerTrigger;
+class Stats;
+
+/// Leads the player through the first guided level: take a gun, pick up ammunition, shoot, walk on, shoot the locks,
+/// take health, and at last the boss.
+class LinearLevelManager : public GuidedStageManager {
+public:
+    enum class TutorialStage {
+        Pickup,
+        PickupAmmo,
+        Shoot,
+        MoveTo,
+        Shoot2,
+        Unlock,
+        MoveTo2,
+        ShootHealth,
+        PickupHealth,
+        MoveTo3,
+        Shoot3,
+        MoveTo4,
+        ShootBoss,
+        Finished,
+    };
+
+    TutorialStage stage = TutorialStage::Pickup;
+
+    std::vector<Ref<Stats>> enemies;
+    std::vector<Ref<Stats>> enemies2;
+    std::vector<Ref<Stats>> enemiesHealth;
+    std::vector<Ref<Stats>> enemies3;
+    std::vector<Ref<Stats>> enemiesBoss;
+
+    Ref<Object> TutorialGun;
+    Ref<Object> PickupTutorial;
+    std::vector<Ref<Object>> GrabWeaponTutorial;
+    Ref<Object> ammoPickup;
+    Ref<Object> healthPickup;
+
+    std::vector<Ref<Object>> PickUpAmmoTutorial;
+    std::vector<Ref<Object>> ShootTutorial;
+    std::vector<Ref<Object>> ShootTutorialObjs;
+    std::vector<Ref<Object>> MoveToTutorial;
+    std::vector<Ref<Object>> MoveToTutorialObjs;
+    std::vector<Ref<Object>> ShootTutorial2;
+    std::vector<Ref<Object>> ShootTutorialObjs2;
+    std::vector<Ref<Object>> UnlockTutorial;
+    std::vector<Ref<Object>> UnlockTutorialObjs;
+    std::vector<Ref<Object>> MoveToTutorial2;
+    std::vector<Ref<Object>> MoveToTutorialObjs2;
+    std::vector<Ref<Object>> ShootTutorialHealth;
+    std::vector<Ref<Object>> ShootTutorialObjsHealth;
+    std::vector<Ref<Object>> PickupHealthTutorial;
+    std::vector<Ref<Object>> PickupHealthObjs;
+    std::vector<Ref<Object>> MoveToTutorial3;
+    std::vector<Ref<Object>> MoveToTutorialObjs3;
+    std::vector<Ref<Object>> ShootTutorial3;
+    std::vector<Ref<Object>> ShootTutorialObjs3;
+    std::vector<Ref<Object>> MoveToTutorial4;
+    std::vector<Ref<Object>> MoveToTutorialObjs4;
+    std::vector<Ref<Object>> ShootTutorialBoss;
+    std::vector<Ref<Object>> ShootTutorialObjsBoss;
+
+    Ref<PlayerTrigger> MoveToTutorialTrigger;
+    Ref<PlayerTrigger> MoveToTutorialTrigger2;
+    Ref<PlayerTrigger> MoveToTutorialTrigger3;
+    Ref<PlayerTrigger> MoveToTutorialTrigger4;
+    /// Plays when the locks' stage begins.
+    Ref<ClipPlayer> Unlockanim;
+
+    static void Describe(Type<LinearLevelManager>& type);
+
+    void StateMachine() override;
+    void NextStage();
+
+    bool EnemiesDied() const;
+    bool EnemiesDied2() const;
+    bool EnemiesDiedHealth() const;
+    bool EnemiesDied3() const;
+    bool EnemiesDiedBoss() const;
+    bool LocksDied() const;
+
+private:
+    void Begin() override;
+    void OnDisable() override;
+
+    /// Whether the gun in hand is a real one: a knife or a single-shot weapon does not count.
+    bool HoldsGun() const;
+    void Advance() { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
+};
+
+}  // namespace tessera
