@@ -71,6 +71,9 @@ std::vector<BenchScene> BenchScenes() {
         Fight("Level1Linear terrace", "Level1Linear", Vec3{0, 1.1f, 137}),
         // At the mouth of the great cavern, with the lava river and both its banks ahead, where the near bank's
         // soldiers and spiders come at the rifle.
+        // From the gap in the dune line, the whole fort and the flats before it are in view, with the tank coming on
+        // and the archers on the walk.
+        Fight("Level3 fight", "Level3", Vec3{-5, 1.1f, 83}),
         Fight("Level4 cavern fight", "Level4", Vec3{0, -12.9f, 100}),
         {"Level2 fight", "Level2",
          // With the rifle up, the player walks north along the fish market toward the breach, where the whole harbour

@@ -44,7 +44,7 @@ void doorOpen::Describe(Type<doorOpen>& type) {
         .Field("lockIndicator", &doorOpen::lockIndicator)
         .Field("unlocked", &doorOpen::unlocked)
         .Field("DoorTrigger", &doorOpen::DoorTrigger);
-    type.State("played", &doorOpen::played);
+    type.State("played", &doorOpen::played).State("opened", &doorOpen::opened);
     type.Method("OpenDoor", &doorOpen::OpenDoor).Method("CheckEnemies", &doorOpen::CheckEnemies);
 }
 TESSERA_CLASS(doorOpen);
@@ -78,7 +78,8 @@ void doorOpen::CheckEnemies() {
 }
 
 void doorOpen::OpenDoor() {
-    if (anim) anim->Play(kOpenClip);
+    if (!anim || std::exchange(opened, true)) return;
+    anim->Play(kOpenClip);
 }
 
 void openGate::Describe(Type<openGate>& type) {
@@ -88,7 +89,7 @@ void openGate::Describe(Type<openGate>& type) {
         .Field("lockIndicator", &openGate::lockIndicator)
         .Field("unlocked", &openGate::unlocked)
         .Field("checkTimer", &openGate::checkTimer);
-    type.State("timer", &openGate::timer).State("played", &openGate::played);
+    type.State("timer", &openGate::timer).State("played", &openGate::played).State("opened", &openGate::opened);
     type.Method("OpenDoor", &openGate::OpenDoor).Method("CheckLocked", &openGate::CheckLocked);
 }
 TESSERA_CLASS(openGate);
@@ -107,14 +108,15 @@ void openGate::OnFrame() {
 }
 
 void openGate::CheckLocked() {
-    if (!trigger1 || !trigger1->broken) return;
+    // A broken object often removes itself before the next check; its flag outlives it.
+    if (!trigger1.assigned() || !trigger1->broken) return;
     ShowLock(lockIndicator, true);
     unlocked = true;
     PlayUnlock(player, successSound, played);
 }
 
 void openGate::OpenDoor() {
-    if (animz) animz->Play(kOpenClip);
+    if (animz && !std::exchange(opened, true)) animz->Play(kOpenClip);
     SetEnabled(false);
 }
 

@@ -40,6 +40,8 @@ private:
     void OnFrame() override;
 
     bool played = false;
+    /// Its clip has been started: played again once over, it would swing shut and open anew under the player.
+    bool opened = false;
     Ref<ClipPlayer> anim;
     std::vector<Ref<EnemyAreaID>> enemiesInArea;
     Ref<FPSPlayer> player;
@@ -66,6 +68,8 @@ private:
 
     float timer = 0;
     bool played = false;
+    /// As on `doorOpen`: the bars rise once and stay up.
+    bool opened = false;
     Ref<FPSPlayer> player;
 };
 

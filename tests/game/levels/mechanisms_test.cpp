@@ -42,6 +42,13 @@ protected:
                                  name, area));
     }
     static bool Opening() { return Find::ByName("Door")->Get<ClipPlayer>()->IsPlaying("doorOpenSample1"); }
+    /// With the player standing in the doorway all along, the clip runs once and then rests.
+    void ExpectOpensOnce() {
+        Step(2);
+        ASSERT_TRUE(Opening());
+        StepSeconds(2.5f);
+        EXPECT_FALSE(Opening()) << "it began again over the player";
+    }
 };
 
 TEST_F(MechanismTest, ADoorUnlocksWithinItsCheckOnceItsAreaIsClearAndOpensOnlyThen) {
@@ -93,6 +100,32 @@ TEST_F(MechanismTest, AGateUnlocksOnceItsBreakableIsBrokenAndStopsCheckingWhenOp
     EXPECT_EQ(LockColour(), (Color{0, 1, 0}));
     EXPECT_TRUE(Opening());
     EXPECT_FALSE(gate->enabled());
+}
+
+TEST_F(MechanismTest, AGateStillUnlocksWhenItsBreakableHasRemovedItselfBeforeTheCheck) {
+    BuildDoorway(R"("openGate": {"trigger1": "/Crate", "animz": ".", "lockIndicator": "/Lamp", "checkTimer": 0.5})",
+                 R"({"name": "Crate", "components": {"BreakableObjectNew": {"hitPoints": 10}}},)");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    Step(2);
+    Find::ByName("Crate")->Get<BreakableObjectNew>()->ApplyDamage(10);
+    Step();
+    ASSERT_FALSE(Find::ByName("Crate")) << "it should be gone before the gate looks";
+    StepSeconds(0.6f);
+    EXPECT_EQ(LockColour(), (Color{0, 1, 0}));
+    EXPECT_TRUE(Opening());
+}
+
+TEST_F(MechanismTest, AnOpenedDoorIsNotSwungAgainWhileThePlayerWaitsInItsDoorway) {
+    BuildDoorway(R"("doorOpen": {"Area": 1})");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    ExpectOpensOnce();
+}
+
+TEST_F(MechanismTest, AnOpenedGateIsNotRaisedAgainWhileThePlayerWaitsUnderIt) {
+    BuildDoorway(R"("openGate": {"trigger1": "/Crate", "animz": "."})",
+                 R"({"name": "Crate", "components": {"BreakableObjectNew": {"broken": true}}},)");
+    Build(Walker("Player", "Player", {0, 0, 0}));
+    ExpectOpensOnce();
 }
 
 TEST_F(MechanismTest, AnotherColliderInTheTriggerLeavesThePlayersPresenceAlone) {
