@@ -22,6 +22,11 @@ protected:
     bool WinDesertFort();
     bool WinMine();
     bool WinSnowBase();
+    /// Takes the snow base's armour suit, once hurt, and answers its panel.
+    bool TakeSuit();
+    /// Fires at the gunship's hull while it is in sight, and goes out to meet it while it is not. Whether it fell in
+    /// that many seconds.
+    bool ShootDownGunship(float seconds);
     bool WinCitadel();
     bool WinFirstGuidedLevel();
     bool WinSecondGuidedLevel();
