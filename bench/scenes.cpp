@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
+#include "engine/physics/rigidbody.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
@@ -17,6 +18,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// The body's centre, just inside the snow base's outer gate, where the most of its yards is in view.
+constexpr Vec3 kInsideTheOuterGate{0, 1.1f, 44};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -43,6 +46,18 @@ std::vector<BenchScene> BenchScenes() {
              driver.SetKey("2", true);
              driver.Step();
              driver.SetKey("2", false);
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level5 fight", "Level5",
+         // The player stands inside the snow base's outer gate, facing the barracks yard with the inner gate, the
+         // command yard and the radar beyond, and fires into the soldiers who come out to meet him.
+         [](Driver& driver) {
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
+             if (!player) return;
+             player->hitPoints = kStandingHitPoints;
+             player->Get<Rigidbody>()->MoveTo(kInsideTheOuterGate);
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
