@@ -1,9 +1,9 @@
 #include "bench/scenes.h"
 
 #include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
-#include "engine/physics/rigidbody.h"
 #include "game/player/fps_player.h"
 
 namespace tessera {
