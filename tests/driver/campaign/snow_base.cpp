@@ -17,8 +17,8 @@ constexpr float kGunshipSeconds = 240;
 
 }  // namespace
 
-// The rifle through the yards; then the hangar's rounds, the suit once the gunship's fire has drawn blood, and the
-// laser cannon and the tommy gun, which cannot aim for a head and so hurt it.
+// The rifle up the road through the yards; then the hangar's rounds and first aid, the suit and its panel, and the
+// laser cannon and the tommy gun, which cannot aim for a head and so hurt the gunship.
 bool CampaignPilot::WinSnowBase() {
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
