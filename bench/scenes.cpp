@@ -75,6 +75,9 @@ std::vector<BenchScene> BenchScenes() {
         // and the archers on the walk.
         Fight("Level3 fight", "Level3", Vec3{-5, 1.1f, 83}),
         Fight("Level4 cavern fight", "Level4", Vec3{0, -12.9f, 100}),
+        // Inside the snow base's outer gate, facing the barracks yard with the inner gate, the command yard and the
+        // radar beyond.
+        Fight("Level5 fight", "Level5", Vec3{0, 1.1f, 44}),
         {"Level2 fight", "Level2",
          // With the rifle up, the player walks north along the fish market toward the breach, where the whole harbour
          // lies ahead up to the lighthouse, and fires into the soldiers who come to meet him.

@@ -22,6 +22,15 @@ protected:
     bool WinDesertFort();
     bool WinMine();
     bool WinSnowBase();
+    /// Walks there, taking the continue if the player falls on the way. Whether it got there.
+    bool WalkUnderFire(Vec3 goal, float within);
+    /// Fights up the snow base's road until no soldier of its roster is left.
+    bool ClearYards();
+    /// Takes the snow base's armour suit, once hurt, and answers its panel.
+    bool TakeSuit();
+    /// Fires at the gunship's hull while it is in sight, and goes out to meet it while it is not. Whether it fell in
+    /// that many seconds.
+    bool ShootDownGunship(float seconds);
     bool WinCitadel();
     bool WinFirstGuidedLevel();
     bool WinSecondGuidedLevel();

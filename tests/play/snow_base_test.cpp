@@ -1,0 +1,73 @@
+#include "engine/navigation/navigation.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/player/movement/fps_rigid_body_walker.h"
+#include "tests/driver/campaign/campaign_pilot.h"
+
+namespace tessera {
+namespace {
+
+std::string Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+/// A new player in the fifth mission, the snow base, who gets there from the splash by the menus.
+class SnowBaseTest : public CampaignPilot {
+protected:
+    static constexpr int kEnemies = 30;
+
+    void EnterTheBase() {
+        driver();
+        Store::SetInt("levelUnlocked5", 1);
+        PlayIntoMission(5, "Medium");
+        ASSERT_EQ(Scene(), "Level5");
+    }
+    int EnemiesLeft() { return The<EnemyManager>()->Children(); }
+    Vec3 Marker(std::string_view path) {
+        const Ref<Object> marker = ObjectNamed("Route")->FindChild(path);
+        if (!marker) throw Error("there is no marker {}", path);
+        return marker->transform().position();
+    }
+};
+
+TEST_F(SnowBaseTest, ANewPlayerFightsThroughTheYardsTakesTheSuitAndShootsDownTheGunship) {
+    EnterTheBase();
+    ASSERT_EQ(EnemiesLeft(), kEnemies) << "the gunship counts among them";
+    const float walkSpeed = walker().walkSpeed;
+    ASSERT_TRUE(WinSnowBase()) << EnemiesLeft() << " enemies left, the player at " << Where(position());
+    EXPECT_GT(walker().walkSpeed, walkSpeed) << "the suit's legs";
+    EXPECT_FALSE(SceneRoot("Suit")) << "the suit was taken";
+}
+
+TEST_F(SnowBaseTest, EverythingPlacedCanBeWalkedToFromTheStart) {
+    EnterTheBase();
+    struct Group {
+        std::string_view name;
+        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
+        float reach;
+    };
+    const Vec3 start = Marker("Start");
+    for (const Group& group : {Group{"Enemies", 1.5f},
+                               {"Barrels", 1.5f},
+                               {"Breakables", 1.5f},
+                               {"Ammo Pickups", 0.6f},
+                               {"Health Pickups", 1.5f}}) {
+        const Ref<Object> parent = SceneRoot(group.name);
+        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
+        for (const Ref<Object>& spot : parent->children()) {
+            // The gunship is up and away by now: its points stand on its pad.
+            const Vec3 there = spot->name() == "NPC-Helicopter" ? SceneRoot("Helicopter points")->transform().position()
+                                                                : spot->transform().position();
+            const NavigationPath path = Navigation::FindPath(start, there);
+            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
+            EXPECT_LT(Length(path.corners.back() - there), group.reach)
+                << spot->name() << " ends at " << Where(path.corners.back());
+        }
+    }
+    for (const std::string_view aside : {"Warm hut", "Radar stairs"}) {
+        const NavigationPath path = Navigation::FindPath(start, Marker(aside));
+        EXPECT_EQ(path.status, PathStatus::Complete) << aside;
+    }
+}
+
+}  // namespace
+}  // namespace tessera
