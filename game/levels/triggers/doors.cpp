@@ -107,7 +107,8 @@ void openGate::OnFrame() {
 }
 
 void openGate::CheckLocked() {
-    if (!trigger1 || !trigger1->broken) return;
+    // A broken object often removes itself before the next check; its flag outlives it.
+    if (!trigger1.assigned() || !trigger1->broken) return;
     ShowLock(lockIndicator, true);
     unlocked = true;
     PlayUnlock(player, successSound, played);
