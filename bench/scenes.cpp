@@ -1,6 +1,7 @@
 #include "bench/scenes.h"
 
 #include "engine/base/lists.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/player/fps_player.h"
@@ -17,6 +18,8 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+/// Inside the citadel's inner gate, looking up the court to the keep.
+constexpr Vec3 kCitadelCourt{0.5f, 1.1f, 106};
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -43,6 +46,20 @@ std::vector<BenchScene> BenchScenes() {
              driver.SetKey("2", true);
              driver.Step();
              driver.SetKey("2", false);
+             for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+         },
+         [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
+        {"Level6 court", "Level6",
+         // The player stands in the citadel's court under the keep, laser in hand, where the tank and the gunship come
+         // at him, and fires at them.
+         [](Driver& driver) {
+             driver.Step();
+             const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
+             if (!player) return;
+             player->hitPoints = kStandingHitPoints;
+             player->Get<Rigidbody>()->MoveTo(kCitadelCourt);
+             for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             Press(driver, "6");
              for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
          },
          [](Driver& driver) { driver.SetMouseButton(MouseButton::Left, true); }},
