@@ -34,18 +34,19 @@ void HoldFire(Driver& driver) {
     driver.SetMouseButton(MouseButton::Left, true);
 }
 
-/// Once the hands take orders, the rifle comes up, the level's soldiers come to meet the player, and the player fires
-/// into them. Put somewhere, the player is first moved there (its body's centre) and stands through the fight.
-BenchScene Fight(std::string title, std::string scene, std::optional<Vec3> at = {}) {
+/// Once the hands take orders, the weapon of that key comes up (the rifle, unless said), the level's soldiers come to
+/// meet the player, and the player fires into them. Put somewhere, the player is first moved there (its body's centre)
+/// and stands through the fight.
+BenchScene Fight(std::string title, std::string scene, std::optional<Vec3> at = {}, std::string weaponKey = "2") {
     return {std::move(title), std::move(scene),
-            [at](Driver& driver) {
+            [at, weaponKey](Driver& driver) {
                 for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
                 const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
                 if (at && player) {
                     player->hitPoints = kStandingHitPoints;
                     if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(*at);
                 }
-                Press(driver, "2");
+                Press(driver, weaponKey);
                 for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
             },
             HoldFire};
@@ -78,6 +79,8 @@ std::vector<BenchScene> BenchScenes() {
         // Inside the snow base's outer gate, facing the barracks yard with the inner gate, the command yard and the
         // radar beyond.
         Fight("Level5 fight", "Level5", Vec3{0, 1.1f, 44}),
+        // In the citadel's court under the keep, laser in hand, where the tank and the gunship come at the player.
+        Fight("Level6 court", "Level6", Vec3{0.5f, 1.1f, 106}, "6"),
         {"Level2 fight", "Level2",
          // With the rifle up, the player walks north along the fish market toward the breach, where the whole harbour
          // lies ahead up to the lighthouse, and fires into the soldiers who come to meet him.

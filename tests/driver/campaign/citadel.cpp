@@ -1,10 +1,225 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "game/enemies/framework/enemy.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/enemies/framework/stats.h"
+#include "game/enemies/spider/spiderbot_controller.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/weapons/weapon.h"
+#include "game/player/weapons/weapon_id.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {
+namespace {
 
-// Not built yet: the place has no way through.
+/// The town's bank of the moat, the inner wall and the court's middle, along the road.
+constexpr float kMoatBank = 45;
+constexpr float kInnerWall = 100;
+/// Where the pilot stands to shoot the windlass, and before the portcullis and the inner door.
+constexpr Vec3 kWindlassShot{0.5f, 0, 49};
+constexpr Vec3 kBeforePortcullis{0.5f, 0, 55};
+constexpr Vec3 kBeforeInnerDoor{0.5f, 0, 98.3f};
+constexpr Vec3 kInCourt{0.5f, 0, 108};
+/// The vehicles are shot from about this near, where the laser reaches them surely.
+constexpr float kVehicleRange = 30;
+/// Below this the pilot breaks off to fetch the nearest health within this reach, as a careful player does.
+constexpr float kLowHealth = 55;
+constexpr float kHealthReach = 40;
+/// A spider bot running in this near is shot before anything else: it bursts on the player.
+constexpr float kSpiderDanger = 16;
+
+}  // namespace
+
+// The citadel is taken in four fights, each behind the last: the burnt town, the outer yard and its walls once the
+// portcullis is up, the court once the inner door opens, and last the tank and the gunship, with the laser.
 bool CampaignPilot::WinCitadel() {
-    return false;
+    const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
+    if (!roster) return false;
+
+    // What the pilot aims at on a soldier or a spider bot of the roster; nothing for the vehicles.
+    const auto aimPoint = [](const Ref<Object>& member) -> std::optional<Vec3> {
+        if (const Ref<Enemy> enemy = member->Get<Enemy>()) return enemy->eyePointPosition() - kUp * kChestBelowEyes;
+        if (member->Get<SpiderbotController>()) return member->transform().position() + kUp * 0.4f;
+        return std::nullopt;
+    };
+    // The nearest soldier or spider bot still standing whose post and aim point pass the test.
+    const auto nearest = [&](const std::function<bool(Vec3 post, Vec3 aim)>& where) {
+        Ref<Object> best;
+        for (const Ref<Object>& member : roster->object().children()) {
+            const Ref<Stats> stats = member->Get<Stats>();
+            const std::optional<Vec3> aim = aimPoint(member);
+            if (!member->activeInScene() || !stats || !stats->Alive() || !aim) continue;
+            if (!where(member->transform().position(), *aim)) continue;
+            if (!best || Distance(member->transform().position(), position()) <
+                             Distance(best->transform().position(), position())) {
+                best = member;
+            }
+        }
+        return best;
+    };
+    // The health packs left, and the shrine's spring while it lasts.
+    const auto nearestHealth = [&]() -> Ref<Object> {
+        std::vector<Ref<Object>> spots;
+        if (const Ref<Object> packs = SceneRoot("Health Pickups")) spots = packs->children();
+        if (const Ref<Object> spring = ObjectNamed("Spring")) spots.push_back(spring);
+        Ref<Object> best;
+        for (const Ref<Object>& spot : spots) {
+            if (!spot || !spot->activeInScene()) continue;
+            const float away = Distance(Flat(spot->transform().position()), Flat(feet()));
+            if (away > kHealthReach || std::abs(spot->transform().position().y - feet().y) > 1) continue;
+            if (!best || away < Distance(Flat(best->transform().position()), Flat(feet()))) best = spot;
+        }
+        return best;
+    };
+    const auto healWhenLow = [&] {
+        if (player().hitPoints >= kLowHealth) return;
+        const Ref<Object> health = nearestHealth();
+        if (!health) return;
+        driver().SetMouseButton(MouseButton::Left, false);
+        const float before = player().hitPoints;
+        (void)WalkTo(health->transform().position(), 0.4f, 15, [&] { return player().hitPoints > before || !health; });
+        // The spring heals while the player stands in it.
+        (void)StepUntil([&] { return !health || player().hitPoints >= kLowHealth + 20 || SaveMeShown(); }, 8);
+        RestartProgress();
+    };
+    const auto spiderNear = [&] {
+        return nearest(
+            [&](Vec3 post, Vec3 aim) { return Distance(post, position()) < kSpiderDanger && InFiringReach(aim); });
+    };
+    // Fights the nearest of those until none is left, as ClearRoster does.
+    const auto clear = [&](const std::function<bool(Vec3 post)>& where, float seconds) {
+        RestartProgress();
+        const bool cleared = StepUntil(
+            [&] {
+                if (SaveMeShown()) AnswerSaveMe("Continue");
+                healWhenLow();
+                if (const Ref<Object> spider = spiderNear(); spider && spider->Get<SpiderbotController>()) {
+                    FireGlanceAt(*aimPoint(spider));
+                    return false;
+                }
+                const Ref<Object> target = nearest([&](Vec3 post, Vec3) { return where(post); });
+                if (!target) return true;
+                const Vec3 aim = *aimPoint(target);
+                if (!InFiringReach(aim)) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    SteerToward(target->transform().position());
+                    return false;
+                }
+                FireGlanceAt(aim);
+                return false;
+            },
+            seconds);
+        driver().SetMouseButton(MouseButton::Left, false);
+        KeyUp("W");
+        return cleared;
+    };
+    // Stands still for a while and shoots what it sees, and lets the others be.
+    const auto shootFromHere = [&](float seconds) {
+        (void)StepUntil(
+            [&] {
+                if (SaveMeShown()) AnswerSaveMe("Continue");
+                healWhenLow();
+                const Ref<Object> target = nearest([&](Vec3, Vec3 aim) { return InFiringReach(aim); });
+                if (!target) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    Step(kGlance);
+                    return false;
+                }
+                FireGlanceAt(*aimPoint(target));
+                return false;
+            },
+            seconds);
+        driver().SetMouseButton(MouseButton::Left, false);
+    };
+    const auto walkTo = [&](Vec3 there) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+            if (WalkTo(there, 0.8f, 40, [&] { return SaveMeShown(); }) && !SaveMeShown()) return true;
+        }
+        return false;
+    };
+
+    Take(WeaponID::SwatRifle);
+    if (HasFatalFailure()) return false;
+
+    // The town, then what can be shot on the wall from the causeway.
+    if (!clear([](Vec3 at) { return at.z < kMoatBank; }, 300)) return false;
+    if (!walkTo(kWindlassShot)) return false;
+    shootFromHere(20);
+
+    // The windlass, on its shelf left of the gateway; then the portcullis rises while the pilot stands before it.
+    const Ref<Object> windlass = ObjectNamed("Windlass");
+    const auto windlassBox = [&] { return windlass ? windlass->FindChild("Box") : Ref<Object>(); };
+    if (!StepUntil(
+            [&] {
+                const Ref<Object> box = windlassBox();
+                if (!box || !box->activeInScene()) return true;
+                FireGlanceAt(box->Get<Collider>()->bounds().center());
+                return false;
+            },
+            20)) {
+        return false;
+    }
+    driver().SetMouseButton(MouseButton::Left, false);
+    if (!walkTo(kBeforePortcullis)) return false;
+    StepSeconds(2.5f);
+
+    // The yard's garrison comes out at the noise; they are met one by one as they come through the gateway.
+    if (!walkTo(kWindlassShot)) return false;
+    shootFromHere(15);
+
+    // The outer yard and both wall walks; then the inner door opens, its area clear.
+    if (!clear([](Vec3 at) { return at.z < kInnerWall; }, 400)) return false;
+    if (!walkTo(kBeforeInnerDoor)) return false;
+    StepSeconds(2);
+    if (!walkTo(kInCourt)) return false;
+    if (!clear([](Vec3) { return true; }, 200)) return false;
+
+    // The tank, then the gunship: only a weapon that cannot aim for the head hurts them.
+    // The laser first, then whatever else of those still has rounds.
+    const auto drawVehicleWeapon = [&] {
+        driver().SetMouseButton(MouseButton::Left, false);
+        for (const WeaponID id : {WeaponID::LaserCannon, WeaponID::Shotgun, WeaponID::TommyGun}) {
+            const Ref<Weapon> carried = inventory()[id];
+            if (!carried || carried->ammo + carried->bulletsLeft <= 0) continue;
+            for (int attempt = 0; attempt < 3 && weapon().id != id; ++attempt) {
+                const auto place = std::ranges::find(inventory().weapons, carried) - inventory().weapons.begin();
+                Press(place == 0 ? "H" : std::to_string(place));
+                StepSeconds(2);
+            }
+            if (weapon().id == id) return;
+        }
+    };
+    drawVehicleWeapon();
+    const auto vehicleBody = [&](std::string_view name) -> Ref<Collider> {
+        const Ref<Object> vehicle = roster->object().FindChild(name);
+        if (!vehicle) return {};
+        if (const Ref<Collider> own = vehicle->Get<Collider>()) return own;
+        const Ref<Object> hull = vehicle->FindChild("Helicopter_anim/TankHull");
+        return hull ? hull->Get<Collider>() : Ref<Collider>();
+    };
+    RestartProgress();
+    const bool destroyed = StepUntil(
+        [&] {
+            if (SaveMeShown()) AnswerSaveMe("Continue");
+            Ref<Collider> body = vehicleBody("Tank");
+            if (!body) body = vehicleBody("NPC-Helicopter");
+            if (!body) return roster->Children() == 0;
+            const Vec3 aim = body->bounds().center();
+            if (weapon().canDoHeadShot || weapon().ammo + weapon().bulletsLeft <= 0) drawVehicleWeapon();
+            if (!InSight(aim) || Distance(Flat(aim), Flat(position())) > kVehicleRange) {
+                driver().SetMouseButton(MouseButton::Left, false);
+                SteerToward(Flat(aim));
+                return false;
+            }
+            FireGlanceAt(aim);
+            return false;
+        },
+        300);
+    driver().SetMouseButton(MouseButton::Left, false);
+    KeyUp("W");
+    if (!destroyed) return false;
+    return StepUntil([&] { return Shows("Next"); }, 25);
 }
 
 }  // namespace tessera

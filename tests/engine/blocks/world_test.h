@@ -12,7 +12,7 @@ protected:
     /// A small world of the shared blocks. `more` is further members, each followed by a comma.
     static std::string WorldJson(std::string_view steps, std::string_view more = "") {
         return fmt::format(
-            R"({{"size": [24, 16, 24], "palettes": ["nature", "building", "desert", "village", "frontline", "plant", "mine", "harbour", "snow"], {} "steps": [{}]}})",
+            R"({{"size": [24, 16, 24], "palettes": ["nature", "building", "desert", "village", "frontline", "plant", "mine", "harbour", "snow", "citadel"], {} "steps": [{}]}})",
             more, steps);
     }
     static Shared<WorldPlan> Plan(std::string_view steps, std::string_view more = "") {
