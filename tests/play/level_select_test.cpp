@@ -105,7 +105,7 @@ TEST_P(ShutMissionTest, ItsPlatformOffersNoStartAndAStartByNameIsRefused) {
     Store::SetInt("levelUnlocked2", GetParam().open ? 1 : 0);
     EnterFromMenu();
     ClickPlatform(2);
-    EXPECT_TRUE(Shows("Dust Camp - Locked"));
+    EXPECT_TRUE(Shows("Saltmouth Harbour - Locked"));
     EXPECT_FALSE(PanelOffersStart());
     screen().StartLevel();
     StepSeconds(1.5f);
@@ -157,7 +157,7 @@ TEST_P(WayBackTest, AfterAWaveModeTheLockedNextLevelLeadsBackToAnOpenOne) {
     Start("LevelSelect");
     StepSeconds(0.5f);
     DeclineTheOffer();
-    ASSERT_TRUE(Shows("Dust Camp - Locked"));
+    ASSERT_TRUE(Shows("Saltmouth Harbour - Locked"));
     EXPECT_FALSE(PanelOffersStart());
 
     for (const std::string& press : GetParam().presses) {
@@ -200,7 +200,7 @@ TEST_F(LevelSelectTest, ArrowsGoRoundAndClosingBringsTheOverviewBack) {
     Click("NewLevelSelectManager.PreviousLevel()");
     StepSeconds(1);
     EXPECT_EQ(screen().level, 6);
-    EXPECT_TRUE(Shows("The Old Mill - Locked"));
+    EXPECT_TRUE(Shows("Duskhold Citadel - Locked"));
     EXPECT_EQ(screen().selectedDifficulty, 1);
     Click("NewLevelSelectManager.NextLevel()");
     StepSeconds(1);
@@ -211,7 +211,7 @@ TEST_F(LevelSelectTest, ArrowsGoRoundAndClosingBringsTheOverviewBack) {
     EXPECT_FALSE(IsReachable("All missions"));
     EXPECT_EQ(BackButton::StackSize(), 0);
     ClickPlatform(3);
-    EXPECT_TRUE(Shows("River Fort - Locked"));
+    EXPECT_TRUE(Shows("Sunstone Fort - Locked"));
 }
 
 TEST_F(LevelSelectTest, TheBackKeyAndTheBackButtonLeaveForTheMenu) {
@@ -263,7 +263,7 @@ TEST_F(LevelSelectTest, BackFromAFinishedLevelItFliesToTheNextByItself) {
     Start("LevelSelect");
     StepSeconds(0.5f);
     EXPECT_EQ(screen().level, 4);
-    EXPECT_TRUE(Shows("Ridge Lookout - Locked"));
+    EXPECT_TRUE(Shows("Greyhollow Mine - Locked"));
 
     // Out of range, nothing moves.
     Store::SetInt("LevelToZoom", 7);
