@@ -290,7 +290,7 @@ TEST_F(ScreensTest, TheOfferNamesTheRewardWeaponUntilItIsOwned) {
     Data::WeaponUnlocked(WeaponID::SwatRifle, false);
     The<UIDifficultySelection>()->Open();
     Step();
-    EXPECT_TRUE(Shows("Finish mission within 6:00 and get this permanent weapon"));
+    EXPECT_TRUE(Shows("Finish mission within 4:20 and get this permanent weapon"));
     EXPECT_EQ(Picture("Weapon"), "weapons/grey/swat_rifle");
 }
 
