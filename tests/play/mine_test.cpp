@@ -60,6 +60,27 @@ TEST_F(MineTest, EverythingPlacedCanBeWalkedToFromTheFootOfARide) {
     }
 }
 
+/// The side of the cavern, west or east, that a player walks up from the lava.
+class MineAmbushTest : public MineTest, public testing::WithParamInterface<float> {};
+
+TEST_P(MineAmbushTest, AWalkUpTheFarBanksSideWakesItsGuards) {
+    const std::string_view guards[] = {"Spider 5", "Rifleman 9", "Gunner 4", "Rifleman 11"};
+    const auto shown = [&](std::string_view guard) { return ObjectNamed(guard)->active(); };
+    // The roster is put away as a whole, which leaves each guard's own hiding as the ambush set it.
+    for (const std::string_view group : {"Enemies", "Barrels"}) SceneRoot(group)->SetActive(false);
+    Step();
+    // Just off the lava, on the hot rock by the cavern's wall, then up along it.
+    StandAt({GetParam(), -14, 128.4f});
+    EXPECT_TRUE(std::ranges::none_of(guards, shown));
+    EXPECT_TRUE(WalkTo({GetParam(), -14, 137}, 1.5f, 20));
+    EXPECT_TRUE(std::ranges::all_of(guards, shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MineAmbushTest, testing::Values(-22.0f, 22.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::string(info.param < 0 ? "West" : "East");
+                         });
+
 struct Hazard {
     std::string_view name;
     Vec3 spot;

@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 #include "game/enemies/framework/enemy_manager.h"
+#include "game/levels/triggers/triggers.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
@@ -67,6 +68,28 @@ TEST_F(SnowBaseTest, EverythingPlacedCanBeWalkedToFromTheStart) {
         const NavigationPath path = Navigation::FindPath(start, Marker(aside));
         EXPECT_EQ(path.status, PathStatus::Complete) << aside;
     }
+}
+
+TEST_F(SnowBaseTest, AWalkRoundTheEastFenceRaisesEveryAlarm) {
+    EnterTheBase();
+    std::vector<Ref<Object>> guards;
+    for (const Ref<Object>& alarm : SceneRoot("Alarms")->children()) {
+        for (const Ref<Object>& guard : alarm->Get<MonsterTrigger>()->npcsToTrigger) guards.push_back(guard);
+    }
+    const auto shown = [](const Ref<Object>& guard) { return guard->active(); };
+    // The roster is put away as a whole, which leaves each guard's own hiding as its alarm set it.
+    SceneRoot("Enemies")->SetActive(false);
+    Step();
+    const auto ground = [](Vec3 near) {
+        const std::optional<Vec3> point = Navigation::NearestPoint(near, 20);
+        if (!point) throw Error("no ground near {}", Where(near));
+        return *point;
+    };
+    // Outside the east fence the snow lies open between it and the hills, from the outer fence to the airfield.
+    StandAt(ground({46, 5, 40}));
+    ASSERT_TRUE(std::ranges::none_of(guards, shown));
+    EXPECT_TRUE(WalkTo(ground({46, 1, 160}), 1.5f, 60)) << "stopped at " << Where(position());
+    for (const Ref<Object>& guard : guards) EXPECT_TRUE(guard->active()) << guard->name();
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ public:
 };
 
 /// The HUD's radar, seen from above with forward up. A second into each level it puts a dot under itself for every
-/// enemy of the roster; enemies that come later get none. Each dot then follows its enemy, and turns into an arrow
-/// when the enemy is well above or below.
+/// enemy of the roster; enemies that come later get none. Each dot then follows its enemy, shown only while the enemy
+/// is, and turns into an arrow when the enemy is well above or below.
 class NewRadarScript : public Component {
 public:
     /// Set by each level that has vehicles under "NPCVehicles".

@@ -1,5 +1,7 @@
 #include "game/ui/hud/new_radar_script.h"
 
+#include "engine/scene/scenes.h"
+
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -29,6 +31,45 @@ TEST(RadarTest, ADotLiesAtTheEnemysOffsetWithinRangeAndOnTheRimBeyondItInEdgeMod
             EXPECT_THAT(*place, IsNear(*test.place, 1e-4f));
         }
     }
+}
+
+/// A mission with the player's rig, a rifleman in the open and a second one who waits in hiding for an ambush.
+class RadarSceneTest : public SceneTest {
+protected:
+    RadarSceneTest() {
+        WriteResource("scenes/Level3.json", R"({"objects": [
+            {"name": "Locator", "components": {"Locator": {}}},
+            {"name": "Ground", "components": {"BoxCollider": {"size": [60, 1, 60], "center": [0, -0.5, 0]}}},
+            {"extends": "player/rig"},
+            {"name": "Enemies", "components": {"EnemyManager": {}}, "children": [
+                {"name": "Rifleman", "position": [10, 0, 0]},
+                {"name": "Ambusher", "position": [0, 0, 20], "active": false}]},
+            {"name": "Radar", "components": {"Widget": {"size": 160}, "Image": {},
+                "NewRadarScript": {"distance": 80, "shouldEdge": true, "navRadar": "."}}}]})");
+        Scenes::Load("Level3");
+        // The radar is built a second into the level.
+        StepSeconds(1.5f);
+    }
+
+    Ref<Object> DotOf(std::string_view enemy) {
+        for (const Ref<Object>& dot : Find::ByName("Radar")->children()) {
+            if (dot->name().starts_with(fmt::format("NavMesh_{}", enemy))) return dot;
+        }
+        return {};
+    }
+};
+
+TEST_F(RadarSceneTest, AnAmbusherGetsADotOnlyOnceHeComesOutOfHiding) {
+    const Ref<Object> open = DotOf("Rifleman");
+    const Ref<Object> hidden = DotOf("Ambusher");
+    ASSERT_TRUE(open && hidden);
+    EXPECT_TRUE(open->active());
+    EXPECT_FALSE(hidden->active());
+
+    Find::ByName("Ambusher", Search::All)->SetActive(true);
+    Step();
+    EXPECT_TRUE(hidden->active());
+    EXPECT_THAT(hidden->transform().localPosition(), IsNear(Vec3(0, 20, 0), 1e-3f));
 }
 
 }  // namespace
