@@ -1,3 +1,4 @@
+#include "engine/blocks/block_world.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
@@ -117,6 +118,22 @@ TEST_F(DesertFortTest, EverythingPlacedCanBeReachedOnTheMeshOnceTheDoorsStandOpe
             EXPECT_LT(Length(path.corners.back() - there), reach)
                 << spot->name() << " ends at " << Where(path.corners.back());
         }
+    }
+}
+
+TEST_F(DesertFortTest, APlayerWalkingIntoTheCurtainWallFromItsFootingNeverHasHisEyesInsideIt) {
+    EnterQuietly();
+    for (const Vec3& footing : {Vec3{-11.6f, 1, 127.5f}, Vec3{-20.4f, 1, 127.5f}, Vec3{20.5f, 1, 127.5f}}) {
+        SCOPED_TRACE(Where(footing));
+        StandAt(footing);
+        LookAt(footing + Vec3{0, 1, 4});
+        // Pressed against the wall, the head still bobs.
+        KeyDown("W");
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            ASSERT_TRUE(BlockWorld::SurfaceAt(eye().position()).empty()) << "eyes at " << Where(eye().position());
+        }
+        KeyUp("W");
     }
 }
 
