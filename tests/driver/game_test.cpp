@@ -86,18 +86,24 @@ void GameTest::TapAt(Vec2 pixel) {
     }
 }
 
-ScreenReport::ReachableControl GameTest::ControlNamed(std::string_view name) {
+std::optional<ScreenReport::ReachableControl> GameTest::FindControl(std::string_view name,
+                                                                    std::vector<std::string>* others) {
     driver();
     std::vector<ScreenReport::ReachableControl> controls = ScreenReport::Take().controls;
     std::ranges::reverse(controls);
-    std::vector<std::string> others;
     for (const auto& control : controls) {
         if (control.text == name) return control;
     }
     for (const auto& control : controls) {
         if (control.object->name() == name || Contains(control.calls, name)) return control;
-        others.push_back(control.text.empty() ? control.object->name() : control.text);
+        if (others) others->push_back(control.text.empty() ? control.object->name() : control.text);
     }
+    return std::nullopt;
+}
+
+ScreenReport::ReachableControl GameTest::ControlNamed(std::string_view name) {
+    std::vector<std::string> others;
+    if (auto control = FindControl(name, &others)) return *control;
     throw Error("no control \"{}\" is within reach, only: {}", name, fmt::join(others, ", "));
 }
 

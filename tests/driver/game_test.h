@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/screen_report.h"
@@ -46,6 +48,8 @@ protected:
 
     /// The topmost control within reach that has that text, or else that name or binding ("Door.Open()").
     ScreenReport::ReachableControl ControlNamed(std::string_view name);
+    /// Whether such a control is within reach.
+    bool Reaches(std::string_view control) { return FindControl(control).has_value(); }
     /// Whether a visible text contains this one.
     bool Shows(std::string_view text);
 
@@ -65,6 +69,10 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
 private:
+    /// As `ControlNamed`, or nothing; those passed over go to `others`.
+    std::optional<ScreenReport::ReachableControl> FindControl(std::string_view name,
+                                                              std::vector<std::string>* others = nullptr);
+
     TempFolder data_;
     std::optional<TempFolder> ownResources_;
     std::vector<std::string> errors_;

@@ -45,8 +45,9 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
         }
     }
 
-    ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 5));
-    Click("PLAY");
+    // After the last mission the menu may open on its modes at once.
+    ASSERT_TRUE(StepUntil([&] { return Reaches("PLAY") || Reaches("level5"); }, 5));
+    if (!Reaches("level5")) Click("PLAY");
     Click("level5");
     ASSERT_TRUE(LoadedInto("Level1Linear"));
     const std::array<std::string_view, 2> after{"Level2Linear", "Menu"};
