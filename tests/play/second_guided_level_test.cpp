@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/storage/store.h"
 #include "game/levels/guided/linear_level_manager_lvl2.h"
+#include "game/player/weapons/weapon_id.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {
@@ -45,6 +46,14 @@ TEST_F(SecondGuidedLevelTest, APlayerFollowsEveryHintToTheHangarAndGoesOnToTheMe
     if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 5));
     EXPECT_GE(Store::GetInt("levelStars2"), 1);
+}
+
+TEST_F(SecondGuidedLevelTest, ThePlayerArrivesArmedAndTheGateGuardsKeepToTheirPostsWhileHeReadsTheFirstHint) {
+    EnterTheRefinery();
+    const float arriving = player().hitPoints;
+    StepSeconds(8);
+    EXPECT_NE(weapon().id, WeaponID::Unarmed);
+    EXPECT_EQ(player().hitPoints, arriving) << "shot at before a move was made";
 }
 
 TEST_F(SecondGuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToFromTheStart) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/atmosphere.h"
@@ -12,8 +14,8 @@ namespace {
 
 using Stage = LinearLevelManagerLvl2::TutorialStage;
 
-/// The refinery's stage manager with the player's rig, the HUD's crouch button and night-vision control, the sun, the
-/// second locks and the boss.
+/// The refinery's stage manager with the player's rig, the HUD's crouch button and night-vision control, the sun, a
+/// gate guard, the second locks and the boss.
 class RefineryStagesTest : public SceneTest {
 protected:
     RefineryStagesTest() {
@@ -29,11 +31,14 @@ protected:
             {"name": "Night", "components": {"nightVisionLocateStuff": {"directionalLight": "/Sun"}}},
             {"name": "Lock", "components": {"BoxCollider": {}}},
             {"name": "Crates", "children": [{"name": "Crate"}]},
+            {"name": "Guard", "components": {"Stats": {"maxHealth": 10}}},
+            {"name": "Shoot hint", "active": false}, {"name": "Yard hint", "active": false},
             {"name": "Vision hint", "active": false}, {"name": "Walk hint", "active": false},
             {"name": "Ambience", "components": {"AudioSource": {}}},
             {"name": "Shutter", "components": {"ClipPlayer": {"clips": {"clips": {"open": {"length": 1, "tracks": {"position.y": [0, 3]}}}}}}},
             {"name": "Boss", "components": {"Stats": {"maxHealth": 10}}},
             {"name": "Stages", "components": {"LinearLevelManagerLvl2": {
+              "enemies": ["/Guard"], "ShootTutorial": ["/Shoot hint"], "MoveToTutorial": ["/Yard hint"],
               "directionalLight": "/Sun", "BreakTutorialObjs": ["/Crates/Crate"], "UnlockTutorialObjs2": ["/Lock"],
               "VisionTutorial": ["/Vision hint"], "MoveToTutorial4": ["/Walk hint"], "enemiesBoss": ["/Boss"],
               "Unlockanim3": "/Shutter"}}}])");
@@ -57,6 +62,21 @@ protected:
     Ref<LinearLevelManagerLvl2> manager;
 };
 
+TEST_F(RefineryStagesTest, TheFirstHintShowsWhileTheGateGuardsStandAndGivesWayToTheNextOnceTheyAreDown) {
+    StepSeconds(3.1f);
+    EXPECT_EQ(manager->stage, Stage::Shoot);
+    EXPECT_TRUE(Shown("Shoot hint"));
+    EXPECT_FALSE(Shown("Yard hint"));
+
+    const Ref<Object> guard = Find::ByName("Guard");
+    guard->Get<Stats>()->Damage(100, {}, {});
+    Destroy(guard);
+    StepSeconds(0.5f);
+    EXPECT_EQ(manager->stage, Stage::MoveTo);
+    EXPECT_FALSE(Shown("Shoot hint"));
+    EXPECT_TRUE(Shown("Yard hint"));
+}
+
 TEST_F(RefineryStagesTest, TheBrokenCratesBringOutTheCrouchButtonAndOnlyACrouchEndsTheNextStage) {
     Destroy(Find::ByName("Crate"));
     Reach(Stage::Break);
@@ -74,7 +94,11 @@ TEST_F(RefineryStagesTest, TheSecondLocksCutThePowerAndOnlyNightVisionLeadsOn) {
     Destroy(Find::ByName("Lock"));
     Reach(Stage::Unlock2);
     ASSERT_EQ(manager->stage, Stage::Vision);
-    EXPECT_NEAR(Atmosphere::Current().ambient.r, 15 / 255.0f, 1e-6f);
+    const Color cut = Atmosphere::Current().ambient;
+    for (const auto& [channel, value, eightBit] :
+         {std::tuple{"red", cut.r, 15}, {"green", cut.g, 12}, {"blue", cut.b, 15}, {"alpha", cut.a, 15}}) {
+        EXPECT_NEAR(value, eightBit / 255.0f, 1e-6f) << channel;
+    }
     EXPECT_FALSE(Shown("Sun"));
     EXPECT_TRUE(Shown("Goggles"));
     EXPECT_TRUE(Shown("Vision hint"));
