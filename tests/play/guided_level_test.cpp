@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -42,6 +43,9 @@ TEST_F(GuidedLevelTest, ANewPlayerIsLedThroughEveryStageToTheResultAndOnToTheSec
     const double started = Time::Exact();
     ASSERT_TRUE(WinFirstGuidedLevel()) << "held up in stage " << EnumName(stages->stage) << " at " << Where(position());
     EXPECT_EQ(stages->stage, LinearLevelManager::TutorialStage::ShootBoss) << "the last stage never advances";
+    const std::vector<Ref<AudioSource>> ambience = ObjectNamed("Atmosphere")->GetAll<AudioSource>();
+    ASSERT_EQ(ambience.size(), 2);
+    for (const Ref<AudioSource>& source : ambience) EXPECT_FALSE(source->enabled()) << "the valley falls silent";
     EXPECT_TRUE(TakeErrors().empty());
     RecordProperty("gameSeconds", std::to_string(Time::Exact() - started));
 

@@ -165,10 +165,12 @@ void LinearLevelManager::StateMachine() {
             EndStage({MoveToTutorial4}, MoveToTutorialObjs4, {ShootTutorialBoss});
             break;
         case TutorialStage::ShootBoss:
-            // The last stage: its handler keeps running, and repeating it changes nothing.
+            // The last stage: its handler keeps running in every frame, so the clock is left alone, and repeating it
+            // changes nothing.
             if (!EnemiesDiedBoss()) return;
             SilenceAmbience();
-            EndStage({ShootTutorialBoss}, ShootTutorialObjsBoss, {});
+            SetShown(ShootTutorialBoss, false);
+            DestroyAll(ShootTutorialObjsBoss);
             return;
         case TutorialStage::Finished: return;
     }
