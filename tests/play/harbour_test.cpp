@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -135,6 +136,19 @@ TEST_F(HarbourTest, TheMolesWallIsTooHighToWalkUpWithoutACrate) {
     StandAt(Marker("Crate") - Vec3(0, 0, 1.5f));
     Push(Marker("Mole"), 0, 3);
     EXPECT_LT(feet(), Marker("Crate").y + 0.5f) << Where(position());
+}
+
+TEST_F(HarbourTest, UnderWaterNoneOfTheAirsSoundsGoesOn) {
+    const std::vector<Ref<AudioSource>> air = ObjectNamed("Atmosphere")->GetAll<AudioSource>();
+    ASSERT_EQ(air.size(), 2u);
+    for (const Vec3& feet : {Vec3(40, -6.5f, 60), Marker("Start")}) {
+        StandAt(feet);
+        StepSeconds(0.5f);
+        const bool under = walker().holdingBreath;
+        EXPECT_EQ(under, feet.y < -5);
+        for (size_t i = 0; i < air.size(); ++i)
+            EXPECT_NE(air[i]->playing(), under) << "source " << i + 1 << " at " << Where(feet);
+    }
 }
 
 TEST_F(HarbourTest, ASwimmerWhoHeadsOutToSeaGoesOnFromTheStart) {
