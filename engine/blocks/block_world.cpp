@@ -43,4 +43,13 @@ std::string_view BlockWorld::SurfaceAt(Vec3 position) {
     return {};
 }
 
+bool BlockWorld::Covered(Vec3 position) {
+    for (const Ref<BlockWorld>& placed : All()) {
+        if (!placed->world || !placed->solid) continue;
+        const Coord cell = CellAt(placed->transform().PointToLocal(position));
+        if (cell.y < placed->world->grid().CeilingAt(cell.x, cell.z)) return true;
+    }
+    return false;
+}
+
 }  // namespace tessera

@@ -22,6 +22,8 @@ public:
     static Color LightAt(Vec3 position);
     /// The surface tag of the block of a solid world at a point of the scene; empty when there is none.
     static std::string_view SurfaceAt(Vec3 position);
+    /// Whether a block of a solid world stands over a point of the scene, or at it: a roof, a floor above, the ground.
+    static bool Covered(Vec3 position);
 
 private:
     void OnEnable() override;

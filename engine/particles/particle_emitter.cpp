@@ -1,5 +1,7 @@
 #include "engine/particles/particle_emitter.h"
 
+#include "engine/blocks/block_world.h"
+
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"
 
@@ -45,6 +47,7 @@ void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
     type.Field("speed", &E::speed).Field("size", &E::size).Field("angle", &E::angle).Field("spin", &E::spin);
     type.Field("tints", &E::tints).Field("colorOverLife", &E::colorOverLife).Field("sizeOverLife", &E::sizeOverLife);
     type.Field("gravity", &E::gravity).Field("wind", &E::wind).Field("drag", &E::drag).Field("follow", &E::follow);
+    type.Field("openSkyOnly", &E::openSkyOnly);
     type.Field("look", &E::look).Field("texture", &E::texture).Field("additive", &E::additive);
     type.Field("glow", &E::glow).Field("stretch", &E::stretch);
     type.State("playing", &E::playing).State("particleCount", &E::particleCount);
@@ -113,7 +116,8 @@ void ParticleEmitter::AdvanceAll() {
 
 void ParticleEmitter::Advance(float seconds) {
     for (Particle& particle : particles_) Fly(particle, seconds);
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [&](const Particle& particle) { return particle.age >= particle.lifetime || Covered(particle); });
     if (emitting_) RunRound(seconds);
 }
 
@@ -151,7 +155,11 @@ void ParticleEmitter::Release(float age) {
         particle.size *= Magnification();
     }
     Fly(particle, age);
-    particles_.push_back(particle);
+    if (!Covered(particle)) particles_.push_back(particle);
+}
+
+bool ParticleEmitter::Covered(const Particle& particle) const {
+    return openSkyOnly && BlockWorld::Covered(follow ? transform().PointToWorld(particle.position) : particle.position);
 }
 
 void ParticleEmitter::Fly(Particle& particle, float seconds) const {

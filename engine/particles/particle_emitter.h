@@ -76,6 +76,8 @@ public:
     float drag = 0;
     /// Whether particles move along with the object, or stay behind in the world.
     bool follow = false;
+    /// Weather: a particle is gone once a block of the world stands over it, so that none falls in under a roof.
+    bool openSkyOnly = false;
 
     Look look = Look::Billboard;
     /// Without one, particles are plain squares.
@@ -123,6 +125,7 @@ private:
     void RunRound(float seconds);
     void Release(float age);
     void Fly(Particle& particle, float seconds) const;
+    bool Covered(const Particle& particle) const;
     void EndIfDone();
     float Draw(Between limits) { return rng_.Range(limits.x, limits.y); }
     /// The object's scale acts on sizes and speeds alike.

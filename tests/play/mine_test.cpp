@@ -94,6 +94,19 @@ TEST_P(MineHazardTest, APlayerWhoStandsThereGoesDown) {
     EXPECT_TRUE(StepUntil([&] { return SaveMeShown(); }, 5));
 }
 
+TEST_F(MineTest, AContinueAfterTheLavaDoesNotLeaveThePlayerWadingAcrossIt) {
+    Disarm();
+    StandAt({-10, -14, 122.5f});
+    ASSERT_TRUE(StepUntil([&] { return SaveMeShown(); }, 5));
+    AnswerSaveMe("Continue");
+    ASSERT_TRUE(StepUntil([&] { return !SaveMeShown(); }, 5));
+    // Up out of the river to the far bank, on foot: the player who tries it is not in the river to begin with.
+    const Vec3 bank{-10, -14, 129};
+    const bool across = WalkTo(bank, 1.5f, 10, [&] { return SaveMeShown(); });
+    EXPECT_FALSE(across && !SaveMeShown()) << "waded across to " << Where(position());
+    EXPECT_LT(position().z, 119) << Where(position());
+}
+
 // Under the ore stamp, which falls within a few seconds; and in the lava, away from the raft's crossing.
 INSTANTIATE_TEST_SUITE_P(Hazards, MineHazardTest,
                          testing::Values(Hazard{"UnderTheStamp", {0, -14, 88.5f}},

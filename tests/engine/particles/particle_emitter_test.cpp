@@ -54,6 +54,38 @@ TEST_F(ParticleTest, ParticlesStayBehindUnlessTheyFollow) {
     }
 }
 
+TEST_F(ParticleTest, WeatherStaysOutFromUnderARoof) {
+    // A roof over the west half of the ground, three blocks up.
+    Build(R"({"components": {"BlockWorld": {"world": {"size": [10, 5, 10],
+        "blocks": {"stone": {"texture": {"paint": [{"fill": "#808080"}]}}},
+        "steps": [{"fill": "stone", "from": [0, 0, 0], "to": [9, 0, 9]},
+                  {"fill": "stone", "from": [0, 3, 0], "to": [4, 3, 9]}]}}}})");
+    struct Case {
+        std::string_view what;
+        Vec3 from;
+        /// Moving west, under the roof after a second.
+        float speed;
+        int withCover, without;
+    };
+    const Case cases[] = {{"under the roof", {2.5f, 1.5f, 5}, 0, 0, 3},
+                          {"out of doors", {7.5f, 1.5f, 5}, 0, 3, 3},
+                          {"drifting in", {6, 1.5f, 5}, 2, 0, 3},
+                          {"over the roof", {2.5f, 4.5f, 5}, 0, 3, 3}};
+    for (const Case& c : cases) {
+        for (const bool cover : {true, false}) {
+            const std::string fields = fmt::format(R"("playOnEnable": false, "lifetime": 9, "speed": {},
+                "direction": [-1, 0, 0], "openSkyOnly": {})",
+                                                   c.speed, cover);
+            const auto emitter =
+                Emitter(fields, fmt::format(R"("position": [{}, {}, {}])", c.from.x, c.from.y, c.from.z));
+            emitter->Emit(3);
+            StepSeconds(1.5f);
+            EXPECT_EQ(emitter->particleCount(), cover ? c.withCover : c.without)
+                << c.what << (cover ? "" : ", uncovered");
+        }
+    }
+}
+
 TEST_F(ParticleTest, EachPlayBurstsWhereTheObjectStandsAtThatMoment) {
     const auto emitter = Emitter(R"("playOnEnable": false, "loop": false, "burst": 1, "speed": 0)");
     for (const float x : {1.0f, 2.0f}) {
