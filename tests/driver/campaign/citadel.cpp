@@ -4,6 +4,7 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/spider/spiderbot_controller.h"
+#include "game/levels/enemy_counter.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_id.h"
@@ -42,14 +43,14 @@ bool CampaignPilot::WinCitadel() {
         if (member->Get<SpiderbotController>()) return member->transform().position() + kUp * 0.4f;
         return std::nullopt;
     };
-    // The nearest soldier or spider bot still standing whose post and aim point pass the test.
-    const auto nearest = [&](const std::function<bool(Vec3 post, Vec3 aim)>& where) {
+    // The nearest soldier or spider bot still standing who, with his aim point, passes the test.
+    const auto nearest = [&](const std::function<bool(const Object& member, Vec3 aim)>& where) {
         Ref<Object> best;
         for (const Ref<Object>& member : roster->object().children()) {
             const Ref<Stats> stats = member->Get<Stats>();
             const std::optional<Vec3> aim = aimPoint(member);
             if (!member->activeInScene() || !stats || !stats->Alive() || !aim) continue;
-            if (!where(member->transform().position(), *aim)) continue;
+            if (!where(*member, *aim)) continue;
             if (!best || Distance(member->transform().position(), position()) <
                              Distance(best->transform().position(), position())) {
                 best = member;
@@ -83,11 +84,12 @@ bool CampaignPilot::WinCitadel() {
         RestartProgress();
     };
     const auto spiderNear = [&] {
-        return nearest(
-            [&](Vec3 post, Vec3 aim) { return Distance(post, position()) < kSpiderDanger && InFiringReach(aim); });
+        return nearest([&](const Object& member, Vec3 aim) {
+            return Distance(member.transform().position(), position()) < kSpiderDanger && InFiringReach(aim);
+        });
     };
     // Fights the nearest of those until none is left, as ClearRoster does.
-    const auto clear = [&](const std::function<bool(Vec3 post)>& where, float seconds) {
+    const auto clear = [&](const std::function<bool(const Object& member)>& where, float seconds) {
         RestartProgress();
         const bool cleared = StepUntil(
             [&] {
@@ -97,7 +99,7 @@ bool CampaignPilot::WinCitadel() {
                     FireGlanceAt(*aimPoint(spider));
                     return false;
                 }
-                const Ref<Object> target = nearest([&](Vec3 post, Vec3) { return where(post); });
+                const Ref<Object> target = nearest([&](const Object& member, Vec3) { return where(member); });
                 if (!target) return true;
                 const Vec3 aim = *aimPoint(target);
                 if (!InFiringReach(aim)) {
@@ -119,7 +121,7 @@ bool CampaignPilot::WinCitadel() {
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
                 healWhenLow();
-                const Ref<Object> target = nearest([&](Vec3, Vec3 aim) { return InFiringReach(aim); });
+                const Ref<Object> target = nearest([&](const Object&, Vec3 aim) { return InFiringReach(aim); });
                 if (!target) {
                     driver().SetMouseButton(MouseButton::Left, false);
                     Step(kGlance);
@@ -143,7 +145,7 @@ bool CampaignPilot::WinCitadel() {
     if (HasFatalFailure()) return false;
 
     // The town, then what can be shot on the wall from the causeway.
-    if (!clear([](Vec3 at) { return at.z < kMoatBank; }, 300)) return false;
+    if (!clear([](const Object& member) { return member.transform().position().z < kMoatBank; }, 300)) return false;
     if (!walkTo(kWindlassShot)) return false;
     shootFromHere(20);
 
@@ -168,12 +170,16 @@ bool CampaignPilot::WinCitadel() {
     if (!walkTo(kWindlassShot)) return false;
     shootFromHere(15);
 
-    // The outer yard and both wall walks; then the inner door opens, its area clear.
-    if (!clear([](Vec3 at) { return at.z < kInnerWall; }, 400)) return false;
+    // The outer yard and both wall walks; then the inner door opens, its area clear. It waits for the whole garrison,
+    // the snipers on the inner wall too, wherever they have gone.
+    const auto yard = [](const Object& member) {
+        return member.Get<EnemyAreaID>() || member.transform().position().z < kInnerWall;
+    };
+    if (!clear(yard, 400)) return false;
     if (!walkTo(kBeforeInnerDoor)) return false;
     StepSeconds(2);
     if (!walkTo(kInCourt)) return false;
-    if (!clear([](Vec3) { return true; }, 200)) return false;
+    if (!clear([](const Object&) { return true; }, 200)) return false;
 
     // The tank, then the gunship: only a weapon that cannot aim for the head hurts them.
     // The laser first, then whatever else of those still has rounds.
