@@ -83,6 +83,45 @@ bool CampaignPilot::WinCitadel() {
         (void)StepUntil([&] { return !health || player().hitPoints >= kLowHealth + 20 || SaveMeShown(); }, 8);
         RestartProgress();
     };
+    // Who slips into the moat swims to the nearest ladder, looks up it and climbs out: the banks are too high to
+    // jump.
+    const auto outOfMoat = [&] {
+        if (!walker().swimming) return;
+        driver().SetMouseButton(MouseButton::Left, false);
+        Ref<Object> ladder;
+        Vec3 facing;
+        for (const auto& [name, toward] : {std::pair{"Town bank west", kBack},
+                                           {"Town bank east", kBack},
+                                           {"Causeway east", kLeft},
+                                           {"Causeway west", kRight}}) {
+            const Ref<Object> found = ObjectNamed(name);
+            if (found && (!ladder || Distance(Flat(found->transform().position()), Flat(position())) <
+                                         Distance(Flat(ladder->transform().position()), Flat(position())))) {
+                ladder = found;
+                facing = toward;
+            }
+        }
+        if (!ladder) return;
+        const Vec3 below = Flat(ladder->transform().position()) - facing * 1.2f;
+        (void)StepUntil(
+            [&] {
+                TurnToward(Vec3(below.x, eye().position().y, below.z), 0.5f);
+                KeyDown("W");
+                Step(kGlance);
+                return Distance(Flat(position()), below) < 0.6f;
+            },
+            40);
+        KeyUp("W");
+        LookAt(position() + facing * 4.0f + kUp * 4.0f);
+        KeyDown("W");
+        (void)StepUntil([&] { return feet().y > -0.2f && !walker().climbing; }, 10);
+        // A step on, clear of the edge, and the hands come up again.
+        TurnToward(position() + facing * 4.0f);
+        StepSeconds(1);
+        KeyUp("W");
+        StepSeconds(1);
+        RestartProgress();
+    };
     const auto spiderNear = [&] {
         return nearest([&](const Object& member, Vec3 aim) {
             return Distance(member.transform().position(), position()) < kSpiderDanger && InFiringReach(aim);
@@ -94,6 +133,7 @@ bool CampaignPilot::WinCitadel() {
         const bool cleared = StepUntil(
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
+                outOfMoat();
                 healWhenLow();
                 if (const Ref<Object> spider = spiderNear(); spider && spider->Get<SpiderbotController>()) {
                     FireGlanceAt(*aimPoint(spider));
@@ -136,11 +176,15 @@ bool CampaignPilot::WinCitadel() {
     const auto walkTo = [&](Vec3 there) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (SaveMeShown()) AnswerSaveMe("Continue");
-            if (WalkTo(there, 0.8f, 40, [&] { return SaveMeShown(); }) && !SaveMeShown()) return true;
+            outOfMoat();
+            if (WalkTo(there, 0.8f, 40, [&] { return SaveMeShown() || walker().swimming; }) && !SaveMeShown()) {
+                return true;
+            }
         }
         return false;
     };
 
+    outOfMoat();
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
 
@@ -149,17 +193,23 @@ bool CampaignPilot::WinCitadel() {
     if (!walkTo(kWindlassShot)) return false;
     shootFromHere(20);
 
-    // The windlass, on its shelf left of the gateway; then the portcullis rises while the pilot stands before it.
+    // The windlass, on its shelf left of the gateway; then the portcullis rises while the pilot stands before it. A
+    // player sent back to the start by a fall, or gone for health, comes back to shoot it.
     const Ref<Object> windlass = ObjectNamed("Windlass");
     const auto windlassBox = [&] { return windlass ? windlass->FindChild("Box") : Ref<Object>(); };
     if (!StepUntil(
             [&] {
                 const Ref<Object> box = windlassBox();
                 if (!box || !box->activeInScene()) return true;
+                if (SaveMeShown() || Distance(Flat(feet()), Flat(kWindlassShot)) > 2) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    (void)walkTo(kWindlassShot);
+                    return false;
+                }
                 FireGlanceAt(box->Get<Collider>()->bounds().center());
                 return false;
             },
-            20)) {
+            90)) {
         return false;
     }
     driver().SetMouseButton(MouseButton::Left, false);
@@ -178,7 +228,8 @@ bool CampaignPilot::WinCitadel() {
     if (!clear(yard, 400)) return false;
     if (!walkTo(kBeforeInnerDoor)) return false;
     StepSeconds(2);
-    if (!walkTo(kInCourt)) return false;
+    // The tank may have driven up to the gate's mouth after a player it lost: then the fight starts from the gate.
+    (void)walkTo(kInCourt);
     if (!clear([](const Object&) { return true; }, 200)) return false;
 
     // The tank, then the gunship: only a weapon that cannot aim for the head hurts them.
