@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
@@ -87,6 +88,19 @@ TEST_F(CitadelTest, ThePortcullisWaitsForItsWindlassAndTheInnerDoorForTheYardsGa
     StandAt(Marker("Inner gate"));
     StepSeconds(2);
     EXPECT_GT(swing(), 45) << "it stayed shut";
+}
+
+TEST_F(CitadelTest, TheTankKeepsToTheCourtThoughTheInnerDoorStandsOpen) {
+    EnterQuietly();
+    ObjectNamed("Door")->SetActive(false);
+    const Ref<Object> tank = SceneRoot("Enemies")->FindChild("Tank");
+    tank->SetActive(true);
+    Step();
+    const Ref<NavMeshAgent> agent = tank->Get<NavMeshAgent>();
+    ASSERT_TRUE(agent->HeadFor(Marker("Goal")));
+    EXPECT_EQ(agent->pathStatus(), PathStatus::Complete) << "it cannot cross its own court";
+    ASSERT_TRUE(agent->HeadFor(Marker("Outer yard")));
+    EXPECT_EQ(agent->pathStatus(), PathStatus::Partial) << "it drives through the inner gate";
 }
 
 TEST_F(CitadelTest, ASwimmerInTheMoatClimbsOutByTheLaddersOntoTheBankAndTheCauseway) {

@@ -4,6 +4,7 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/stats.h"
 #include "game/enemies/spider/spiderbot_controller.h"
+#include "game/levels/enemy_counter.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/player/weapons/weapon_id.h"
@@ -42,14 +43,14 @@ bool CampaignPilot::WinCitadel() {
         if (member->Get<SpiderbotController>()) return member->transform().position() + kUp * 0.4f;
         return std::nullopt;
     };
-    // The nearest soldier or spider bot still standing whose post and aim point pass the test.
-    const auto nearest = [&](const std::function<bool(Vec3 post, Vec3 aim)>& where) {
+    // The nearest soldier or spider bot still standing who, with his aim point, passes the test.
+    const auto nearest = [&](const std::function<bool(const Object& member, Vec3 aim)>& where) {
         Ref<Object> best;
         for (const Ref<Object>& member : roster->object().children()) {
             const Ref<Stats> stats = member->Get<Stats>();
             const std::optional<Vec3> aim = aimPoint(member);
             if (!member->activeInScene() || !stats || !stats->Alive() || !aim) continue;
-            if (!where(member->transform().position(), *aim)) continue;
+            if (!where(*member, *aim)) continue;
             if (!best || Distance(member->transform().position(), position()) <
                              Distance(best->transform().position(), position())) {
                 best = member;
@@ -82,22 +83,63 @@ bool CampaignPilot::WinCitadel() {
         (void)StepUntil([&] { return !health || player().hitPoints >= kLowHealth + 20 || SaveMeShown(); }, 8);
         RestartProgress();
     };
+    // Who slips into the moat swims to the nearest ladder, looks up it and climbs out: the banks are too high to
+    // jump.
+    const auto outOfMoat = [&] {
+        if (!walker().swimming) return;
+        driver().SetMouseButton(MouseButton::Left, false);
+        Ref<Object> ladder;
+        Vec3 facing;
+        for (const auto& [name, toward] : {std::pair{"Town bank west", kBack},
+                                           {"Town bank east", kBack},
+                                           {"Causeway east", kLeft},
+                                           {"Causeway west", kRight}}) {
+            const Ref<Object> found = ObjectNamed(name);
+            if (found && (!ladder || Distance(Flat(found->transform().position()), Flat(position())) <
+                                         Distance(Flat(ladder->transform().position()), Flat(position())))) {
+                ladder = found;
+                facing = toward;
+            }
+        }
+        if (!ladder) return;
+        const Vec3 below = Flat(ladder->transform().position()) - facing * 1.2f;
+        (void)StepUntil(
+            [&] {
+                TurnToward(Vec3(below.x, eye().position().y, below.z), 0.5f);
+                KeyDown("W");
+                Step(kGlance);
+                return Distance(Flat(position()), below) < 0.6f;
+            },
+            40);
+        KeyUp("W");
+        LookAt(position() + facing * 4.0f + kUp * 4.0f);
+        KeyDown("W");
+        (void)StepUntil([&] { return feet().y > -0.2f && !walker().climbing; }, 10);
+        // A step on, clear of the edge, and the hands come up again.
+        TurnToward(position() + facing * 4.0f);
+        StepSeconds(1);
+        KeyUp("W");
+        StepSeconds(1);
+        RestartProgress();
+    };
     const auto spiderNear = [&] {
-        return nearest(
-            [&](Vec3 post, Vec3 aim) { return Distance(post, position()) < kSpiderDanger && InFiringReach(aim); });
+        return nearest([&](const Object& member, Vec3 aim) {
+            return Distance(member.transform().position(), position()) < kSpiderDanger && InFiringReach(aim);
+        });
     };
     // Fights the nearest of those until none is left, as ClearRoster does.
-    const auto clear = [&](const std::function<bool(Vec3 post)>& where, float seconds) {
+    const auto clear = [&](const std::function<bool(const Object& member)>& where, float seconds) {
         RestartProgress();
         const bool cleared = StepUntil(
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
+                outOfMoat();
                 healWhenLow();
                 if (const Ref<Object> spider = spiderNear(); spider && spider->Get<SpiderbotController>()) {
                     FireGlanceAt(*aimPoint(spider));
                     return false;
                 }
-                const Ref<Object> target = nearest([&](Vec3 post, Vec3) { return where(post); });
+                const Ref<Object> target = nearest([&](const Object& member, Vec3) { return where(member); });
                 if (!target) return true;
                 const Vec3 aim = *aimPoint(target);
                 if (!InFiringReach(aim)) {
@@ -119,7 +161,7 @@ bool CampaignPilot::WinCitadel() {
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
                 healWhenLow();
-                const Ref<Object> target = nearest([&](Vec3, Vec3 aim) { return InFiringReach(aim); });
+                const Ref<Object> target = nearest([&](const Object&, Vec3 aim) { return InFiringReach(aim); });
                 if (!target) {
                     driver().SetMouseButton(MouseButton::Left, false);
                     Step(kGlance);
@@ -134,30 +176,40 @@ bool CampaignPilot::WinCitadel() {
     const auto walkTo = [&](Vec3 there) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (SaveMeShown()) AnswerSaveMe("Continue");
-            if (WalkTo(there, 0.8f, 40, [&] { return SaveMeShown(); }) && !SaveMeShown()) return true;
+            outOfMoat();
+            if (WalkTo(there, 0.8f, 40, [&] { return SaveMeShown() || walker().swimming; }) && !SaveMeShown()) {
+                return true;
+            }
         }
         return false;
     };
 
+    outOfMoat();
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
 
     // The town, then what can be shot on the wall from the causeway.
-    if (!clear([](Vec3 at) { return at.z < kMoatBank; }, 300)) return false;
+    if (!clear([](const Object& member) { return member.transform().position().z < kMoatBank; }, 300)) return false;
     if (!walkTo(kWindlassShot)) return false;
     shootFromHere(20);
 
-    // The windlass, on its shelf left of the gateway; then the portcullis rises while the pilot stands before it.
+    // The windlass, on its shelf left of the gateway; then the portcullis rises while the pilot stands before it. A
+    // player sent back to the start by a fall, or gone for health, comes back to shoot it.
     const Ref<Object> windlass = ObjectNamed("Windlass");
     const auto windlassBox = [&] { return windlass ? windlass->FindChild("Box") : Ref<Object>(); };
     if (!StepUntil(
             [&] {
                 const Ref<Object> box = windlassBox();
                 if (!box || !box->activeInScene()) return true;
+                if (SaveMeShown() || Distance(Flat(feet()), Flat(kWindlassShot)) > 2) {
+                    driver().SetMouseButton(MouseButton::Left, false);
+                    (void)walkTo(kWindlassShot);
+                    return false;
+                }
                 FireGlanceAt(box->Get<Collider>()->bounds().center());
                 return false;
             },
-            20)) {
+            90)) {
         return false;
     }
     driver().SetMouseButton(MouseButton::Left, false);
@@ -168,12 +220,17 @@ bool CampaignPilot::WinCitadel() {
     if (!walkTo(kWindlassShot)) return false;
     shootFromHere(15);
 
-    // The outer yard and both wall walks; then the inner door opens, its area clear.
-    if (!clear([](Vec3 at) { return at.z < kInnerWall; }, 400)) return false;
+    // The outer yard and both wall walks; then the inner door opens, its area clear. It waits for the whole garrison,
+    // the snipers on the inner wall too, wherever they have gone.
+    const auto yard = [](const Object& member) {
+        return member.Get<EnemyAreaID>() || member.transform().position().z < kInnerWall;
+    };
+    if (!clear(yard, 400)) return false;
     if (!walkTo(kBeforeInnerDoor)) return false;
     StepSeconds(2);
-    if (!walkTo(kInCourt)) return false;
-    if (!clear([](Vec3) { return true; }, 200)) return false;
+    // The tank may have driven up to the gate's mouth after a player it lost: then the fight starts from the gate.
+    (void)walkTo(kInCourt);
+    if (!clear([](const Object&) { return true; }, 200)) return false;
 
     // The tank, then the gunship: only a weapon that cannot aim for the head hurts them.
     // The laser first, then whatever else of those still has rounds.
