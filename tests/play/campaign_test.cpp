@@ -17,8 +17,8 @@ protected:
         if (StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1)) Click("Not now");
         ASSERT_TRUE(LoadedInto(next)) << "did not go on to " << next;
     }
-    /// Game seconds since then.
-    static float Since(float start) { return Time::Now() - start; }
+    /// Seconds of play since that frame; the game steps at a fixed rate.
+    float Since(int start) { return static_cast<float>(Time::Frame() - start) / options.fps; }
 };
 
 TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
@@ -26,7 +26,7 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
     Step();
     Click("Tutorial");
     ASSERT_TRUE(LoadedInto("Tutorial"));
-    float start = Time::Now();
+    int start = Time::Frame();
     ASSERT_TRUE(FinishTutorial()) << "the tutorial was not finished";
     ASSERT_EQ(Scene(), "LevelSelect");
     std::printf("Tutorial: %.0f s\n", Since(start));
@@ -35,7 +35,7 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
     for (int level = 1; level <= 6; ++level) {
         StartMission(level, "Medium");
         ASSERT_FALSE(HasFatalFailure());
-        start = Time::Now();
+        start = Time::Frame();
         ASSERT_TRUE(WinMission(level)) << "mission " << level << " was not won";
         std::printf("Mission %d: %.0f s\n", level, Since(start));
         GoOn(level < 6 ? "LevelSelect" : "Menu");
@@ -52,7 +52,7 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
     ASSERT_TRUE(LoadedInto("Level1Linear"));
     const std::array<std::string_view, 2> after{"Level2Linear", "Menu"};
     for (int guided = 0; guided < 2; ++guided) {
-        start = Time::Now();
+        start = Time::Frame();
         ASSERT_TRUE(guided == 0 ? WinFirstGuidedLevel() : WinSecondGuidedLevel()) << "guided level " << guided + 1;
         std::printf("Guided level %d: %.0f s\n", guided + 1, Since(start));
         GoOn(after[guided]);
