@@ -2,6 +2,7 @@
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
+#include "game/levels/stages/stage_hud.h"
 #include "game/levels/tutorial/tutorial_manager.h"
 #include "game/levels/tutorial/tutorial_parts.h"
 #include "game/player/fps_player.h"
@@ -56,7 +57,7 @@ protected:
     void EnterMovementStage() {
         tutorial->stage = Stage::Movement;
         tutorial->originalpos = player->transform().position();
-        tutorial->fTimer = TutorialManager::kTestAfter;
+        tutorial->fTimer = kStageGoalDelay;
         Find::ByName("Move", Search::All)->SetActive(true);
     }
 
