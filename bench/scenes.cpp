@@ -70,11 +70,11 @@ std::vector<BenchScene> BenchScenes() {
         // From the crossroads up at the terrace of bunkers, with the command post and its mast behind: the longest
         // view down the valley, with its soldiers coming down the stairs.
         Fight("Level1Linear terrace", "Level1Linear", Vec3{0, 1.1f, 137}),
-        // At the mouth of the great cavern, with the lava river and both its banks ahead, where the near bank's
-        // soldiers and spiders come at the rifle.
         // From the gap in the dune line, the whole fort and the flats before it are in view, with the tank coming on
         // and the archers on the walk.
         Fight("Level3 fight", "Level3", Vec3{-5, 1.1f, 83}),
+        // At the mouth of the great cavern, with the lava river and both its banks ahead, where the near bank's
+        // soldiers and spiders come at the rifle.
         Fight("Level4 cavern fight", "Level4", Vec3{0, -12.9f, 100}),
         // Inside the snow base's outer gate, facing the barracks yard with the inner gate, the command yard and the
         // radar beyond.

@@ -68,6 +68,7 @@ void InputControl::ReadTouch(UIInputManager& touch) {
     ReadTouchLook();
 
     ReadRareButtons();
+    ReadCarryButtons(touch);
     reloadPress = touch.GetReload();
     jumpPress = touch.GetJump();
     crouchHold = touch.GetCrouch();
@@ -85,6 +86,14 @@ void InputControl::ReadShownButtons(UIInputManager& touch) {
     fireHold = touch.GetFire();
     useHold = touch.GetPickUp();
     if (touch.GetZoom()) zoomHold = !zoomHold;
+}
+
+void InputControl::ReadCarryButtons(const UIInputManager& touch) {
+    const bool carry = touch.GetCarry();
+    movePress = movePress || (carry && !carryWasHeld);
+    carryWasHeld = carry;
+    moveHold = moveHold || carry;
+    throwHold = throwHold || touch.GetThrow();
 }
 
 void InputControl::ReadTouchLook() {

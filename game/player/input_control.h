@@ -29,10 +29,13 @@ private:
     void FollowLastDevice();
     void ReadTouch(UIInputManager& touch);
     void ReadShownButtons(UIInputManager& touch);
+    /// Adds the HUD's carry and throw buttons to the keys for them.
+    void ReadCarryButtons(const UIInputManager& touch);
     void ReadTouchLook();
     float PitchFactor() const;
 
     Ref<UIManager> managerUI;
+    bool carryWasHeld = false;
 };
 
 /// The same snapshot for a rig that has no touch controls.

@@ -98,9 +98,11 @@ TEST_F(TutorialTest, TheBackKeyLeavesForTheMenu) {
 
 TEST_F(TutorialTest, ATouchPlayerIsToldToDragToLookAndThenToPushTheRedStick) {
     OpenTutorial();
+    ASSERT_TRUE(Shows("Press F1 for controls"));
     TapAt({900, 300});
     ASSERT_TRUE(Shows("Drag on the right to look"));
     EXPECT_FALSE(Shows("Move the mouse to look around"));
+    EXPECT_FALSE(Shows("Press F1 for controls")) << "a key's name, just above the stick";
     StepSeconds(2.5f);
     // A drag across the right half of the screen turns the view.
     constexpr int kFinger = 1;

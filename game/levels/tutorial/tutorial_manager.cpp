@@ -184,7 +184,7 @@ void TutorialManager::Finish() {
 }
 
 void TutorialManager::FinishIfEnemiesDied() {
-    if (stage == TutorialStage::Shoot || stage == TutorialStage::Finished || !EnemiesDied()) return;
+    if (!EnemiesDied()) return;
     SetShown(EndTutorialObj, true);
     stage = TutorialStage::Finished;
 }

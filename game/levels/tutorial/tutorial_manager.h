@@ -93,7 +93,8 @@ private:
     void Pickup();
     void Shoot();
     void Finish();
-    /// Ends the three first stages at once once every enemy is down.
+    /// Ends the three first stages at once once every enemy is down, also on the frame that one of them has just
+    /// handed over to the next.
     void FinishIfEnemiesDied();
     void EnterStage(TutorialStage next);
     /// Where the end and a skip lead: the menu only for a player who left an unfinished tutorial before.

@@ -25,10 +25,12 @@ void UIInputManager::Describe(Type<UIInputManager>& type) {
     type.Field("m_ZoomButton", &Self::m_ZoomButton).Field("m_JumpButton", &Self::m_JumpButton);
     type.Field("m_RunButton", &Self::m_RunButton).Field("m_CrouchButton", &Self::m_CrouchButton);
     type.Field("m_PauseButton", &Self::m_PauseButton).Field("m_PickUpButton", &Self::m_PickUpButton);
+    type.Field("m_CarryButton", &Self::m_CarryButton).Field("m_ThrowButton", &Self::m_ThrowButton);
     type.Field("m_MoveCamera", &Self::m_MoveCamera).State("Instance", &Self::Instance);
     type.State("getLeft", &Self::getLeft).State("getRight", &Self::getRight);
     type.State("getForward", &Self::getForward).State("getBack", &Self::getBack);
     type.Method("GetFire", &Self::GetFire).Method("GetRun", &Self::GetRun).Method("GetCrouch", &Self::GetCrouch);
+    type.Method("GetCarry", &Self::GetCarry).Method("GetThrow", &Self::GetThrow);
     type.Method("GetPickUp", &Self::GetPickUp).Method("GetFastWalk", &Self::GetFastWalk);
     type.Method("GetRightSwap", &Self::GetRightSwap).Method("GetleftSwap", &Self::GetleftSwap);
     type.Method("GetReload", &Self::GetReload).Method("GetZoom", &Self::GetZoom);
@@ -60,6 +62,14 @@ bool UIInputManager::GetCrouch() const {
 
 bool UIInputManager::GetPickUp() const {
     return IsHeld(m_PickUpButton);
+}
+
+bool UIInputManager::GetCarry() const {
+    return IsHeld(m_CarryButton);
+}
+
+bool UIInputManager::GetThrow() const {
+    return IsHeld(m_ThrowButton);
 }
 
 bool UIInputManager::GetRightSwap() const {

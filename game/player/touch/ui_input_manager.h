@@ -20,6 +20,9 @@ public:
     Ref<UIButton> m_CrouchButton;
     Ref<UIButton> m_PauseButton;
     Ref<UIButton> m_PickUpButton;
+    /// Held to carry a crate, and pressed while carrying to throw it. Shown only while they have a use.
+    Ref<UIButton> m_CarryButton;
+    Ref<UIButton> m_ThrowButton;
     Ref<UIMovementTouch> m_MoveCamera;
     /// `Movement` writes these four every frame.
     bool getLeft = false;
@@ -37,6 +40,8 @@ public:
     bool GetRun() const;
     bool GetCrouch() const;
     bool GetPickUp() const;
+    bool GetCarry() const;
+    bool GetThrow() const;
     bool GetRightSwap() const;
     bool GetleftSwap() const;
 

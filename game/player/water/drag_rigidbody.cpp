@@ -8,6 +8,9 @@
 #include "game/player/fps_player.h"
 #include "game/player/input_control.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
+#include "game/player/touch/ui_button.h"
+#include "game/player/touch/ui_input_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -55,12 +58,33 @@ bool DragRigidbody::CanCarry() const {
 
 void DragRigidbody::OnFrame() {
     if (InputComponent && mainCamTransform && InputComponent->movePress && CanCarry()) Grab();
+    ShowTouchButtons();
+}
+
+std::optional<CastHit> DragRigidbody::InReach() const {
+    if (!mainCamTransform) return std::nullopt;
+    std::optional<CastHit> hit =
+        Physics::CastRay(mainCamTransform->position(), mainCamTransform->forward(), reachDistanceAmt, layersToDrag);
+    if (!hit || !hit->body || hit->body->isKinematic) return std::nullopt;
+    return hit;
+}
+
+void DragRigidbody::ShowTouchButtons() {
+    const Ref<UIInputManager> touch = UIInputManager::Instance();
+    if (!touch) return;
+    const bool held = static_cast<bool>(Held());
+    const auto show = [](const Ref<UIButton>& button, bool shown) {
+        // A button hidden under a finger would otherwise stay pressed.
+        if (button && !shown) button->m_Status = false;
+        SetShown(button, shown);
+    };
+    show(touch->m_CarryButton, held || (CanCarry() && InReach()));
+    show(touch->m_ThrowButton, held);
 }
 
 void DragRigidbody::Grab() {
-    const std::optional<CastHit> hit =
-        Physics::CastRay(mainCamTransform->position(), mainCamTransform->forward(), reachDistanceAmt, layersToDrag);
-    if (!hit || !hit->body || hit->body->isKinematic) return;
+    const std::optional<CastHit> hit = InReach();
+    if (!hit) return;
     if (!springJoint) {
         const Ref<Object> dragger = Object::Create("Rigidbody dragger");
         dragger->Add<Rigidbody>([](Rigidbody& body) { body.isKinematic = true; });

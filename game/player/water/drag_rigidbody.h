@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/contact.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer_mask.h"
 
@@ -11,7 +14,7 @@ class FPSRigidBodyWalker;
 class InputControl;
 class Tether;
 
-/// Lets the player pick up a loose body with the use button, carry it before the camera, drop it or throw it.
+/// Lets the player pick up a loose body with the carry button, carry it before the camera, drop it or throw it.
 class DragRigidbody : public Component, public ContactListener {
 public:
     float reachDistance = 2.5f;
@@ -34,6 +37,10 @@ private:
     void OnContactStart(const Collision& collision) override;
 
     bool CanCarry() const;
+    /// What loose body the camera looks at within reach, if any.
+    std::optional<CastHit> InReach() const;
+    /// The touch HUD's carry button while there is something to carry, and its throw button while it is carried.
+    void ShowTouchButtons();
     void Grab();
     /// The held body, as it was before it was grabbed.
     void Restore();

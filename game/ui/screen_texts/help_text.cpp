@@ -1,5 +1,6 @@
 #include "game/ui/screen_texts/help_text.h"
 
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/immediate/screen_element.h"
@@ -63,7 +64,10 @@ void HelpText::OnFirstFrame() {
 }
 
 void HelpText::OnFrame() {
-    if (!text_ || !playerObj) return;
+    if (!text_) return;
+    // The hint names a key, so it stands only while the keyboard is what is played with; a finger hides it.
+    if (initialHide) text_->SetEnabled(Input::LastDevice() == InputDevice::KeysAndMouse);
+    if (!playerObj) return;
     const Ref<FPSRigidBodyWalker> walker = playerObj->Get<FPSRigidBodyWalker>();
     const Ref<InputControl> input = playerObj->Get<InputControl>();
     if (!walker || !input) return;

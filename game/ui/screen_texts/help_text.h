@@ -7,7 +7,8 @@ namespace tessera {
 class FPSRigidBodyWalker;
 class ScreenText;
 
-/// A hint that fades once the player has moved. From then on the help key shows and hides the list of keys.
+/// A hint that fades once the player has moved, shown only while keys and mouse are in use. From then on the help key
+/// shows and hides the list of keys.
 class HelpText : public Component {
 public:
     Color textColor;

@@ -7,6 +7,7 @@
 #include "game/levels/objects/explosive_object.h"
 #include "game/levels/objects/mine_explosion.h"
 #include "game/levels/objects/timed_bomb_detonate.h"
+#include "game/player/water/return_when_lost.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -204,6 +205,33 @@ TEST_F(BreakableTest, ATimedBombSetsItsChargeOffOnceWhenTheCountEnds) {
     EXPECT_FALSE(bomb->Get<ExplosiveObjectNew>()->detonated);
     StepSeconds(0.2f);
     EXPECT_TRUE(bomb->Get<ExplosiveObjectNew>()->detonated);
+}
+
+class ReturnWhenLostTest : public SceneTest {};
+
+TEST_F(ReturnWhenLostTest, CargoThatFallsFarBelowItsPlaceComesBackAfterTheDelayAndOnlyThen) {
+    Build(R"({"name": "Low quay", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})");
+    Build(R"({"name": "Upper quay", "position": [-3, -0.5, 0], "components": {"BoxCollider": {"size": [4, 1, 4]}}})");
+    const auto crate = [&](std::string_view name, Vec3 at) {
+        return Build(fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "euler": [0, 30, 0], "components": {{
+                "BoxCollider": {{}}, "Rigidbody": {{}}, "ReturnWhenLost": {{"drop": 1.5, "delay": 3}}}}}})",
+                                 name, at.x, at.y, at.z))
+            ->Get<Rigidbody>();
+    };
+    // One settles a little below where it was put, and stays; the other falls off onto the lower quay.
+    const Ref<Rigidbody> kept = crate("Kept", {-3, 1.2f, 0});
+    const Ref<Rigidbody> lost = crate("Lost", {3, 0.5f, 0});
+    StepSeconds(2.5f);
+    EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(lost->transform().position().y, -3.5f, 0.05f) << "lost for less than the delay";
+    lost->transform().SetEuler({0, 90, 40});
+    ASSERT_TRUE(StepUntil([&] { return lost->transform().position().y > -1; }, 2));
+    EXPECT_LT(Length(lost->transform().position() - Vec3(3, 0.5f, 0)), 0.1f);
+    EXPECT_NEAR(Angle(lost->transform().rotation(), FromEuler({0, 30, 0})), 0, 1);
+    EXPECT_LT(Length(lost->velocity()), 1);
+    StepSeconds(5);
+    EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(kept->transform().position().x, -3, 0.01f) << "never moved back";
 }
 
 }  // namespace

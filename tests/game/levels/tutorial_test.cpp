@@ -1,11 +1,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/graphics/image.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/stages/stage_hud.h"
 #include "game/levels/tutorial/tutorial_manager.h"
 #include "game/levels/tutorial/tutorial_parts.h"
 #include "game/player/fps_player.h"
+#include "game/player/view/smooth_mouse_look.h"
+#include "game/player/weapons/weapon.h"
+#include "game/ui/hud/ui_game_play.h"
 #include "game/ui/shell/faders.h"
 #include "tests/support/scene_test.h"
 
@@ -14,13 +18,28 @@ namespace {
 
 using Stage = TutorialManager::TutorialStage;
 
-/// The player on open ground with the tutorial's prompts, two dummies for enemies, and no HUD.
+/// The player on open ground with the tutorial's prompts, two dummies for enemies, and of the HUD only the crosshairs
+/// and the fire button.
 class TutorialRulesTest : public SceneTest {
 protected:
-    TutorialRulesTest() {
+    TutorialRulesTest() { BuildYard(); }
+
+    /// A fresh run of the scene, for each case of a table.
+    void StartOver() {
+        Restart();
+        BuildYard();
+    }
+
+    void BuildYard() {
         Build(R"({"name": "Locator", "components": {"Locator": {}}})");
         Build(R"({"name": "Ground", "components": {"BoxCollider": {"size": [60, 1, 60], "center": [0, -0.5, 0]}}})");
         Build(R"({"extends": "player/rig"})");
+        const Ref<Object> hud = Build(R"({"name": "HUD", "children": [
+            {"name": "Crosshairs", "components": {"Image": {}}},
+            {"name": "Fire panel", "children": [{"name": "Fire button", "components": {"Image": {}}}]}],
+          "components": {"UIGamePlay": {"_normal": {"crosshairs": "Crosshairs"},
+                                        "_controls": {"firePanel": "Fire panel", "fireButtonImage": "Fire panel/Fire button"}}}})");
+        Locator::Add(hud->Get<UIGamePlay>());
     }
 
     /// The manager with its prompts and two dummies for enemies, listed or not. It has its first frame.
@@ -61,6 +80,16 @@ protected:
         Find::ByName("Move", Search::All)->SetActive(true);
     }
 
+    /// Puts a gun of so many rounds a clip in the player's hand.
+    void Hold(int bulletsPerClip) {
+        const Ref<Weapon> gun =
+            Build(fmt::format(
+                      R"({{"name": "Gun", "active": false, "components": {{"Weapon": {{"bulletsPerClip": {}}}}}}})",
+                      bulletsPerClip))
+                ->Get<Weapon>();
+        player->WeaponBehaviorComponent = gun;
+    }
+
     Ref<TutorialManager> tutorial;
     Ref<FPSPlayer> player;
 };
@@ -71,6 +100,36 @@ TEST_F(TutorialRulesTest, ItBeginsWithTheLookPromptAndShowsWhatItWasGiven) {
     EXPECT_TRUE(Shown("Sign"));
     EXPECT_FALSE(Shown("Move"));
     EXPECT_EQ(tutorial->stage, Stage::Look);
+    EXPECT_FALSE(Shown("Crosshairs"));
+    EXPECT_FALSE(Shown("Fire panel"));
+}
+
+TEST_F(TutorialRulesTest, ATurnOrATiltOfTheViewCountsOnlyAgainstTheViewAtTwoSeconds) {
+    struct Case {
+        const char* what;
+        float turnAt;
+        Vec3 turn;
+        bool looked;
+    };
+    for (const Case& test :
+         {Case{"a turn before two seconds", 1.5f, {0, 11, 0}, false},
+          Case{"a turn after two seconds", 2.5f, {0, 11, 0}, true},
+          Case{"a tilt after two seconds", 2.5f, {2, 0, 0}, true}, Case{"a small tilt", 2.5f, {1, 0, 0}, false}}) {
+        SCOPED_TRACE(test.what);
+        StartOver();
+        StartTutorial();
+        StepSeconds(test.turnAt);
+        // The body turns and the head tilts down as the look takes them; a tilt up would read nearly 360 degrees.
+        for (const Ref<SmoothMouseLook>& look : Find::AllByType<SmoothMouseLook>()) {
+            look->rotationX += test.turn.y;
+            look->rotationY -= test.turn.x;
+        }
+        StepSeconds(2.9f - test.turnAt);
+        const Ref<TextOrImageFader> look = Find::ByName("Look")->Get<TextOrImageFader>();
+        EXPECT_FALSE(look->bFadingOut) << "tested before three seconds";
+        StepSeconds(0.2f);
+        EXPECT_EQ(look->bFadingOut, test.looked);
+    }
 }
 
 TEST_F(TutorialRulesTest, ALookIsMeasuredFromTheViewAtTwoSecondsByPlainDifferences) {
@@ -117,6 +176,48 @@ TEST_F(TutorialRulesTest, EnemiesKilledBeforeTheirStageFinishTheTutorialAndShowT
     EXPECT_TRUE(Shown("End"));
     EXPECT_EQ(Store::GetInt("FinishedTutorial"), 1);
     EXPECT_FALSE(tutorial->enter);
+}
+
+TEST_F(TutorialRulesTest, TakingAGunOfMoreThanOneRoundShowsTheCrosshairsAndTheFirePanelWithARedButton) {
+    StartTutorial();
+    tutorial->stage = Stage::Pickup;
+    tutorial->fTimer = TutorialManager::kTestAfter;
+    Find::ByName("Grab", Search::All)->SetActive(true);
+    Hold(1);
+    Step();
+    EXPECT_EQ(tutorial->stage, Stage::Pickup);
+    EXPECT_FALSE(Shown("Fire panel"));
+
+    Hold(30);
+    Step();
+    EXPECT_EQ(tutorial->stage, Stage::Shoot);
+    EXPECT_FALSE(Shown("Grab"));
+    EXPECT_TRUE(Shown("Shoot"));
+    EXPECT_TRUE(Shown("Crosshairs"));
+    EXPECT_TRUE(Shown("Fire panel"));
+    EXPECT_EQ(Find::ByName("Fire button")->Get<Image>()->color, kRed);
+}
+
+TEST_F(TutorialRulesTest, EnemiesKilledInTheWalkOrThePickupEndItAtOnceEvenAsTheGunIsTaken) {
+    struct Case {
+        const char* what;
+        Stage stage;
+        bool takesTheGun;
+    };
+    for (const Case& test : {Case{"walking", Stage::Movement, false}, Case{"at the gun", Stage::Pickup, false},
+                             Case{"taking the gun", Stage::Pickup, true}}) {
+        SCOPED_TRACE(test.what);
+        StartOver();
+        StartTutorial();
+        tutorial->stage = test.stage;
+        tutorial->originalpos = player->transform().position();
+        tutorial->fTimer = TutorialManager::kTestAfter;
+        if (test.takesTheGun) Hold(30);
+        KillAll();
+        Step();
+        EXPECT_EQ(tutorial->stage, Stage::Finished);
+        EXPECT_TRUE(Shown("End"));
+    }
 }
 
 TEST_F(TutorialRulesTest, AnEnemyDownButNotYetRemovedStillCounts) {

@@ -377,6 +377,20 @@ TEST_F(PlayerTest, TheHelpKeyTurnsTheHintIntoTheListOfKeys) {
     }
 }
 
+TEST_F(PlayerTest, TheHintToPressTheHelpKeyGivesWayToAFingerAndComesBackWithTheMouse) {
+    const Ref<ScreenText> help = player().helpGuiObjInstance->Get<ScreenText>();
+    ASSERT_EQ(help->text, "Press F1 for controls");
+    EXPECT_TRUE(help->enabled());
+    driver().MoveFinger(1, PointerPhase::Down, {900, 300});
+    Step();
+    driver().MoveFinger(1, PointerPhase::Up, {900, 300});
+    Step();
+    EXPECT_FALSE(help->enabled());
+    driver().MoveMouseBy({40, 0});
+    Step();
+    EXPECT_TRUE(help->enabled());
+}
+
 TEST_F(PlayerTest, AGunSwayThatStartsBeforeTheInventoryTakesTheFirstWeaponToComeToHand) {
     const Ref<Weapon> first = player().WeaponBehaviorComponent;
     ASSERT_TRUE(first);
