@@ -181,7 +181,7 @@ TEST_F(TutorialRulesTest, EnemiesKilledBeforeTheirStageFinishTheTutorialAndShowT
 TEST_F(TutorialRulesTest, TakingAGunOfMoreThanOneRoundShowsTheCrosshairsAndTheFirePanelWithARedButton) {
     StartTutorial();
     tutorial->stage = Stage::Pickup;
-    tutorial->fTimer = TutorialManager::kTestAfter;
+    tutorial->fTimer = kStageGoalDelay;
     Find::ByName("Grab", Search::All)->SetActive(true);
     Hold(1);
     Step();
@@ -211,7 +211,7 @@ TEST_F(TutorialRulesTest, EnemiesKilledInTheWalkOrThePickupEndItAtOnceEvenAsTheG
         StartTutorial();
         tutorial->stage = test.stage;
         tutorial->originalpos = player->transform().position();
-        tutorial->fTimer = TutorialManager::kTestAfter;
+        tutorial->fTimer = kStageGoalDelay;
         if (test.takesTheGun) Hold(30);
         KillAll();
         Step();
