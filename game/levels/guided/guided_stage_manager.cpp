@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
 #include "game/levels/stages/stage_goals.h"
+#include "game/levels/stages/stage_hud.h"
+#include "game/levels/triggers/doors.h"
 #include "game/player/fps_player.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/hud/ui_information_manager.h"
@@ -24,7 +28,7 @@ void GuidedStageManager::Describe(Type<GuidedStageManager>& type) {
         .State("infomngr", &GuidedStageManager::infomngr);
     type.Field("LevelAmbience", &GuidedStageManager::LevelAmbience)
         .Field("TutorialCanvas", &GuidedStageManager::TutorialCanvas);
-    type.Method("StateMachine", &GuidedStageManager::StateMachine);
+    type.Method("StateMachine", &GuidedStageManager::StateMachine).Method("NextStage", &GuidedStageManager::NextStage);
 }
 
 void GuidedStageManager::OnCreate() {
@@ -32,10 +36,7 @@ void GuidedStageManager::OnCreate() {
 }
 
 void GuidedStageManager::OnFirstFrame() {
-    UI = Locator::Get<UIManager>();
-    gameplay = Locator::Get<UIGamePlay>();
-    player = Locator::Get<FPSPlayer>();
-    infomngr = UIInformationManager::Instance();
+    FetchStageServices(player, UI, gameplay, infomngr);
     Begin();
     SetEnemyCounterShown(false);
 }
@@ -43,8 +44,8 @@ void GuidedStageManager::OnFirstFrame() {
 void GuidedStageManager::OnFrame() {
     if (Loading()) return;
     ShowHud();
-    fTimer = std::min(fTimer + Time::Delta(), kClockLimit);
-    if (fTimer >= kGoalDelay) StateMachine();
+    fTimer = std::min(fTimer + Time::Delta(), kStageClockLimit);
+    if (fTimer >= kStageGoalDelay) StateMachine();
 }
 
 bool GuidedStageManager::Loading() const {
@@ -67,6 +68,17 @@ void GuidedStageManager::EndStage(std::initializer_list<StageObjects> hidden, co
     fTimer = 0;
 }
 
+void GuidedStageManager::NextStage() {
+    fTimer = 0;
+    Advance();
+}
+
+void GuidedStageManager::EndLastStage(const std::vector<Ref<Object>>& hints, const std::vector<Ref<Object>>& removed) {
+    SetShown(hints, false);
+    DestroyAll(removed);
+    SilenceAmbience();
+}
+
 void GuidedStageManager::SilenceAmbience() {
     for (const Ref<AudioSource>& source : LevelAmbience) {
         if (source) source->SetEnabled(false);
@@ -74,9 +86,19 @@ void GuidedStageManager::SilenceAmbience() {
 }
 
 void GuidedStageManager::SetEnemyCounterShown(bool shown) {
-    if (!infomngr || !infomngr->m_EnemyText) return;
-    const Ref<Object> frame = infomngr->m_EnemyText->object().parent();
-    SetShown(frame, shown);
+    if (infomngr) SetShown(FrameOf(infomngr->m_EnemyText), shown);
+}
+
+void GuidedStageManager::WhitenFireButton() {
+    if (gameplay && gameplay->fireButtonImage()) gameplay->fireButtonImage()->color = kWhite;
+}
+
+bool GuidedStageManager::Passed(const Ref<PlayerTrigger>& trigger) {
+    return trigger && trigger->passed;
+}
+
+void GuidedStageManager::Play(const Ref<ClipPlayer>& clips) {
+    if (clips) clips->Play();
 }
 
 }  // namespace tessera

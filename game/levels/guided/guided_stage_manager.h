@@ -9,7 +9,9 @@
 namespace tessera {
 
 class AudioSource;
+class ClipPlayer;
 class FPSPlayer;
+class PlayerTrigger;
 class UIGamePlay;
 class UIInformationManager;
 class UIManager;
@@ -31,12 +33,7 @@ private:
 /// the next hints. It does not end the level; the roster does that.
 class GuidedStageManager : public Component {
 public:
-    /// Game seconds from a stage's start (or the loading screen's closing) to the first test of its goal.
-    static constexpr float kGoalDelay = 3;
-    /// The stage clock stops here.
-    static constexpr float kClockLimit = 3.5f;
-
-    /// Game seconds since the last stage ended, at most `kClockLimit`.
+    /// Game seconds since the last stage ended, at most `kStageClockLimit`.
     float fTimer = 0;
     Ref<FPSPlayer> player;
     Ref<UIManager> UI;
@@ -51,6 +48,8 @@ public:
 
     /// Runs the handler of the current stage.
     virtual void StateMachine() = 0;
+    /// Moves on to the next stage, whose clock starts again.
+    void NextStage();
 
 protected:
     void OnCreate() override;
@@ -61,13 +60,25 @@ protected:
     virtual void Begin() {}
     /// Runs in every frame once the loading screen is gone, before the stage clock moves.
     virtual void ShowHud();
+    /// Moves the stage on by one, leaving the clock alone.
+    virtual void Advance() = 0;
 
     /// Hides the stage's hints, removes its leftovers and shows the next stage's hints, in that order, skipping what
     /// is gone; then the stage clock starts again. The caller moves the stage on.
     void EndStage(std::initializer_list<StageObjects> hidden, const std::vector<Ref<Object>>& removed,
                   std::initializer_list<StageObjects> shown);
+    /// The last stage's end, once its goal is met: hides its hints and removes its leftovers, as often as it runs, and
+    /// silences the ambience. The clock is left alone.
+    void EndLastStage(const std::vector<Ref<Object>>& hints, const std::vector<Ref<Object>>& removed);
     /// Switches off every ambient source that is still there.
     void SilenceAmbience();
+    /// The fire button, tinted while the first shooting stage lasts, turns back to white.
+    void WhitenFireButton();
+
+    /// Whether the player has passed through the trigger; a missing one holds the stage.
+    static bool Passed(const Ref<PlayerTrigger>& trigger);
+    /// Plays the clips, if there are any.
+    static void Play(const Ref<ClipPlayer>& clips);
     /// The HUD's frame of the enemy count.
     void SetEnemyCounterShown(bool shown);
 

@@ -1,26 +1,14 @@
 #include "game/levels/guided/linear_level_manager.h"
 
 #include "engine/animation/clip_player.h"
-#include "engine/widgets/graphics/image.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/stages/stage_goals.h"
+#include "game/levels/stages/stage_hud.h"
 #include "game/levels/triggers/doors.h"
-#include "game/player/fps_player.h"
-#include "game/player/weapons/weapon.h"
-#include "game/ui/hud/ui_game_play.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
-namespace {
-
-/// The gun that ends the first stage fires at least this many rounds to a clip.
-constexpr int kGunClip = 2;
-
-bool Passed(const Ref<PlayerTrigger>& trigger) {
-    return trigger && trigger->passed;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LinearLevelManager::Describe(Type<LinearLevelManager>& type) {
     using Self = LinearLevelManager;
@@ -63,8 +51,7 @@ void LinearLevelManager::Describe(Type<LinearLevelManager>& type) {
         .Field("MoveToTutorialTrigger3", &Self::MoveToTutorialTrigger3)
         .Field("MoveToTutorialTrigger4", &Self::MoveToTutorialTrigger4)
         .Field("Unlockanim", &Self::Unlockanim);
-    type.Method("NextStage", &Self::NextStage)
-        .Method("EnemiesDied", &Self::EnemiesDied)
+    type.Method("EnemiesDied", &Self::EnemiesDied)
         .Method("EnemiesDied2", &Self::EnemiesDied2)
         .Method("EnemiesDiedHealth", &Self::EnemiesDiedHealth)
         .Method("EnemiesDied3", &Self::EnemiesDied3)
@@ -80,11 +67,6 @@ void LinearLevelManager::Begin() {
 
 void LinearLevelManager::OnDisable() {
     SetEnemyCounterShown(true);
-}
-
-void LinearLevelManager::NextStage() {
-    fTimer = 0;
-    Advance();
 }
 
 bool LinearLevelManager::EnemiesDied() const {
@@ -106,15 +88,10 @@ bool LinearLevelManager::LocksDied() const {
     return AllDestroyed(UnlockTutorialObjs);
 }
 
-bool LinearLevelManager::HoldsGun() const {
-    if (!player || !player->WeaponBehaviorComponent) return false;
-    return player->WeaponBehaviorComponent->bulletsPerClip >= kGunClip;
-}
-
 void LinearLevelManager::StateMachine() {
     switch (stage) {
         case TutorialStage::Pickup:
-            if (!HoldsGun()) return;
+            if (!HoldsRealGun(player)) return;
             EndStage({GrabWeaponTutorial, TutorialCanvas, PickupTutorial}, {TutorialGun},
                      {PickUpAmmoTutorial, ammoPickup});
             break;
@@ -124,7 +101,7 @@ void LinearLevelManager::StateMachine() {
             break;
         case TutorialStage::Shoot:
             if (!EnemiesDied()) return;
-            if (gameplay && gameplay->fireButtonImage()) gameplay->fireButtonImage()->color = kWhite;
+            WhitenFireButton();
             EndStage({ShootTutorial}, ShootTutorialObjs, {MoveToTutorial});
             break;
         case TutorialStage::MoveTo:
@@ -133,7 +110,7 @@ void LinearLevelManager::StateMachine() {
             break;
         case TutorialStage::Shoot2:
             if (!EnemiesDied2()) return;
-            if (Unlockanim) Unlockanim->Play();
+            Play(Unlockanim);
             EndStage({ShootTutorial2}, ShootTutorialObjs2, {UnlockTutorial});
             break;
         case TutorialStage::Unlock:
@@ -168,9 +145,7 @@ void LinearLevelManager::StateMachine() {
             // The last stage: its handler keeps running in every frame, so the clock is left alone, and repeating it
             // changes nothing.
             if (!EnemiesDiedBoss()) return;
-            SilenceAmbience();
-            SetShown(ShootTutorialBoss, false);
-            DestroyAll(ShootTutorialObjsBoss);
+            EndLastStage(ShootTutorialBoss, ShootTutorialObjsBoss);
             return;
         case TutorialStage::Finished: return;
     }

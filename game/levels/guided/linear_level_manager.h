@@ -79,7 +79,6 @@ public:
     static void Describe(Type<LinearLevelManager>& type);
 
     void StateMachine() override;
-    void NextStage();
 
     bool EnemiesDied() const;
     bool EnemiesDied2() const;
@@ -92,9 +91,7 @@ private:
     void Begin() override;
     void OnDisable() override;
 
-    /// Whether the gun in hand is a real one: a knife or a single-shot weapon does not count.
-    bool HoldsGun() const;
-    void Advance() { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
+    void Advance() override { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
 };
 
 }  // namespace tessera

@@ -1,9 +1,7 @@
 #include "game/levels/guided/linear_level_manager_lvl2.h"
 
 #include "engine/animation/clip_player.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/atmosphere.h"
-#include "engine/widgets/graphics/image.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/stages/stage_goals.h"
@@ -15,16 +13,6 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
-namespace {
-
-/// What is left of the light once the tunnel's power is cut, from 8-bit channels.
-constexpr Color kPowerCut{15 / 255.0f, 12 / 255.0f, 15 / 255.0f, 15 / 255.0f};
-
-void Play(const Ref<ClipPlayer>& clips) {
-    if (clips) clips->Play();
-}
-
-}  // namespace
 
 void LinearLevelManagerLvl2::Describe(Type<LinearLevelManagerLvl2>& type) {
     using Self = LinearLevelManagerLvl2;
@@ -78,8 +66,7 @@ void LinearLevelManagerLvl2::Describe(Type<LinearLevelManagerLvl2>& type) {
     type.State("CrouchTutorialObj", &Self::CrouchTutorialObj)
         .State("nightVisionCanvas", &Self::nightVisionCanvas)
         .State("nightVision", &Self::nightVision);
-    type.Method("NextStage", &Self::NextStage)
-        .Method("EnemiesDied", &Self::EnemiesDied)
+    type.Method("EnemiesDied", &Self::EnemiesDied)
         .Method("EnemiesDied2", &Self::EnemiesDied2)
         .Method("EnemiesDied3", &Self::EnemiesDied3)
         .Method("EnemiesDiedCore", &Self::EnemiesDiedCore)
@@ -101,13 +88,7 @@ void LinearLevelManagerLvl2::ShowHud() {
 }
 
 void LinearLevelManagerLvl2::OnDisable() {
-    SetShown(CrouchTutorialObj, false);
-    SetShown(nightVisionCanvas, false);
-}
-
-void LinearLevelManagerLvl2::NextStage() {
-    fTimer = 0;
-    Advance();
+    HideExtraControls();
 }
 
 void LinearLevelManagerLvl2::StateMachine() {
@@ -115,11 +96,11 @@ void LinearLevelManagerLvl2::StateMachine() {
         case TutorialStage::Shoot:
             SetShown(ShootTutorial, true);
             if (!EnemiesDied()) return;
-            if (gameplay && gameplay->fireButtonImage()) gameplay->fireButtonImage()->color = Color{1, 1, 1, 1};
+            WhitenFireButton();
             EndStage({ShootTutorial}, ShootTutorialObjs, {MoveToTutorial});
             break;
         case TutorialStage::MoveTo:
-            if (!TriggerPassed(MoveToTutorialTrigger)) return;
+            if (!Passed(MoveToTutorialTrigger)) return;
             EndStage({MoveToTutorial}, MoveToTutorialObjs, {ShootTutorial2});
             break;
         case TutorialStage::Shoot2:
@@ -127,7 +108,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             EndStage({ShootTutorial2}, ShootTutorialObjs2, {MoveToTutorial2});
             break;
         case TutorialStage::MoveTo2:
-            if (!TriggerPassed(MoveToTutorialTrigger2)) return;
+            if (!Passed(MoveToTutorialTrigger2)) return;
             EndStage({MoveToTutorial2}, MoveToTutorialObjs2, {ShootTutorial3});
             break;
         case TutorialStage::Shoot3:
@@ -140,7 +121,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             EndStage({UnlockTutorial}, UnlockTutorialObjs, {MoveToTutorial3});
             break;
         case TutorialStage::MoveTo3:
-            if (!TriggerPassed(MoveToTutorialTrigger3)) return;
+            if (!Passed(MoveToTutorialTrigger3)) return;
             EndStage({MoveToTutorial3}, MoveToTutorialObjs3, {BreakTutorial});
             break;
         case TutorialStage::Break:
@@ -156,7 +137,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             EndStage({CrouchTutorial}, {}, {MoveToTutorialCrawl});
             break;
         case TutorialStage::MoveToCrawl:
-            if (!TriggerPassed(MoveToTutorialTriggerCrawl)) return;
+            if (!Passed(MoveToTutorialTriggerCrawl)) return;
             EndStage({MoveToTutorialCrawl}, MoveToTutorialObjsCrawl, {ShootTutorialCore});
             break;
         case TutorialStage::ShootCore:
@@ -166,7 +147,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             break;
         case TutorialStage::Unlock2:
             if (!LocksDied2()) return;
-            Atmosphere::Current().ambient = kPowerCut;
+            Atmosphere::Current().ambient = kPowerCutLight;
             EndStage({UnlockTutorial2}, UnlockTutorialObjs2, {VisionTutorial});
             PutOutTheLights();
             break;
@@ -175,7 +156,7 @@ void LinearLevelManagerLvl2::StateMachine() {
             EndStage({VisionTutorial}, {}, {MoveToTutorial4});
             break;
         case TutorialStage::MoveTo4:
-            if (!TriggerPassed(MoveToTutorialTrigger4)) return;
+            if (!Passed(MoveToTutorialTrigger4)) return;
             EndStage({MoveToTutorial4}, MoveToTutorialObjs4, {ShootTutorial4});
             break;
         case TutorialStage::Shoot4:
@@ -186,9 +167,10 @@ void LinearLevelManagerLvl2::StateMachine() {
         case TutorialStage::ShootBoss:
             // The last stage: its goal met, it stays, and repeating it changes nothing.
             if (!EnemiesDiedBoss()) return;
-            SetShown(ShootTutorialBoss, false);
-            DestroyAll(ShootTutorialObjsBoss);
-            return Silence();
+            EndLastStage(ShootTutorialBoss, ShootTutorialObjsBoss);
+            // The HUD's extra controls go with the sounds, so a level with no ambience keeps them.
+            if (!LevelAmbience.empty()) HideExtraControls();
+            return;
         case TutorialStage::Finished: return;
     }
     Advance();
@@ -203,17 +185,9 @@ void LinearLevelManagerLvl2::PutOutTheLights() {
     SetShown(directionalLight, false);
 }
 
-void LinearLevelManagerLvl2::Silence() {
-    // The HUD's extra controls go with the sounds, one entry at a time, so a level with no ambience keeps them.
-    for (const Ref<AudioSource>& source : LevelAmbience) {
-        if (source) source->SetEnabled(false);
-        SetShown(CrouchTutorialObj, false);
-        SetShown(nightVisionCanvas, false);
-    }
-}
-
-bool LinearLevelManagerLvl2::TriggerPassed(const Ref<PlayerTrigger>& trigger) const {
-    return trigger && trigger->passed;
+void LinearLevelManagerLvl2::HideExtraControls() {
+    SetShown(CrouchTutorialObj, false);
+    SetShown(nightVisionCanvas, false);
 }
 
 bool LinearLevelManagerLvl2::Crouched() const {

@@ -100,7 +100,6 @@ public:
     static void Describe(Type<LinearLevelManagerLvl2>& type);
 
     void StateMachine() override;
-    void NextStage();
 
     bool EnemiesDied() const;
     bool EnemiesDied2() const;
@@ -117,12 +116,11 @@ private:
     void ShowHud() override;
     void OnDisable() override;
 
-    void Advance() { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
-    bool TriggerPassed(const Ref<PlayerTrigger>& trigger) const;
+    void Advance() override { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
     bool Crouched() const;
     bool NightVisionOn() const;
     void PutOutTheLights();
-    void Silence();
+    void HideExtraControls();
 };
 
 }  // namespace tessera

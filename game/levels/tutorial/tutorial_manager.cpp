@@ -9,9 +9,9 @@
 #include "game/core/scene_names.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/stages/stage_goals.h"
+#include "game/levels/stages/stage_hud.h"
 #include "game/player/fps_player.h"
 #include "game/player/touch/joystick.h"
-#include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "game/ui/shell/faders.h"
@@ -21,11 +21,6 @@
 
 namespace tessera {
 namespace {
-
-/// The frame that a HUD text sits in, which is what levels show and hide.
-Ref<Object> FrameOf(const Ref<Text>& text) {
-    return text ? text->object().parent() : Ref<Object>();
-}
 
 bool Fading(const Ref<TextOrImageFader>& prompt) {
     return prompt && prompt->bFadingOut;
@@ -62,10 +57,7 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnFirstFrame() {
-    UI = Locator::Get<UIManager>();
-    gameplay = Locator::Get<UIGamePlay>();
-    player = Locator::Get<FPSPlayer>();
-    infomngr = UIInformationManager::Instance();
+    FetchStageServices(player, UI, gameplay, infomngr);
 
     if (gameplay) {
         SetShown(gameplay->cubePanel(), false);
@@ -87,10 +79,10 @@ void TutorialManager::OnFirstFrame() {
 }
 
 void TutorialManager::OnFrame() {
-    if (BehindLoadingScreen()) return;
-    fTimer = std::min(fTimer + Time::Delta(), kTimerLimit);
+    if (!ShowHudOnceLoaded()) return;
+    fTimer = std::min(fTimer + Time::Delta(), kStageClockLimit);
     SaveRotationOnce();
-    if (fTimer >= kTestAfter || stage == TutorialStage::Finished) RunStage();
+    if (fTimer >= kStageGoalDelay || stage == TutorialStage::Finished) RunStage();
 }
 
 void TutorialManager::OnDisable() {
@@ -102,13 +94,13 @@ void TutorialManager::OnDisable() {
     ForceEndTutorial();
 }
 
-bool TutorialManager::BehindLoadingScreen() {
-    if (!UI || !UI->Loader()) return false;
-    if (UI->Loader()->object().active()) return true;
+bool TutorialManager::ShowHudOnceLoaded() {
+    if (!UI || !UI->Loader()) return true;
+    if (UI->Loader()->object().active()) return false;
     SetShown(gameplay, true);
     SetShown(TutorialCanvas, true);
     if (enter && infomngr) SetShown(infomngr->SkipTutorialButton, true);
-    return false;
+    return true;
 }
 
 void TutorialManager::SaveRotationOnce() {
@@ -163,8 +155,7 @@ void TutorialManager::Movement() {
 }
 
 void TutorialManager::Pickup() {
-    const Ref<Weapon> inHand = player ? player->WeaponBehaviorComponent : Ref<Weapon>();
-    if (inHand && inHand->bulletsPerClip > 1) {
+    if (HoldsRealGun(player)) {
         SetShown(GrabWeaponTutorial, false);
         if (TutorialGun) Destroy(TutorialGun);
         if (gameplay) SetShown(gameplay->firePanel(), true);
@@ -224,7 +215,7 @@ void TutorialManager::ForceEndTutorial() {
     SetShown(GrabWeaponTutorial, false);
     SetShown(ShootTutorial, false);
     Data::ReplayingTutorial(true);
-    fTimer = 4;
+    fTimer = kEndedClock;
     stage = TutorialStage::Finished;
 }
 

@@ -20,16 +20,15 @@ class TutorialManager : public Component {
 public:
     enum class TutorialStage { Look, Movement, Pickup, Shoot, Finished };
 
-    /// Seconds from a stage's start until it tests whether it is done.
-    static constexpr float kTestAfter = 3;
     /// When the player's rotation is taken as the one that looking around is measured from.
     static constexpr float kSaveRotationAt = 2;
-    static constexpr float kTimerLimit = 3.5f;
     /// Degrees of turn, and of tilt of the view, that count as having looked around.
     static constexpr float kLookYaw = 10;
     static constexpr float kLookPitch = 1.5f;
     /// The square of the distance that counts as a walk.
     static constexpr float kWalkSquared = 10;
+    /// The clock of a tutorial that has been ended: past every stage's delay, so that nothing is left waiting on it.
+    static constexpr float kEndedClock = 4;
 
     /// Shown while the tutorial runs, and again as it ends.
     std::vector<Ref<Object>> OriginalDeactivate;
@@ -45,7 +44,7 @@ public:
     std::vector<Ref<Object>> ShootTutorial;
 
     TutorialStage stage = TutorialStage::Look;
-    /// Seconds since the stage began, up to `kTimerLimit`.
+    /// Seconds since the stage began, up to `kStageClockLimit`.
     float fTimer = 0;
     /// Euler angles in degrees.
     Vec3 originalrot{};
@@ -83,8 +82,10 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    /// Whether the loading screen still covers the scene; meanwhile nothing happens.
-    bool BehindLoadingScreen();
+    /// Holds the stages while the loading screen covers the scene, and returns false. Once it is gone, shows the HUD,
+    /// the prompts' canvas and, until the end has run, the skip button, in every frame, and returns true. With no
+    /// loading screen at all it shows nothing and lets the stages run.
+    bool ShowHudOnceLoaded();
     void SaveRotationOnce();
     void RunStage();
     void Look();

@@ -16,7 +16,6 @@ constexpr Color Color8(int r, int g, int b, int a) {
 
 constexpr Color kGreenWorld = Color8(0, 255, 46, 255);
 constexpr Color kGreenSun = Color8(43, 169, 96, 255);
-constexpr Color kNight = Color8(15, 12, 15, 15);
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void enableNightVision::EnableNightVision() {
 }
 
 void enableNightVision::DisableNightVision() {
-    Atmosphere::Current().ambient = kNight;
+    Atmosphere::Current().ambient = kPowerCutLight;
     SetShown(directionalLight, false);
     SetShown(buttonOn, true);
     SetShown(buttonOff, false);

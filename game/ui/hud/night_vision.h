@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
 
 class nightVisionLocateStuff;
+
+/// The ambient light of a dark level once its power is cut, and with the night vision off.
+inline constexpr Color kPowerCutLight{15 / 255.0f, 12 / 255.0f, 15 / 255.0f, 15 / 255.0f};
 
 /// The two buttons that switch a dark level's night vision: a green world, a green sun and the goggles' mask.
 class enableNightVision : public Component {

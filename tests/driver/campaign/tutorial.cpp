@@ -1,4 +1,5 @@
 #include "game/enemies/framework/stats.h"
+#include "game/levels/stages/stage_hud.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {
@@ -33,7 +34,7 @@ bool CampaignPilot::FinishTutorial() {
     // Up against the table, into the gun.
     LookAt(kGun);
     KeyDown("W");
-    const bool taken = StepUntil([&] { return weapon().bulletsPerClip > 1; }, 3);
+    const bool taken = StepUntil([&] { return IsRealGun(weapon()); }, 3);
     KeyUp("W");
     if (!taken) return false;
     if (!StepUntil([&] { return shown("Shoot prompt"); }, 10)) return false;

@@ -116,6 +116,20 @@ TEST_F(GuidedStagesTest, BothManagersHoldTheirStagesWhileTheLoadingScreenIsUp) {
     EXPECT_NE(second->stage, LinearLevelManagerLvl2::TutorialStage::Shoot);
 }
 
+TEST_F(GuidedStagesTest, BothManagersMoveOnByNameAndStartTheClockAgain) {
+    const Ref<LinearLevelManagerLvl2> second =
+        Build(R"({"name": "Second stages", "components": {"LinearLevelManagerLvl2": {}}})")
+            ->Get<LinearLevelManagerLvl2>();
+    StartAt(Stage::Shoot);
+    manager->fTimer = second->fTimer = 2;
+    manager->object().Send("NextStage");
+    second->object().Send("NextStage");
+    EXPECT_EQ(manager->stage, Stage::MoveTo);
+    EXPECT_EQ(second->stage, LinearLevelManagerLvl2::TutorialStage::MoveTo);
+    EXPECT_EQ(manager->fTimer, 0);
+    EXPECT_EQ(second->fTimer, 0);
+}
+
 TEST_F(GuidedStagesTest, AnEnemyRemovedAliveHoldsItsStageForGood) {
     StartAt(Stage::Shoot);
     Kill("A");

@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/image.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
+#include "game/levels/stages/stage_hud.h"
 #include "game/levels/tutorial/tutorial_manager.h"
 #include "game/levels/tutorial/tutorial_parts.h"
 #include "game/player/fps_player.h"
@@ -75,7 +76,7 @@ protected:
     void EnterMovementStage() {
         tutorial->stage = Stage::Movement;
         tutorial->originalpos = player->transform().position();
-        tutorial->fTimer = TutorialManager::kTestAfter;
+        tutorial->fTimer = kStageGoalDelay;
         Find::ByName("Move", Search::All)->SetActive(true);
     }
 
@@ -180,7 +181,7 @@ TEST_F(TutorialRulesTest, EnemiesKilledBeforeTheirStageFinishTheTutorialAndShowT
 TEST_F(TutorialRulesTest, TakingAGunOfMoreThanOneRoundShowsTheCrosshairsAndTheFirePanelWithARedButton) {
     StartTutorial();
     tutorial->stage = Stage::Pickup;
-    tutorial->fTimer = TutorialManager::kTestAfter;
+    tutorial->fTimer = kStageGoalDelay;
     Find::ByName("Grab", Search::All)->SetActive(true);
     Hold(1);
     Step();
@@ -210,7 +211,7 @@ TEST_F(TutorialRulesTest, EnemiesKilledInTheWalkOrThePickupEndItAtOnceEvenAsTheG
         StartTutorial();
         tutorial->stage = test.stage;
         tutorial->originalpos = player->transform().position();
-        tutorial->fTimer = TutorialManager::kTestAfter;
+        tutorial->fTimer = kStageGoalDelay;
         if (test.takesTheGun) Hold(30);
         KillAll();
         Step();
