@@ -76,7 +76,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
             30);
     };
     const auto walkInto = [&](const Ref<Object>& place, GuidedStage stage) {
-        if (place && !WalkTo(place->transform().position(), 0.8f, kStageSeconds)) return false;
+        if (place && !WalkUnderFire(place->transform().position(), 0.8f)) return false;
         return passed(stage);
     };
     const auto at = [&](std::string_view marker) {
@@ -95,7 +95,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
     if (!fight(stages->enemies2) || !passed(GuidedStage::Shoot2)) return false;
 
     // The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.
-    if (!WalkTo(at("Gate"), 0.6f, kStageSeconds)) return false;
+    if (!WalkUnderFire(at("Gate"), 0.6f)) return false;
     for (const Ref<Object>& lock : stages->UnlockTutorialObjs) {
         if (!shootApart(lock)) return false;
     }
@@ -106,7 +106,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
 
     if (!fight(stages->enemiesHealth) || !passed(GuidedStage::ShootHealth)) return false;
     // The medical kit, past the wire that cut the way in: walked up to, looked at and used.
-    if (!WalkTo(at("Farmhouse"), 0.8f, kStageSeconds)) return false;
+    if (!WalkUnderFire(at("Farmhouse"), 0.8f)) return false;
     const Ref<Object> kit = stages->healthPickup;
     if (kit && !WalkTo(kit->transform().position(), 1.3f, 30, [&] { return !kit; }) && kit) return false;
     for (int look = 0; look < 5 && kit; ++look) {
