@@ -175,6 +175,15 @@ bool PilotTest::DieUnderFire(float seconds) {
     return died;
 }
 
+Vec3 PilotTest::ChestOf(const Enemy& enemy) {
+    return enemy.eyePointPosition() - kUp * kChestBelowEyes;
+}
+
+Ref<Object> PilotTest::NamedIfAny(std::string_view name) {
+    driver();
+    return Find::ByName(name, Search::All);
+}
+
 Ref<Enemy> PilotTest::NearestEnemy() {
     Ref<Enemy> nearest;
     const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
@@ -218,7 +227,7 @@ bool PilotTest::ClearRoster(float seconds) {
             if (SaveMeShown()) AnswerSaveMe("Continue");
             const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
-            const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+            const Vec3 chest = ChestOf(*enemy);
             if (!InFiringReach(chest)) {
                 driver().SetMouseButton(MouseButton::Left, false);
                 SteerToward(enemy->position());

@@ -51,6 +51,10 @@ protected:
     void ChangeWeaponWhenDry();
 
     Vec3 feet() { return position() - kUp * kCentreHeight; }
+    /// Where a shot at that soldier is surest to hit.
+    static Vec3 ChestOf(const Enemy& enemy);
+    /// The first object of that name, active or not; empty once there is none, as for a pickup taken or a zone used up.
+    Ref<Object> NamedIfAny(std::string_view name);
 
     /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
     void SteerToward(Vec3 goal);

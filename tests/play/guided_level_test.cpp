@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
@@ -19,13 +17,6 @@ std::string Where(Vec3 point) {
 class GuidedLevelTest : public CampaignPilot {
 protected:
     static constexpr int kEnemies = 12;
-
-    void SetUp() override {
-        // The second guided level may not be there yet; a stand-in shows that the way leads to it.
-        if (!std::filesystem::exists(SourceResources() / "scenes" / "Level2Linear.json")) {
-            WriteResource("scenes/Level2Linear.json", R"({"objects": []})");
-        }
-    }
 
     void PlayIntoGuidedLevel() {
         ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";

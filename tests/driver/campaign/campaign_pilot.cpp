@@ -22,4 +22,13 @@ bool CampaignPilot::WinMission(int level) {
     }
 }
 
+bool CampaignPilot::WalkUnderFire(Vec3 goal, float within, float seconds) {
+    for (int life = 0; life < 2; ++life) {
+        if (WalkTo(goal, within, seconds, [&] { return SaveMeShown(); })) return true;
+        if (!SaveMeShown()) return false;
+        AnswerSaveMe("Continue");
+    }
+    return false;
+}
+
 }  // namespace tessera

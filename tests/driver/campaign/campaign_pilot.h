@@ -22,8 +22,9 @@ protected:
     bool WinDesertFort();
     bool WinMine();
     bool WinSnowBase();
-    /// Walks there, taking the continue if the player falls on the way. Whether it got there.
-    bool WalkUnderFire(Vec3 goal, float within);
+    /// Walks there, taking the continue if the player falls on the way. Whether it got there in that many seconds of
+    /// each life.
+    bool WalkUnderFire(Vec3 goal, float within, float seconds = 30);
     /// Fights up the snow base's road until no soldier of its roster is left.
     bool ClearYards();
     /// Takes the snow base's armour suit, once hurt, and answers its panel.

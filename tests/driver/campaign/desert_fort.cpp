@@ -41,26 +41,16 @@ bool CampaignPilot::WinDesertFort() {
         const Ref<Object> soldier = roster ? roster->object().FindChild(name) : nullptr;
         return soldier && soldier->activeInScene() ? soldier->Get<Enemy>() : nullptr;
     };
-    const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
     /// The chest, or the head where only that shows over a parapet.
     const auto aimAt = [&](const Ref<Enemy>& enemy) {
-        const Vec3 chest = chestOf(enemy);
+        const Vec3 chest = ChestOf(*enemy);
         return InSight(chest) ? chest : enemy->eyePointPosition();
     };
     /// A soldier of the roster who is close and in sight, if any.
     const auto threat = [&]() -> Ref<Enemy> {
         const Ref<Enemy> nearest = NearestEnemy();
         if (!nearest || Distance(nearest->position(), position()) > kTooClose) return nullptr;
-        return InSight(chestOf(nearest)) ? nearest : nullptr;
-    };
-    /// Walks there, and takes the continue on the way if need be.
-    const auto walkTo = [&](Vec3 goal, float within, float seconds) {
-        for (int life = 0; life < 2; ++life) {
-            if (WalkTo(goal, within, seconds, [&] { return SaveMeShown(); })) return true;
-            if (!SaveMeShown()) return false;
-            AnswerSaveMe("Continue");
-        }
-        return false;
+        return InSight(ChestOf(*nearest)) ? nearest : nullptr;
     };
     /// Below that health, takes the nearest health pack still lying about before going on.
     const auto patchUp = [&] {
@@ -74,7 +64,7 @@ bool CampaignPilot::WinDesertFort() {
                                 Distance(nearest->transform().position(), position()))
                 nearest = pack;
         }
-        if (nearest) (void)walkTo(nearest->transform().position(), 0.4f, 30);
+        if (nearest) (void)WalkUnderFire(nearest->transform().position(), 0.4f, 30);
     };
     /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach.
     /// Those out of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
@@ -124,7 +114,7 @@ bool CampaignPilot::WinDesertFort() {
                 const Ref<Object> tank = roster ? roster->object().FindChild("Tank") : nullptr;
                 if (!tank || tank->Get<TankDamaged>()->health <= 0) return true;
                 if (const Ref<Enemy> close = threat()) {
-                    FireGlanceAt(chestOf(close));
+                    FireGlanceAt(ChestOf(*close));
                     return false;
                 }
                 // Fired at wherever it shows, and otherwise sought from the gap.
@@ -158,7 +148,7 @@ bool CampaignPilot::WinDesertFort() {
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kOutside, 240)) return false;
     patchUp();
-    if (!walkTo(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
+    if (!WalkUnderFire(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
     StepSeconds(1);
     Take(WeaponID::GrenadeLauncher);
     if (HasFatalFailure() || !fightTank(150)) return false;
@@ -172,12 +162,12 @@ bool CampaignPilot::WinDesertFort() {
     // Before each door the walk only has to bring the player into its trigger, anywhere in it.
     // The yard's soldiers come out through the gateway as it opens, one or two at a time.
     patchUp();
-    (void)walkTo(marker("Before the gate"), 1.5f, 60);
+    (void)WalkUnderFire(marker("Before the gate"), 1.5f, 60);
     StepSeconds(2);
     if (!fightThrough(kOuterYard, 180)) return false;
     // The same at the door to the court.
     patchUp();
-    (void)walkTo(marker("Before the inner door"), 1.5f, 60);
+    (void)WalkUnderFire(marker("Before the inner door"), 1.5f, 60);
     StepSeconds(2);
     // The court's soldiers come to the door as it opens, so the fight starts there.
     if (!ClearRoster(240)) return false;

@@ -45,10 +45,9 @@ bool CampaignPilot::WinFirstGuidedLevel() {
                 }
                 if (!target) return true;
                 Vec3 chest = target->transform().position();
-                if (const Ref<Enemy> soldier = target->Get<Enemy>())
-                    chest = soldier->eyePointPosition() - kUp * kChestBelowEyes;
+                if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
                 if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
-                    const Vec3 nearChest = near->eyePointPosition() - kUp * kChestBelowEyes;
+                    const Vec3 nearChest = ChestOf(*near);
                     if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
                 }
                 if (!InFiringReach(chest)) {

@@ -43,14 +43,13 @@ bool CampaignPilot::WinHarbour() {
         return path.status == PathStatus::Complete && !path.corners.empty() &&
                Distance(path.corners.back(), there) < kWalkReach;
     };
-    const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
     const auto inReach = [&](Vec3 chest) { return InSight(chest) && Distance(chest, eye().position()) < kLongShot; };
     // The nearest enemy that can be walked to or shot from here.
     const auto nearestOnThisQuay = [&] {
         Ref<Enemy> nearest;
         for (const Ref<Enemy>& enemy : Find::ByType<EnemyManager>()->Enemies()) {
             if (!enemy || !enemy->object().activeInScene()) continue;
-            if (!inReach(chestOf(enemy)) && !reachable(enemy)) continue;
+            if (!inReach(ChestOf(*enemy)) && !reachable(enemy)) continue;
             if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
                 nearest = enemy;
             }
@@ -64,7 +63,7 @@ bool CampaignPilot::WinHarbour() {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
                 const Ref<Enemy> enemy = nearestOnThisQuay();
                 if (!enemy) return true;
-                const Vec3 chest = chestOf(enemy);
+                const Vec3 chest = ChestOf(*enemy);
                 if (!inReach(chest)) {
                     driver().SetMouseButton(MouseButton::Left, false);
                     SteerToward(enemy->position());

@@ -66,7 +66,7 @@ bool CampaignPilot::WinMine() {
     };
     const auto height = [&](std::string_view name) { return ObjectNamed(name)->transform().position().y; };
     const auto aimAt = [](const Ref<Stats>& foe) {
-        if (const Ref<Enemy> soldier = foe->Get<Enemy>()) return soldier->eyePointPosition() - kUp * kChestBelowEyes;
+        if (const Ref<Enemy> soldier = foe->Get<Enemy>()) return ChestOf(*soldier);
         const Ref<Collider> body = foe->Get<Collider>();
         return body ? body->bounds().center() : foe->transform().position();
     };
