@@ -40,7 +40,7 @@ protected:
     float feet() { return position().y - 1.1f; }
 };
 
-TEST_F(CitadelTest, ANewPlayerTakesTheCitadelOnMediumAndGoesOn) {
+TEST_F(CitadelTest, ANewPlayerTakesTheCitadelOnMediumToTheResultScreen) {
     PlayIntoMission(6, "Medium");
     ASSERT_EQ(Scene(), "Level6");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumAndGoesOn) {
+TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumToTheResultScreen) {
     PlayIntoMission(3, "Medium");
     ASSERT_EQ(Scene(), "Level3");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Each, HarbourCarryTest,
 
 class HarbourCampaignTest : public CampaignPilot {};
 
-TEST_F(HarbourCampaignTest, ANewPlayerWinsTheHarbourOnMediumByWayOfItsWaterLadderLedgeAndCrate) {
+TEST_F(HarbourCampaignTest, ANewPlayerWinsTheHarbourOnMedium) {
     driver();
     Store::SetInt("levelUnlocked2", 1);
     PlayIntoMission(2, "Medium");
