@@ -11,10 +11,6 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The third mission, the desert fort, entered from the menus once the second has opened it.
 class DesertFortTest : public CampaignPilot {
 protected:
@@ -39,8 +35,6 @@ protected:
         for (const Ref<Object>& enemy : SceneRoot("Enemies")->children()) names += enemy->name() + "; ";
         return names;
     }
-
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
 
     /// Kills the soldiers of that area, as the player would.
     void Clear(int area) {

@@ -9,10 +9,6 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// A new player who picks the guided levels from the menu's modes and is led through Harrow Vale.
 class GuidedLevelTest : public CampaignPilot {
 protected:
@@ -67,7 +63,7 @@ TEST_F(GuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToOnceTheGateIsOpen) {
     // The padlocks raise the leaves in play; here they are put away, which opens the mesh where they stood.
     for (const std::string_view leaf : {"West leaf", "East leaf"}) ObjectNamed(leaf)->SetActive(false);
     Step(2);
-    const Vec3 start = ObjectNamed("Route")->FindChild("Start")->transform().position();
+    const Vec3 start = Marker("Start");
     for (const auto& [group, reach] :
          {std::pair{"Enemies", 1.5f}, {"Weapon Pickups", 0.6f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}}) {
         const Ref<Object> parent = SceneRoot(group);

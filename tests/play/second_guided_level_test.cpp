@@ -35,8 +35,6 @@ protected:
         if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
         ASSERT_TRUE(LoadedInto("Level2Linear"));
     }
-
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
 };
 
 TEST_F(SecondGuidedLevelTest, APlayerFollowsEveryHintToTheHangarAndGoesOnToTheMenu) {

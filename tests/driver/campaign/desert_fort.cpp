@@ -32,9 +32,6 @@ constexpr float kPatchUpBelow = 70;
 // it shows, with the grenade launcher from the oasis well, since rifles do not hurt it; the archers and the gunner
 // before the great gate, which then opens; the outer yard, whose clearing opens the door to the court; and the court.
 bool CampaignPilot::WinDesertFort() {
-    const auto marker = [&](std::string_view name) {
-        return ObjectNamed("Route")->FindChild(name)->transform().position();
-    };
     /// A soldier of the roster, while he is in it.
     const auto alive = [&](const std::string& name) -> Ref<Enemy> {
         const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
@@ -105,7 +102,7 @@ bool CampaignPilot::WinDesertFort() {
     };
     /// Fires grenades at the tank while it is near and in sight, and goes to the gap of the dune line to find it.
     const auto fightTank = [&](float seconds) {
-        const Vec3 gap = marker("Dune gap");
+        const Vec3 gap = Marker("Dune gap");
         RestartProgress();
         const bool destroyed = StepUntil(
             [&] {
@@ -157,17 +154,17 @@ bool CampaignPilot::WinDesertFort() {
     StepSeconds(2);
     patchUp();
     Take(WeaponID::SwatRifle);
-    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, marker("Below the walk"))) return false;
+    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, Marker("Below the walk"))) return false;
     // Through the great gate, which swings open as the player stands before it, into the outer yard.
     // Before each door the walk only has to bring the player into its trigger, anywhere in it.
     // The yard's soldiers come out through the gateway as it opens, one or two at a time.
     patchUp();
-    (void)WalkUnderFire(marker("Before the gate"), 1.5f, 60);
+    (void)WalkUnderFire(Marker("Before the gate"), 1.5f, 60);
     StepSeconds(2);
     if (!fightThrough(kOuterYard, 180)) return false;
     // The same at the door to the court.
     patchUp();
-    (void)WalkUnderFire(marker("Before the inner door"), 1.5f, 60);
+    (void)WalkUnderFire(Marker("Before the inner door"), 1.5f, 60);
     StepSeconds(2);
     // The court's soldiers come to the door as it opens, so the fight starts there.
     if (!ClearRoster(240)) return false;

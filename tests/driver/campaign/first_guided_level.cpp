@@ -78,9 +78,6 @@ bool CampaignPilot::WinFirstGuidedLevel() {
         if (place && !WalkTo(place->transform().position(), 0.8f, kStageSeconds)) return false;
         return passed(stage);
     };
-    const auto at = [&](std::string_view marker) {
-        return ObjectNamed("Route")->FindChild(marker)->transform().position();
-    };
 
     // A gun: the submachine gun on the range, which comes up in hand.
     if (stages->TutorialGun && !WalkTo(stages->TutorialGun->transform().position(), 0.4f, 30)) return false;
@@ -94,7 +91,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
     if (!fight(stages->enemies2) || !passed(GuidedStage::Shoot2)) return false;
 
     // The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.
-    if (!WalkTo(at("Gate"), 0.6f, kStageSeconds)) return false;
+    if (!WalkTo(Marker("Gate"), 0.6f, kStageSeconds)) return false;
     for (const Ref<Object>& lock : stages->UnlockTutorialObjs) {
         if (!shootApart(lock)) return false;
     }
@@ -105,7 +102,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
 
     if (!fight(stages->enemiesHealth) || !passed(GuidedStage::ShootHealth)) return false;
     // The medical kit, past the wire that cut the way in: walked up to, looked at and used.
-    if (!WalkTo(at("Farmhouse"), 0.8f, kStageSeconds)) return false;
+    if (!WalkTo(Marker("Farmhouse"), 0.8f, kStageSeconds)) return false;
     const Ref<Object> kit = stages->healthPickup;
     if (kit && !WalkTo(kit->transform().position(), 1.3f, 30, [&] { return !kit; }) && kit) return false;
     for (int look = 0; look < 5 && kit; ++look) {

@@ -37,14 +37,11 @@ bool CampaignPilot::WinSnowBase() {
 }
 
 bool CampaignPilot::ClearYards() {
-    const Ref<Object> route = ObjectNamed("Route");
     // Each yard's guards turn out only once the player comes up the road, so it goes on to the next stop whenever
     // nobody is left in sight, and stops there as soon as someone shows.
     for (const std::string_view stop : kRoadStops) {
         if (!ClearRoster()) return false;
-        const Ref<Object> marker = route->FindChild(stop);
-        if (!marker) return false;
-        (void)WalkTo(marker->transform().position(), 1, 90, [&] { return static_cast<bool>(NearestEnemy()); });
+        (void)WalkTo(Marker(stop), 1, 90, [&] { return static_cast<bool>(NearestEnemy()); });
     }
     return ClearRoster();
 }
