@@ -14,13 +14,7 @@ class GuidedLevelTest : public CampaignPilot {
 protected:
     static constexpr int kEnemies = 12;
 
-    void PlayIntoGuidedLevel() {
-        ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";
-        Step();
-        Click("PLAY");
-        Click("level5");
-        ASSERT_TRUE(LoadedInto("Level1Linear"));
-    }
+    void PlayIntoGuidedLevel() { ASSERT_TRUE(EnterGuidedLevels()) << "the menu did not lead into the level"; }
 };
 
 TEST_F(GuidedLevelTest, ANewPlayerIsLedThroughEveryStageToTheResultAndOnToTheSecondLevel) {

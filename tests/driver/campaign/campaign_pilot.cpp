@@ -10,6 +10,21 @@ bool CampaignPilot::LoadedInto(std::string_view scene) {
            StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 10);
 }
 
+bool CampaignPilot::GoOnTo(std::string_view next) {
+    Click("Next");
+    if (StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1)) Click("Not now");
+    return LoadedInto(next);
+}
+
+bool CampaignPilot::EnterGuidedLevels() {
+    // After the last mission the menu may open on its modes at once.
+    if (!StepUntil([&] { return Reaches("PLAY") || Reaches("level5"); }, 5)) return false;
+    Step();
+    if (!Reaches("level5")) Click("PLAY");
+    Click("level5");
+    return LoadedInto("Level1Linear");
+}
+
 bool CampaignPilot::WinMission(int level) {
     switch (level) {
         case 1: return WinVillage();

@@ -12,6 +12,11 @@ class CampaignPilot : public PilotTest {
 protected:
     /// Whether that scene came, and its loading screen went, within a few seconds.
     bool LoadedInto(std::string_view scene);
+    /// From the result screen's "Next", past the question about the boards if it is asked, to the scene that follows.
+    /// Whether that one came.
+    bool GoOnTo(std::string_view next);
+    /// From the menu, by its modes, into the first guided level. Whether it came.
+    bool EnterGuidedLevels();
 
     /// The mission with that number, 1 to 6.
     bool WinMission(int level);
