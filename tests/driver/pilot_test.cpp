@@ -185,16 +185,9 @@ Ref<Object> PilotTest::NamedIfAny(std::string_view name) {
 }
 
 Ref<Enemy> PilotTest::NearestEnemy() {
-    Ref<Enemy> nearest;
     const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
-    if (!roster) return nearest;
-    for (const Ref<Enemy>& enemy : roster->Enemies()) {
-        if (!enemy || !enemy->object().activeInScene()) continue;
-        if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-            nearest = enemy;
-        }
-    }
-    return nearest;
+    if (!roster) return {};
+    return NearestOf<Enemy>(roster->Enemies(), [](const Ref<Enemy>& enemy) { return enemy->object().activeInScene(); });
 }
 
 void PilotTest::ChangeWeaponWhenDry() {

@@ -35,14 +35,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
         const bool won = StepUntil(
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
-                Ref<Stats> target;
-                for (const Ref<Stats>& enemy : group) {
-                    if (!alive(enemy)) continue;
-                    if (!target || Distance(enemy->transform().position(), position()) <
-                                       Distance(target->transform().position(), position())) {
-                        target = enemy;
-                    }
-                }
+                const Ref<Stats> target = NearestOf<Stats>(group, alive);
                 if (!target) return true;
                 Vec3 chest = target->transform().position();
                 if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);

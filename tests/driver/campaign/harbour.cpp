@@ -46,15 +46,9 @@ bool CampaignPilot::WinHarbour() {
     const auto inReach = [&](Vec3 chest) { return InSight(chest) && Distance(chest, eye().position()) < kLongShot; };
     // The nearest enemy that can be walked to or shot from here.
     const auto nearestOnThisQuay = [&] {
-        Ref<Enemy> nearest;
-        for (const Ref<Enemy>& enemy : Find::ByType<EnemyManager>()->Enemies()) {
-            if (!enemy || !enemy->object().activeInScene()) continue;
-            if (!inReach(ChestOf(*enemy)) && !reachable(enemy)) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        return nearest;
+        return NearestOf<Enemy>(Find::ByType<EnemyManager>()->Enemies(), [&](const Ref<Enemy>& enemy) {
+            return enemy->object().activeInScene() && (inReach(ChestOf(*enemy)) || reachable(enemy));
+        });
     };
     const auto clearQuay = [&](float seconds) {
         RestartProgress();

@@ -74,15 +74,11 @@ bool CampaignPilot::WinSecondGuidedLevel() {
 
     // One glance of whatever the stage asks. The enemy in reach comes first, whichever group it belongs to.
     const auto fightNearest = [&](const std::vector<Ref<Stats>>& group) {
-        Ref<Enemy> nearest;
-        for (const Ref<Stats>& stats : group) {
-            const Ref<Enemy> enemy = stats ? stats->Get<Enemy>() : nullptr;
-            if (!enemy || !stats->Alive() || !enemy->object().activeInScene()) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        if (!nearest) return false;
+        const Ref<Stats> stats = NearestOf<Stats>(group, [](const Ref<Stats>& each) {
+            return each->Alive() && each->object().activeInScene() && each->Get<Enemy>();
+        });
+        if (!stats) return false;
+        const Ref<Enemy> nearest = stats->Get<Enemy>();
         const Vec3 chest = ChestOf(*nearest);
         if (InFiringReach(chest)) {
             FireGlanceAt(chest);
