@@ -1,5 +1,6 @@
 #include "tests/driver/campaign/campaign_pilot.h"
 
+#include "engine/navigation/navigation.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
 
@@ -23,6 +24,18 @@ bool CampaignPilot::EnterGuidedLevels() {
     if (!Reaches("level5")) Click("PLAY");
     Click("level5");
     return LoadedInto("Level1Linear");
+}
+
+bool CampaignPilot::HealWhenBelow(float hitPoints, float within, float seconds) {
+    const Ref<Object> packs = SceneRoot("Health Pickups");
+    if (player().hitPoints >= hitPoints || !packs) return false;
+    const Ref<Object> nearest = NearestOf<Object>(packs->children(), [&](const Ref<Object>& pack) {
+        const Vec3 there = pack->transform().position();
+        const NavigationPath path = Navigation::FindPath(feet(), there);
+        return pack->activeInScene() && path.status == PathStatus::Complete && !path.corners.empty() &&
+               Distance(path.corners.back(), there) <= 1;
+    });
+    return nearest && WalkUnderFire(nearest->transform().position(), within, seconds);
 }
 
 bool CampaignPilot::WinMission(int level) {

@@ -15,6 +15,9 @@ protected:
     /// From the result screen's "Next", past the question about the boards if it is asked, to the scene that follows.
     /// Whether that one came.
     bool GoOnTo(std::string_view next);
+    /// As a careful player does between two fights: below that many hit points, walks to the nearest health pack still
+    /// lying about that the mesh leads to, taking the continue on the way if need be. Whether it got to one.
+    bool HealWhenBelow(float hitPoints, float within = 0.4f, float seconds = 30);
     /// From the menu, by its modes, into the first guided level. Whether it came.
     bool EnterGuidedLevels();
 

@@ -49,20 +49,6 @@ bool CampaignPilot::WinDesertFort() {
         if (!nearest || Distance(nearest->position(), position()) > kTooClose) return nullptr;
         return InSight(ChestOf(*nearest)) ? nearest : nullptr;
     };
-    /// Below that health, takes the nearest health pack still lying about before going on.
-    const auto patchUp = [&] {
-        if (player().hitPoints >= kPatchUpBelow) return;
-        Ref<Object> nearest;
-        for (const Ref<Object>& pack : SceneRoot("Health Pickups")->children()) {
-            const Vec3 there = pack->transform().position();
-            const NavigationPath path = Navigation::FindPath(feet(), there);
-            if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
-            if (!nearest || Distance(pack->transform().position(), position()) <
-                                Distance(nearest->transform().position(), position()))
-                nearest = pack;
-        }
-        if (nearest) (void)WalkUnderFire(nearest->transform().position(), 0.4f, 30);
-    };
     /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach.
     /// Those out of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
     const auto fightThrough = [&](const std::vector<std::string>& group, float seconds,
@@ -144,7 +130,7 @@ bool CampaignPilot::WinDesertFort() {
 
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kOutside, 240)) return false;
-    patchUp();
+    (void)HealWhenBelow(kPatchUpBelow);
     if (!WalkUnderFire(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
     StepSeconds(1);
     Take(WeaponID::GrenadeLauncher);
@@ -152,18 +138,18 @@ bool CampaignPilot::WinDesertFort() {
 
     // A launcher still reloading keeps the hands busy.
     StepSeconds(2);
-    patchUp();
+    (void)HealWhenBelow(kPatchUpBelow);
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, Marker("Below the walk"))) return false;
     // Through the great gate, which swings open as the player stands before it, into the outer yard.
     // Before each door the walk only has to bring the player into its trigger, anywhere in it.
     // The yard's soldiers come out through the gateway as it opens, one or two at a time.
-    patchUp();
+    (void)HealWhenBelow(kPatchUpBelow);
     (void)WalkUnderFire(Marker("Before the gate"), 1.5f, 60);
     StepSeconds(2);
     if (!fightThrough(kOuterYard, 180)) return false;
     // The same at the door to the court.
-    patchUp();
+    (void)HealWhenBelow(kPatchUpBelow);
     (void)WalkUnderFire(Marker("Before the inner door"), 1.5f, 60);
     StepSeconds(2);
     // The court's soldiers come to the door as it opens, so the fight starts there.

@@ -80,20 +80,7 @@ bool CampaignPilot::WinHarbour() {
     };
     // Walks to the health packs that lie on this quay, nearest first, while the player is hurt.
     const auto healUp = [&] {
-        for (int pack = 0; pack < kHealthPacks && player().hitPoints < kHurt; ++pack) {
-            Ref<Object> nearest;
-            for (const Ref<Object>& health : SceneRoot("Health Pickups")->children()) {
-                if (!health || !health->activeInScene()) continue;
-                const Vec3 there = health->transform().position();
-                const NavigationPath path = Navigation::FindPath(feet(), there);
-                if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
-                if (!nearest || Distance(there, feet()) < Distance(nearest->transform().position(), feet())) {
-                    nearest = health;
-                }
-            }
-            if (!nearest || !walkTo(nearest->transform().position(), 0.3f)) return;
-            StepSeconds(0.5f);
-        }
+        for (int pack = 0; pack < kHealthPacks && HealWhenBelow(kHurt, 0.3f, 60); ++pack) StepSeconds(0.5f);
     };
     // Holds W toward that point, looking that many degrees up, until it comes true; then lets go. It aims again at
     // each glance, since hits knock the view aside.
