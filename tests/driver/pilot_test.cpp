@@ -175,17 +175,19 @@ bool PilotTest::DieUnderFire(float seconds) {
     return died;
 }
 
+Vec3 PilotTest::ChestOf(const Enemy& enemy) {
+    return enemy.eyePointPosition() - kUp * kChestBelowEyes;
+}
+
+Ref<Object> PilotTest::NamedIfAny(std::string_view name) {
+    driver();
+    return Find::ByName(name, Search::All);
+}
+
 Ref<Enemy> PilotTest::NearestEnemy() {
-    Ref<Enemy> nearest;
     const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
-    if (!roster) return nearest;
-    for (const Ref<Enemy>& enemy : roster->Enemies()) {
-        if (!enemy || !enemy->object().activeInScene()) continue;
-        if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-            nearest = enemy;
-        }
-    }
-    return nearest;
+    if (!roster) return {};
+    return NearestOf<Enemy>(roster->Enemies(), [](const Ref<Enemy>& enemy) { return enemy->object().activeInScene(); });
 }
 
 void PilotTest::ChangeWeaponWhenDry() {
@@ -218,7 +220,7 @@ bool PilotTest::ClearRoster(float seconds) {
             if (SaveMeShown()) AnswerSaveMe("Continue");
             const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
-            const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+            const Vec3 chest = ChestOf(*enemy);
             if (!InFiringReach(chest)) {
                 driver().SetMouseButton(MouseButton::Left, false);
                 SteerToward(enemy->position());

@@ -47,10 +47,29 @@ protected:
     bool SaveMeShown();
     /// The nearest enemy still standing, if any.
     Ref<Enemy> NearestEnemy();
+    /// Of those that pass the test, the one nearest the body's centre, if any; missing ones are passed over.
+    template <class T>
+    Ref<T> NearestOf(const std::vector<Ref<T>>& among, const std::function<bool(const Ref<T>&)>& where = {}) {
+        Ref<T> nearest;
+        float nearestAway = 0;
+        for (const Ref<T>& each : among) {
+            if (!each || (where && !where(each))) continue;
+            const float away = Distance(each->transform().position(), position());
+            if (!nearest || away < nearestAway) {
+                nearest = each;
+                nearestAway = away;
+            }
+        }
+        return nearest;
+    }
     /// Takes the next carried weapon that still has rounds, when the one in hand has none left.
     void ChangeWeaponWhenDry();
 
     Vec3 feet() { return position() - kUp * kCentreHeight; }
+    /// Where a shot at that soldier is surest to hit.
+    static Vec3 ChestOf(const Enemy& enemy);
+    /// The first object of that name, active or not; empty once there is none, as for a pickup taken or a zone used up.
+    Ref<Object> NamedIfAny(std::string_view name);
 
     /// Turns and walks one glance along the path to the goal, hopping and side-stepping where it is held up.
     void SteerToward(Vec3 goal);

@@ -33,6 +33,16 @@ protected:
     Transform& eye() { return Camera::Main()->transform(); }
     /// Of the body's centre.
     Vec3 position() { return player().transform().position(); }
+    /// Of the soles: the bottom of the body's capsule.
+    float SoleHeight() { return walker().capsule->bounds().min.y; }
+    /// Where the marker of that name stands among the children of the scene's "Route".
+    Vec3 Marker(std::string_view name) {
+        const Ref<Object> marker = ObjectNamed("Route")->FindChild(name);
+        if (!marker) throw Error("there is no marker {}", name);
+        return marker->transform().position();
+    }
+    /// That point as a failure message shows it.
+    static std::string Where(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
     void KeyDown(const std::string& key) { driver().SetKey(key, true); }
     void KeyUp(const std::string& key) { driver().SetKey(key, false); }

@@ -47,7 +47,7 @@ ABTest_HordeModeManager& WavePilotTest::waves() {
 std::optional<WavePilotTest::Target> WavePilotTest::NearestTarget() {
     std::vector<Target> all;
     if (const Ref<Enemy> soldier = NearestEnemy()) {
-        all.push_back({&soldier->object(), soldier->eyePointPosition() - kUp * kChestBelowEyes, false});
+        all.push_back({&soldier->object(), ChestOf(*soldier), false});
     }
     for (const Ref<HelicopterMovementController>& helicopter : Find::AllByType<HelicopterMovementController>()) {
         if (helicopter->health <= 0) continue;

@@ -11,12 +11,6 @@ namespace {
 /// guided levels from the menu's modes.
 class CampaignTest : public CampaignPilot {
 protected:
-    /// From the result screen's "Next" past the question about the boards, to the scene that follows.
-    void GoOn(std::string_view next) {
-        Click("Next");
-        if (StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1)) Click("Not now");
-        ASSERT_TRUE(LoadedInto(next)) << "did not go on to " << next;
-    }
     /// Seconds of play since that frame; the game steps at a fixed rate.
     float Since(int start) { return static_cast<float>(Time::Frame() - start) / options.fps; }
 };
@@ -38,25 +32,19 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
         start = Time::Frame();
         ASSERT_TRUE(WinMission(level)) << "mission " << level << " was not won";
         std::printf("Mission %d: %.0f s\n", level, Since(start));
-        GoOn(level < 6 ? "LevelSelect" : "Menu");
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GoOnTo(level < 6 ? "LevelSelect" : "Menu")) << "did not go on from mission " << level;
         if (level < 6) {
             EXPECT_EQ(Store::GetInt(fmt::format("levelUnlocked{}", level + 1)), 1);
         }
     }
 
-    // After the last mission the menu may open on its modes at once.
-    ASSERT_TRUE(StepUntil([&] { return Reaches("PLAY") || Reaches("level5"); }, 5));
-    if (!Reaches("level5")) Click("PLAY");
-    Click("level5");
-    ASSERT_TRUE(LoadedInto("Level1Linear"));
+    ASSERT_TRUE(EnterGuidedLevels());
     const std::array<std::string_view, 2> after{"Level2Linear", "Menu"};
     for (int guided = 0; guided < 2; ++guided) {
         start = Time::Frame();
         ASSERT_TRUE(guided == 0 ? WinFirstGuidedLevel() : WinSecondGuidedLevel()) << "guided level " << guided + 1;
         std::printf("Guided level %d: %.0f s\n", guided + 1, Since(start));
-        GoOn(after[guided]);
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GoOnTo(after[guided])) << "did not go on to " << after[guided];
     }
 }
 

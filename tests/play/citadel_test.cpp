@@ -11,10 +11,6 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The sixth mission, the citadel at dusk, entered from the menus once the fifth has opened it.
 class CitadelTest : public CampaignPilot {
 protected:
@@ -35,12 +31,9 @@ protected:
         for (const std::string_view group : {"Mines", "Hazards"}) SceneRoot(group)->SetActive(false);
         Step();
     }
-
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
-    float feet() { return position().y - 1.1f; }
 };
 
-TEST_F(CitadelTest, ANewPlayerTakesTheCitadelOnMediumAndGoesOn) {
+TEST_F(CitadelTest, ANewPlayerTakesTheCitadelOnMediumToTheResultScreen) {
     PlayIntoMission(6, "Medium");
     ASSERT_EQ(Scene(), "Level6");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);
@@ -110,15 +103,15 @@ TEST_F(CitadelTest, ASwimmerInTheMoatClimbsOutByTheLaddersOntoTheBankAndTheCause
         const Vec3 foot = ObjectNamed(ladder)->transform().position();
         StandAt(Vec3(foot.x, -4, foot.z) - toward * 1.5f);
         StepSeconds(1);
-        EXPECT_LT(feet(), -2) << "in the water";
+        EXPECT_LT(feet().y, -2) << "in the water";
         // A climber looks up the ladder, and steps off at its top.
         LookAt(position() + toward * 4.0f + kUp * 4.0f);
         KeyDown("W");
-        EXPECT_TRUE(StepUntil([&] { return feet() > -0.2f && !walker().climbing; }, 8))
+        EXPECT_TRUE(StepUntil([&] { return feet().y > -0.2f && !walker().climbing; }, 8))
             << "still in the moat at " << Where(position());
         KeyUp("W");
         StepSeconds(1);
-        EXPECT_GT(feet(), -0.2f) << "fell back at " << Where(position());
+        EXPECT_GT(feet().y, -0.2f) << "fell back at " << Where(position());
     }
 }
 
@@ -130,11 +123,11 @@ TEST_F(CitadelTest, TheHoistCarriesAPlayerFromTheYardToTheWallWalk) {
     // The cage turns back at once at the top, so the rider leans toward the walk on the way up.
     LookAt(position() + kBack * 4.0f);
     KeyDown("W");
-    EXPECT_TRUE(StepUntil([&] { return feet() > 7.8f && position().z < 58.5f; }, 12))
+    EXPECT_TRUE(StepUntil([&] { return feet().y > 7.8f && position().z < 58.5f; }, 12))
         << "not on the wall walk, at " << Where(position());
     KeyUp("W");
     StepSeconds(1);
-    EXPECT_NEAR(feet(), 8, 0.2f) << "fell back, at " << Where(position());
+    EXPECT_NEAR(feet().y, 8, 0.2f) << "fell back, at " << Where(position());
 }
 
 TEST_F(CitadelTest, EverythingPlacedCanBeWalkedToFromTheStart) {

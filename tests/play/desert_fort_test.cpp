@@ -11,10 +11,6 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The third mission, the desert fort, entered from the menus once the second has opened it.
 class DesertFortTest : public CampaignPilot {
 protected:
@@ -40,8 +36,6 @@ protected:
         return names;
     }
 
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
-
     /// Kills the soldiers of that area, as the player would.
     void Clear(int area) {
         for (const Ref<Object>& enemy : SceneRoot("Enemies")->children()) {
@@ -56,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumAndGoesOn) {
+TEST_F(DesertFortTest, ANewPlayerFightsThroughTheFortOnMediumToTheResultScreen) {
     PlayIntoMission(3, "Medium");
     ASSERT_EQ(Scene(), "Level3");
     ASSERT_EQ(The<EnemyManager>()->Children(), kEnemies);

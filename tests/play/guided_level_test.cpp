@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
@@ -11,29 +9,12 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// A new player who picks the guided levels from the menu's modes and is led through Harrow Vale.
 class GuidedLevelTest : public CampaignPilot {
 protected:
     static constexpr int kEnemies = 12;
 
-    void SetUp() override {
-        // The second guided level may not be there yet; a stand-in shows that the way leads to it.
-        if (!std::filesystem::exists(SourceResources() / "scenes" / "Level2Linear.json")) {
-            WriteResource("scenes/Level2Linear.json", R"({"objects": []})");
-        }
-    }
-
-    void PlayIntoGuidedLevel() {
-        ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3)) << "the menu did not come up";
-        Step();
-        Click("PLAY");
-        Click("level5");
-        ASSERT_TRUE(LoadedInto("Level1Linear"));
-    }
+    void PlayIntoGuidedLevel() { ASSERT_TRUE(EnterGuidedLevels()) << "the menu did not lead into the level"; }
 };
 
 TEST_F(GuidedLevelTest, ANewPlayerIsLedThroughEveryStageToTheResultAndOnToTheSecondLevel) {
@@ -76,7 +57,7 @@ TEST_F(GuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToOnceTheGateIsOpen) {
     // The padlocks raise the leaves in play; here they are put away, which opens the mesh where they stood.
     for (const std::string_view leaf : {"West leaf", "East leaf"}) ObjectNamed(leaf)->SetActive(false);
     Step(2);
-    const Vec3 start = ObjectNamed("Route")->FindChild("Start")->transform().position();
+    const Vec3 start = Marker("Start");
     for (const auto& [group, reach] :
          {std::pair{"Enemies", 1.5f}, {"Weapon Pickups", 0.6f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}}) {
         const Ref<Object> parent = SceneRoot(group);

@@ -20,10 +20,6 @@ namespace {
 /// The quays in the order that the way takes them, each by the marker on it that the way reaches first.
 constexpr std::string_view kQuays[] = {"Start", "Warehouses", "Upper quay", "Mole"};
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The player on the harbour's fish quay, with nothing that fights back or goes off.
 class HarbourTest : public RangeTest {
 protected:
@@ -33,14 +29,6 @@ protected:
             if (const Ref<Object> parent = SceneRoot(group)) parent->SetActive(false);
         }
         Step();
-    }
-
-    float feet() { return walker().capsule->bounds().min.y; }
-
-    Vec3 Marker(std::string_view path) {
-        const Ref<Object> marker = ObjectNamed("Route")->FindChild(path);
-        if (!marker) throw Error("there is no marker {}", path);
-        return marker->transform().position();
     }
 
     /// Whether a walk on the mesh leads from one point to within that distance of the other.
@@ -107,11 +95,11 @@ TEST_F(HarbourTest, ASwimmerInTheBreachGetsOutOnlyByTheLadder) {
     // Along the far wall, away from the ladder, the quay stays out of reach.
     Push(ladder + Vec3(-8, 0, 0), 55, 6);
     EXPECT_TRUE(walker().inWater) << Where(position());
-    EXPECT_LT(feet(), -1) << Where(position());
+    EXPECT_LT(SoleHeight(), -1) << Where(position());
     // At the ladder the swimmer climbs out onto the warehouse quay.
     ASSERT_TRUE(Push(ladder, 0, 6, [&] { return walker().climbing; })) << Where(position());
     const Vec3 quay = Marker("Warehouses");
-    EXPECT_TRUE(Push(quay, 55, 6, [&] { return !walker().climbing && std::abs(feet() - quay.y) < 0.15f; }))
+    EXPECT_TRUE(Push(quay, 55, 6, [&] { return !walker().climbing && std::abs(SoleHeight() - quay.y) < 0.15f; }))
         << Where(position());
     EXPECT_FALSE(walker().inWater);
 }
@@ -121,12 +109,12 @@ TEST_F(HarbourTest, TheLedgePullsThePlayerOntoTheUpperQuayAndIsArmedAgainFromBel
     // Beside the ledge the face is too high to walk up.
     StandAt(Marker("Under the ledge") + Vec3(8, 0, 0));
     Push(Marker("Upper quay") + Vec3(8, 0, 0), 0, 2);
-    EXPECT_LT(feet(), 0.5f);
+    EXPECT_LT(SoleHeight(), 0.5f);
 
     StandAt(Marker("Under the ledge"));
     Push(Marker("Upper quay"), 0, 2.5f);
     StepSeconds(0.5f);
-    EXPECT_NEAR(feet(), Marker("Upper quay").y, 0.15f) << Where(position());
+    EXPECT_NEAR(SoleHeight(), Marker("Upper quay").y, 0.15f) << Where(position());
     EXPECT_FALSE(ledge->enabled());
     StandAt(Marker("Under the ledge") - Vec3(0, 0, 3));
     EXPECT_TRUE(ledge->enabled());
@@ -135,7 +123,7 @@ TEST_F(HarbourTest, TheLedgePullsThePlayerOntoTheUpperQuayAndIsArmedAgainFromBel
 TEST_F(HarbourTest, TheMolesWallIsTooHighToWalkUpWithoutACrate) {
     StandAt(Marker("Crate") - Vec3(0, 0, 1.5f));
     Push(Marker("Mole"), 0, 3);
-    EXPECT_LT(feet(), Marker("Crate").y + 0.5f) << Where(position());
+    EXPECT_LT(SoleHeight(), Marker("Crate").y + 0.5f) << Where(position());
 }
 
 TEST_F(HarbourTest, UnderWaterNoneOfTheAirsSoundsGoesOn) {
@@ -285,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Each, HarbourCarryTest,
 
 class HarbourCampaignTest : public CampaignPilot {};
 
-TEST_F(HarbourCampaignTest, ANewPlayerWinsTheHarbourOnMediumByWayOfItsWaterLadderLedgeAndCrate) {
+TEST_F(HarbourCampaignTest, ANewPlayerWinsTheHarbourOnMedium) {
     driver();
     Store::SetInt("levelUnlocked2", 1);
     PlayIntoMission(2, "Medium");

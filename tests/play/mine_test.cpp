@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kEnemies = 25;
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The fourth mission, the mine under the mountain, opened in the profile and entered by the menus.
 class MineTest : public CampaignPilot {
 protected:
@@ -20,8 +16,6 @@ protected:
         Store::SetInt("levelUnlocked4", 1);
         PlayIntoMission(4, "Medium");
     }
-
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
 
     /// Fights and hazards put away, for the walks about the ground alone.
     void Disarm() {

@@ -25,26 +25,16 @@ protected:
     void EnterTheRefinery() {
         driver();
         Store::SetInt("DifficultySelected", 1);
-        ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 5)) << "the menu did not come up";
-        Step();
-        Click("PLAY");
-        Click("level5");
-        ASSERT_TRUE(LoadedInto("Level1Linear"));
+        ASSERT_TRUE(EnterGuidedLevels()) << "the menu did not lead into the first guided level";
         ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 25)) << "the first guided level did not end";
-        Click("Next");
-        if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
-        ASSERT_TRUE(LoadedInto("Level2Linear"));
+        ASSERT_TRUE(GoOnTo("Level2Linear"));
     }
-
-    Vec3 Marker(std::string_view name) { return ObjectNamed("Route")->FindChild(name)->transform().position(); }
 };
 
 TEST_F(SecondGuidedLevelTest, APlayerFollowsEveryHintToTheHangarAndGoesOnToTheMenu) {
     EnterTheRefinery();
     ASSERT_TRUE(WinSecondGuidedLevel()) << "stuck at stage " << EnumName(The<LinearLevelManagerLvl2>()->stage);
-    Click("Next");
-    if (StepUntil([&] { return Shows("Not now"); }, 1)) Click("Not now");
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 5));
+    ASSERT_TRUE(GoOnTo("Menu"));
     EXPECT_GE(Store::GetInt("levelStars2"), 1);
 }
 

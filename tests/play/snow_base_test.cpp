@@ -7,10 +7,6 @@
 namespace tessera {
 namespace {
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// A new player in the fifth mission, the snow base, who gets there from the splash by the menus.
 class SnowBaseTest : public CampaignPilot {
 protected:
@@ -23,11 +19,6 @@ protected:
         ASSERT_EQ(Scene(), "Level5");
     }
     int EnemiesLeft() { return The<EnemyManager>()->Children(); }
-    Vec3 Marker(std::string_view path) {
-        const Ref<Object> marker = ObjectNamed("Route")->FindChild(path);
-        if (!marker) throw Error("there is no marker {}", path);
-        return marker->transform().position();
-    }
 };
 
 TEST_F(SnowBaseTest, ANewPlayerFightsThroughTheYardsTakesTheSuitAndShootsDownTheGunship) {

@@ -30,10 +30,7 @@ protected:
         return Scene();
     }
 
-    bool Showing(std::string_view name) {
-        const Ref<Object> found = ObjectNamed(name);
-        return found && found->activeInScene();
-    }
+    bool Showing(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
 };
 
 TEST_F(TutorialTest, ANewPlayerLooksWalksTakesTheGunShootsAndGoesOnToTheLevelSelect) {

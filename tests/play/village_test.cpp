@@ -12,10 +12,6 @@ constexpr Vec3 kInsideInn{21.5f, 0, 45.3f};
 constexpr Vec3 kFootOfInnStairs{27, 0, 43.3f};
 constexpr Vec3 kInnLanding{27, 4, 37.5f};
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
-}
-
 /// The player at the start of the first mission, in the fields south of the village.
 class VillageTest : public RangeTest {
 protected:
@@ -29,14 +25,6 @@ protected:
     }
 
     static constexpr std::string_view kHazards[] = {"Enemies", "Mines", "Barrels"};
-
-    float feet() { return walker().capsule->bounds().min.y; }
-
-    Vec3 Marker(std::string_view path) {
-        const Ref<Object> marker = ObjectNamed("Route")->FindChild(path);
-        if (!marker) throw Error("there is no marker {}", path);
-        return marker->transform().position();
-    }
 
     /// Aims at the point and holds W until the body is over it, as a person steers with the mouse. Each time the walk
     /// goes past it, or is held up for a second, it stops and aims again. False when it keeps being held up.
@@ -71,7 +59,7 @@ protected:
 TEST_F(VillageTest, TheRoadLeadsOnFootFromTheFieldsToTheSawmillYard) {
     for (const std::string_view stop : {"Checkpoint", "Square", "North road", "Bridge", "Meadow", "Gate", "Goal"}) {
         ASSERT_TRUE(WalkTo(Marker(stop))) << "stuck at " << Where(position()) << " on the way to " << stop;
-        EXPECT_NEAR(feet(), Marker(stop).y, 0.2f) << stop;
+        EXPECT_NEAR(SoleHeight(), Marker(stop).y, 0.2f) << stop;
     }
 }
 
@@ -79,9 +67,9 @@ TEST_F(VillageTest, TheStairsOfTheLookoutClimbToItsDeck) {
     StandAt(Marker("Lookout stairs"));
     const Vec3 top = Marker("Lookout stairs") + Vec3(0, 7, 7.5f);
     ASSERT_TRUE(WalkTo(top)) << Where(position());
-    EXPECT_GT(feet(), 6.4f) << "on the top step";
+    EXPECT_GT(SoleHeight(), 6.4f) << "on the top step";
     ASSERT_TRUE(WalkTo(top + Vec3(4, 0, 0))) << Where(position());
-    EXPECT_NEAR(feet(), 7, 0.15f) << "on the deck";
+    EXPECT_NEAR(SoleHeight(), 7, 0.15f) << "on the deck";
 }
 
 TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
@@ -89,9 +77,9 @@ TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
     for (const Vec3& stop : {kInsideInn, kFootOfInnStairs, kInnLanding}) {
         ASSERT_TRUE(WalkTo(stop)) << Where(position()) << " on the way to " << Where(stop);
     }
-    EXPECT_NEAR(feet(), kInnLanding.y, 0.15f);
+    EXPECT_NEAR(SoleHeight(), kInnLanding.y, 0.15f);
     ASSERT_TRUE(WalkTo(ObjectNamed("Rifleman 4")->transform().position())) << Where(position());
-    EXPECT_NEAR(feet(), kInnLanding.y, 0.15f) << "over the square";
+    EXPECT_NEAR(SoleHeight(), kInnLanding.y, 0.15f) << "over the square";
 }
 
 TEST_F(VillageTest, APlayerWhoGetsOutOverTheDownsFallsAndGoesOnFromTheStart) {

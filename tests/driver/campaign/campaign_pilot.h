@@ -12,6 +12,14 @@ class CampaignPilot : public PilotTest {
 protected:
     /// Whether that scene came, and its loading screen went, within a few seconds.
     bool LoadedInto(std::string_view scene);
+    /// From the result screen's "Next", past the question about the boards if it is asked, to the scene that follows.
+    /// Whether that one came.
+    bool GoOnTo(std::string_view next);
+    /// As a careful player does between two fights: below that many hit points, walks to the nearest health pack still
+    /// lying about that the mesh leads to, taking the continue on the way if need be. Whether it got to one.
+    bool HealWhenBelow(float hitPoints, float within = 0.4f, float seconds = 30);
+    /// From the menu, by its modes, into the first guided level. Whether it came.
+    bool EnterGuidedLevels();
 
     /// The mission with that number, 1 to 6.
     bool WinMission(int level);
@@ -22,8 +30,9 @@ protected:
     bool WinDesertFort();
     bool WinMine();
     bool WinSnowBase();
-    /// Walks there, taking the continue if the player falls on the way. Whether it got there.
-    bool WalkUnderFire(Vec3 goal, float within);
+    /// Walks there, taking the continue if the player falls on the way. Whether it got there in that many seconds of
+    /// each life.
+    bool WalkUnderFire(Vec3 goal, float within, float seconds = 30);
     /// Fights up the snow base's road until no soldier of its roster is left.
     bool ClearYards();
     /// Takes the snow base's armour suit, once hurt, and answers its panel.

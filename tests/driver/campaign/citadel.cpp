@@ -39,7 +39,7 @@ bool CampaignPilot::WinCitadel() {
 
     // What the pilot aims at on a soldier or a spider bot of the roster; nothing for the vehicles.
     const auto aimPoint = [](const Ref<Object>& member) -> std::optional<Vec3> {
-        if (const Ref<Enemy> enemy = member->Get<Enemy>()) return enemy->eyePointPosition() - kUp * kChestBelowEyes;
+        if (const Ref<Enemy> enemy = member->Get<Enemy>()) return ChestOf(*enemy);
         if (member->Get<SpiderbotController>()) return member->transform().position() + kUp * 0.4f;
         return std::nullopt;
     };
@@ -62,7 +62,7 @@ bool CampaignPilot::WinCitadel() {
     const auto nearestHealth = [&]() -> Ref<Object> {
         std::vector<Ref<Object>> spots;
         if (const Ref<Object> packs = SceneRoot("Health Pickups")) spots = packs->children();
-        if (const Ref<Object> spring = ObjectNamed("Spring")) spots.push_back(spring);
+        if (const Ref<Object> spring = NamedIfAny("Spring")) spots.push_back(spring);
         Ref<Object> best;
         for (const Ref<Object>& spot : spots) {
             if (!spot || !spot->activeInScene()) continue;
@@ -95,13 +95,12 @@ bool CampaignPilot::WinCitadel() {
                                            {"Causeway east", kLeft},
                                            {"Causeway west", kRight}}) {
             const Ref<Object> found = ObjectNamed(name);
-            if (found && (!ladder || Distance(Flat(found->transform().position()), Flat(position())) <
-                                         Distance(Flat(ladder->transform().position()), Flat(position())))) {
+            if (!ladder || Distance(Flat(found->transform().position()), Flat(position())) <
+                               Distance(Flat(ladder->transform().position()), Flat(position()))) {
                 ladder = found;
                 facing = toward;
             }
         }
-        if (!ladder) return;
         const Vec3 below = Flat(ladder->transform().position()) - facing * 1.2f;
         (void)StepUntil(
             [&] {

@@ -32,49 +32,22 @@ constexpr float kPatchUpBelow = 70;
 // it shows, with the grenade launcher from the oasis well, since rifles do not hurt it; the archers and the gunner
 // before the great gate, which then opens; the outer yard, whose clearing opens the door to the court; and the court.
 bool CampaignPilot::WinDesertFort() {
-    const auto marker = [&](std::string_view name) {
-        return ObjectNamed("Route")->FindChild(name)->transform().position();
-    };
     /// A soldier of the roster, while he is in it.
     const auto alive = [&](const std::string& name) -> Ref<Enemy> {
         const Ref<EnemyManager> roster = Find::ByType<EnemyManager>();
         const Ref<Object> soldier = roster ? roster->object().FindChild(name) : nullptr;
         return soldier && soldier->activeInScene() ? soldier->Get<Enemy>() : nullptr;
     };
-    const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
     /// The chest, or the head where only that shows over a parapet.
     const auto aimAt = [&](const Ref<Enemy>& enemy) {
-        const Vec3 chest = chestOf(enemy);
+        const Vec3 chest = ChestOf(*enemy);
         return InSight(chest) ? chest : enemy->eyePointPosition();
     };
     /// A soldier of the roster who is close and in sight, if any.
     const auto threat = [&]() -> Ref<Enemy> {
         const Ref<Enemy> nearest = NearestEnemy();
         if (!nearest || Distance(nearest->position(), position()) > kTooClose) return nullptr;
-        return InSight(chestOf(nearest)) ? nearest : nullptr;
-    };
-    /// Walks there, and takes the continue on the way if need be.
-    const auto walkTo = [&](Vec3 goal, float within, float seconds) {
-        for (int life = 0; life < 2; ++life) {
-            if (WalkTo(goal, within, seconds, [&] { return SaveMeShown(); })) return true;
-            if (!SaveMeShown()) return false;
-            AnswerSaveMe("Continue");
-        }
-        return false;
-    };
-    /// Below that health, takes the nearest health pack still lying about before going on.
-    const auto patchUp = [&] {
-        if (player().hitPoints >= kPatchUpBelow) return;
-        Ref<Object> nearest;
-        for (const Ref<Object>& pack : SceneRoot("Health Pickups")->children()) {
-            const Vec3 there = pack->transform().position();
-            const NavigationPath path = Navigation::FindPath(feet(), there);
-            if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
-            if (!nearest || Distance(pack->transform().position(), position()) <
-                                Distance(nearest->transform().position(), position()))
-                nearest = pack;
-        }
-        if (nearest) (void)walkTo(nearest->transform().position(), 0.4f, 30);
+        return InSight(ChestOf(*nearest)) ? nearest : nullptr;
     };
     /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach.
     /// Those out of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
@@ -115,7 +88,7 @@ bool CampaignPilot::WinDesertFort() {
     };
     /// Fires grenades at the tank while it is near and in sight, and goes to the gap of the dune line to find it.
     const auto fightTank = [&](float seconds) {
-        const Vec3 gap = marker("Dune gap");
+        const Vec3 gap = Marker("Dune gap");
         RestartProgress();
         const bool destroyed = StepUntil(
             [&] {
@@ -124,7 +97,7 @@ bool CampaignPilot::WinDesertFort() {
                 const Ref<Object> tank = roster ? roster->object().FindChild("Tank") : nullptr;
                 if (!tank || tank->Get<TankDamaged>()->health <= 0) return true;
                 if (const Ref<Enemy> close = threat()) {
-                    FireGlanceAt(chestOf(close));
+                    FireGlanceAt(ChestOf(*close));
                     return false;
                 }
                 // Fired at wherever it shows, and otherwise sought from the gap.
@@ -157,27 +130,27 @@ bool CampaignPilot::WinDesertFort() {
 
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure() || !fightThrough(kOutside, 240)) return false;
-    patchUp();
-    if (!walkTo(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
+    (void)HealWhenBelow(kPatchUpBelow);
+    if (!WalkUnderFire(ObjectNamed("Grenade launcher")->transform().position(), 0.4f, 40)) return false;
     StepSeconds(1);
     Take(WeaponID::GrenadeLauncher);
     if (HasFatalFailure() || !fightTank(150)) return false;
 
     // A launcher still reloading keeps the hands busy.
     StepSeconds(2);
-    patchUp();
+    (void)HealWhenBelow(kPatchUpBelow);
     Take(WeaponID::SwatRifle);
-    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, marker("Below the walk"))) return false;
+    if (HasFatalFailure() || !fightThrough(kBeforeTheGate, 150, Marker("Below the walk"))) return false;
     // Through the great gate, which swings open as the player stands before it, into the outer yard.
     // Before each door the walk only has to bring the player into its trigger, anywhere in it.
     // The yard's soldiers come out through the gateway as it opens, one or two at a time.
-    patchUp();
-    (void)walkTo(marker("Before the gate"), 1.5f, 60);
+    (void)HealWhenBelow(kPatchUpBelow);
+    (void)WalkUnderFire(Marker("Before the gate"), 1.5f, 60);
     StepSeconds(2);
     if (!fightThrough(kOuterYard, 180)) return false;
     // The same at the door to the court.
-    patchUp();
-    (void)walkTo(marker("Before the inner door"), 1.5f, 60);
+    (void)HealWhenBelow(kPatchUpBelow);
+    (void)WalkUnderFire(Marker("Before the inner door"), 1.5f, 60);
     StepSeconds(2);
     // The court's soldiers come to the door as it opens, so the fight starts there.
     if (!ClearRoster(240)) return false;

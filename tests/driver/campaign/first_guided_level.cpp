@@ -35,20 +35,12 @@ bool CampaignPilot::WinFirstGuidedLevel() {
         const bool won = StepUntil(
             [&] {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
-                Ref<Stats> target;
-                for (const Ref<Stats>& enemy : group) {
-                    if (!alive(enemy)) continue;
-                    if (!target || Distance(enemy->transform().position(), position()) <
-                                       Distance(target->transform().position(), position())) {
-                        target = enemy;
-                    }
-                }
+                const Ref<Stats> target = NearestOf<Stats>(group, alive);
                 if (!target) return true;
                 Vec3 chest = target->transform().position();
-                if (const Ref<Enemy> soldier = target->Get<Enemy>())
-                    chest = soldier->eyePointPosition() - kUp * kChestBelowEyes;
+                if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
                 if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
-                    const Vec3 nearChest = near->eyePointPosition() - kUp * kChestBelowEyes;
+                    const Vec3 nearChest = ChestOf(*near);
                     if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
                 }
                 if (!InFiringReach(chest)) {
@@ -76,11 +68,8 @@ bool CampaignPilot::WinFirstGuidedLevel() {
             30);
     };
     const auto walkInto = [&](const Ref<Object>& place, GuidedStage stage) {
-        if (place && !WalkUnderFire(place->transform().position(), 0.8f)) return false;
+        if (place && !WalkUnderFire(place->transform().position(), 0.8f, kStageSeconds)) return false;
         return passed(stage);
-    };
-    const auto at = [&](std::string_view marker) {
-        return ObjectNamed("Route")->FindChild(marker)->transform().position();
     };
 
     // A gun: the submachine gun on the range, which comes up in hand.
@@ -95,7 +84,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
     if (!fight(stages->enemies2) || !passed(GuidedStage::Shoot2)) return false;
 
     // The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.
-    if (!WalkUnderFire(at("Gate"), 0.6f)) return false;
+    if (!WalkUnderFire(Marker("Gate"), 0.6f, kStageSeconds)) return false;
     for (const Ref<Object>& lock : stages->UnlockTutorialObjs) {
         if (!shootApart(lock)) return false;
     }
@@ -106,7 +95,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
 
     if (!fight(stages->enemiesHealth) || !passed(GuidedStage::ShootHealth)) return false;
     // The medical kit, past the wire that cut the way in: walked up to, looked at and used.
-    if (!WalkUnderFire(at("Farmhouse"), 0.8f)) return false;
+    if (!WalkUnderFire(Marker("Farmhouse"), 0.8f, kStageSeconds)) return false;
     const Ref<Object> kit = stages->healthPickup;
     if (kit && !WalkTo(kit->transform().position(), 1.3f, 30, [&] { return !kit; }) && kit) return false;
     for (int look = 0; look < 5 && kit; ++look) {

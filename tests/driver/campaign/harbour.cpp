@@ -43,19 +43,12 @@ bool CampaignPilot::WinHarbour() {
         return path.status == PathStatus::Complete && !path.corners.empty() &&
                Distance(path.corners.back(), there) < kWalkReach;
     };
-    const auto chestOf = [&](const Ref<Enemy>& enemy) { return enemy->eyePointPosition() - kUp * kChestBelowEyes; };
     const auto inReach = [&](Vec3 chest) { return InSight(chest) && Distance(chest, eye().position()) < kLongShot; };
     // The nearest enemy that can be walked to or shot from here.
     const auto nearestOnThisQuay = [&] {
-        Ref<Enemy> nearest;
-        for (const Ref<Enemy>& enemy : Find::ByType<EnemyManager>()->Enemies()) {
-            if (!enemy || !enemy->object().activeInScene()) continue;
-            if (!inReach(chestOf(enemy)) && !reachable(enemy)) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        return nearest;
+        return NearestOf<Enemy>(Find::ByType<EnemyManager>()->Enemies(), [&](const Ref<Enemy>& enemy) {
+            return enemy->object().activeInScene() && (inReach(ChestOf(*enemy)) || reachable(enemy));
+        });
     };
     const auto clearQuay = [&](float seconds) {
         RestartProgress();
@@ -64,7 +57,7 @@ bool CampaignPilot::WinHarbour() {
                 if (SaveMeShown()) AnswerSaveMe("Continue");
                 const Ref<Enemy> enemy = nearestOnThisQuay();
                 if (!enemy) return true;
-                const Vec3 chest = chestOf(enemy);
+                const Vec3 chest = ChestOf(*enemy);
                 if (!inReach(chest)) {
                     driver().SetMouseButton(MouseButton::Left, false);
                     SteerToward(enemy->position());
@@ -87,20 +80,7 @@ bool CampaignPilot::WinHarbour() {
     };
     // Walks to the health packs that lie on this quay, nearest first, while the player is hurt.
     const auto healUp = [&] {
-        for (int pack = 0; pack < kHealthPacks && player().hitPoints < kHurt; ++pack) {
-            Ref<Object> nearest;
-            for (const Ref<Object>& health : SceneRoot("Health Pickups")->children()) {
-                if (!health || !health->activeInScene()) continue;
-                const Vec3 there = health->transform().position();
-                const NavigationPath path = Navigation::FindPath(feet(), there);
-                if (path.status != PathStatus::Complete || Distance(path.corners.back(), there) > 1) continue;
-                if (!nearest || Distance(there, feet()) < Distance(nearest->transform().position(), feet())) {
-                    nearest = health;
-                }
-            }
-            if (!nearest || !walkTo(nearest->transform().position(), 0.3f)) return;
-            StepSeconds(0.5f);
-        }
+        for (int pack = 0; pack < kHealthPacks && HealWhenBelow(kHurt, 0.3f, 60); ++pack) StepSeconds(0.5f);
     };
     // Holds W toward that point, looking that many degrees up, until it comes true; then lets go. It aims again at
     // each glance, since hits knock the view aside.

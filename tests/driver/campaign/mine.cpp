@@ -61,12 +61,9 @@ bool CampaignPilot::WinMine() {
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
 
-    const auto marker = [&](std::string_view name) {
-        return ObjectNamed("Route")->FindChild(name)->transform().position();
-    };
     const auto height = [&](std::string_view name) { return ObjectNamed(name)->transform().position().y; };
     const auto aimAt = [](const Ref<Stats>& foe) {
-        if (const Ref<Enemy> soldier = foe->Get<Enemy>()) return soldier->eyePointPosition() - kUp * kChestBelowEyes;
+        if (const Ref<Enemy> soldier = foe->Get<Enemy>()) return ChestOf(*soldier);
         const Ref<Collider> body = foe->Get<Collider>();
         return body ? body->bounds().center() : foe->transform().position();
     };
@@ -132,7 +129,7 @@ bool CampaignPilot::WinMine() {
         for (int attempt = 0; attempt < 6; ++attempt) {
             if (!fight(stretch, true)) return false;
             heal(stretch);
-            if (WalkTo(marker(stop), 1, 40, [&] { return static_cast<bool>(nearestFoe(stretch, false)); }) &&
+            if (WalkTo(Marker(stop), 1, 40, [&] { return static_cast<bool>(nearestFoe(stretch, false)); }) &&
                 !nearestFoe(stretch, false)) {
                 return true;
             }
@@ -156,10 +153,10 @@ bool CampaignPilot::WinMine() {
     // The valley, then down the shaft in the cage, stepping on as it comes up and off as it reaches the drift.
     if (!advance(kValley, "Shaft")) return GaveUp("the valley");
     if (!waitFor([&] { return height("Lift"); }, kCageAtTop - kCageLead, true)) return GaveUp("the cage coming up");
-    if (!WalkTo(marker("In the cage"), 0.5f, 8)) return GaveUp("stepping into the cage");
+    if (!WalkTo(Marker("In the cage"), 0.5f, 8)) return GaveUp("stepping into the cage");
     if (!waitFor([&] { return height("Lift"); }, kCageAtFoot + kCageLead, false))
         return GaveUp("the cage reaching the drift");
-    if (!WalkTo(marker("Pump room"), 1, 10)) return GaveUp("stepping out at the pump room");
+    if (!WalkTo(Marker("Pump room"), 1, 10)) return GaveUp("stepping out at the pump room");
 
     // The drift, whose old gallery empties as the player passes it, up to the hammer, and past it as it rises.
     for (const std::string_view stop : {"Pump room", "Drift", "Before the stamp"}) {
@@ -169,9 +166,9 @@ bool CampaignPilot::WinMine() {
     // next.
     const auto passHammer = [&] {
         for (int blow = 0; blow < 3; ++blow) {
-            if (!WalkTo(marker("Before the stamp"), 0.3f, 10)) return false;
+            if (!WalkTo(Marker("Before the stamp"), 0.3f, 10)) return false;
             if (!waitFor([&] { return height("Ore stamp"); }, kHammerRising, true)) return false;
-            if (WalkTo(marker("After the stamp"), 0.8f, 3)) return true;
+            if (WalkTo(Marker("After the stamp"), 0.8f, 3)) return true;
             if (SaveMeShown()) AnswerSaveMe("Continue");
         }
         return false;
@@ -184,7 +181,7 @@ bool CampaignPilot::WinMine() {
     if (!fight(kFarBank, false, 60)) return GaveUp("shooting over the river");
     if (!WalkTo(kRaftWait, 0.5f, 15)) return GaveUp("the edge of the lava");
     if (!waitFor(raftZ, kRaftAtNearBank + kRaftLead, false)) return GaveUp("the raft coming back");
-    if (!WalkTo(marker("On the raft"), 0.6f, 6)) return GaveUp("stepping onto the raft");
+    if (!WalkTo(Marker("On the raft"), 0.6f, 6)) return GaveUp("stepping onto the raft");
     const bool landed = StepUntil(
         [&] {
             if (const Ref<Stats> foe = nearestFoe(kFarBank, false)) FireGlanceAt(aimAt(foe));
@@ -193,7 +190,7 @@ bool CampaignPilot::WinMine() {
         40);
     driver().SetMouseButton(MouseButton::Left, false);
     if (!landed) return GaveUp("the raft reaching the far bank");
-    if (!WalkTo(marker("Far bank"), 1, 10)) return GaveUp("stepping onto the far bank");
+    if (!WalkTo(Marker("Far bank"), 1, 10)) return GaveUp("stepping onto the far bank");
 
     // The far bank, whose guards leave their cover as the player lands.
     if (!fight(kFarBank, true)) return GaveUp("the far bank");

@@ -73,17 +73,13 @@ bool CampaignPilot::WinSecondGuidedLevel() {
     RestartProgress();
 
     // One glance of whatever the stage asks. The enemy in reach comes first, whichever group it belongs to.
-    const auto fightNearest = [&](const std::vector<Ref<Stats>>& group, float within) {
-        Ref<Enemy> nearest;
-        for (const Ref<Stats>& stats : group) {
-            const Ref<Enemy> enemy = stats ? stats->Get<Enemy>() : nullptr;
-            if (!enemy || !stats->Alive() || !enemy->object().activeInScene()) continue;
-            if (!nearest || Distance(enemy->position(), position()) < Distance(nearest->position(), position())) {
-                nearest = enemy;
-            }
-        }
-        if (!nearest || Distance(nearest->position(), position()) > within) return false;
-        const Vec3 chest = nearest->eyePointPosition() - kUp * kChestBelowEyes;
+    const auto fightNearest = [&](const std::vector<Ref<Stats>>& group) {
+        const Ref<Stats> stats = NearestOf<Stats>(group, [](const Ref<Stats>& each) {
+            return each->Alive() && each->object().activeInScene() && each->Get<Enemy>();
+        });
+        if (!stats) return false;
+        const Ref<Enemy> nearest = stats->Get<Enemy>();
+        const Vec3 chest = ChestOf(*nearest);
         if (InFiringReach(chest)) {
             FireGlanceAt(chest);
         } else {
@@ -95,7 +91,7 @@ bool CampaignPilot::WinSecondGuidedLevel() {
     const auto defendSelf = [&] {
         const Ref<Enemy> enemy = NearestEnemy();
         if (!enemy || Distance(enemy->position(), position()) > kSelfDefence) return false;
-        const Vec3 chest = enemy->eyePointPosition() - kUp * kChestBelowEyes;
+        const Vec3 chest = ChestOf(*enemy);
         if (!InSight(chest)) return false;
         FireGlanceAt(chest);
         return true;
@@ -129,7 +125,7 @@ bool CampaignPilot::WinSecondGuidedLevel() {
             if (Shows("Next")) return true;
             const Leg stage = stages->stage;
             if (stage != Leg::MoveToCrawl && stage != Leg::Crouch && walker().crouched) crouch(false);
-            if (fightNearest(GroupOf(*stages), 1000)) return false;
+            if (fightNearest(GroupOf(*stages))) return false;
             if (defendSelf()) return false;
             driver().SetMouseButton(MouseButton::Left, false);
             if (!TargetsOf(*stages).empty()) {

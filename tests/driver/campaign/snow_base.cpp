@@ -23,11 +23,11 @@ bool CampaignPilot::WinSnowBase() {
     Take(WeaponID::SwatRifle);
     if (HasFatalFailure()) return false;
     if (!ClearYards()) return false;
-    for (const Vec3& rounds : kHangarRounds) WalkUnderFire(rounds, 0.4f);
+    for (const Vec3& rounds : kHangarRounds) (void)WalkUnderFire(rounds, 0.4f);
     // The gunship is near: a first-aid kit at the back of the hangar for a player who has little left.
     if (const Ref<Object> kit = SceneRoot("Health Pickups")->FindChild("Health 4");
         kit && player().hitPoints < kLowHitPoints) {
-        WalkUnderFire(kit->transform().position(), 0.6f);
+        (void)WalkUnderFire(kit->transform().position(), 0.6f);
     }
     if (!TakeSuit()) return false;
     Take(WeaponID::LaserCannon);
@@ -36,39 +36,26 @@ bool CampaignPilot::WinSnowBase() {
     return StepUntil([&] { return Shows("Next"); }, 25);
 }
 
-bool CampaignPilot::WalkUnderFire(Vec3 goal, float within) {
-    for (int life = 0; life < 2; ++life) {
-        if (WalkTo(goal, within, 30, [&] { return SaveMeShown(); })) return true;
-        if (!SaveMeShown()) return false;
-        AnswerSaveMe("Continue");
-    }
-    return false;
-}
-
 bool CampaignPilot::ClearYards() {
-    const Ref<Object> route = ObjectNamed("Route");
     // Each yard's guards turn out only once the player comes up the road, so it goes on to the next stop whenever
     // nobody is left in sight, and stops there as soon as someone shows.
     for (const std::string_view stop : kRoadStops) {
         if (!ClearRoster()) return false;
-        const Ref<Object> marker = route->FindChild(stop);
-        if (!marker) return false;
-        WalkTo(marker->transform().position(), 1, 90, [&] { return static_cast<bool>(NearestEnemy()); });
+        (void)WalkTo(Marker(stop), 1, 90, [&] { return static_cast<bool>(NearestEnemy()); });
     }
     return ClearRoster();
 }
 
 bool CampaignPilot::TakeSuit() {
     const Ref<Object> suit = ObjectNamed("Suit");
-    if (!suit) return false;
     // It serves only a hurt player, so out through the back door to meet the gunship's fire first.
     if (player().hitPoints >= player().maximumHitPoints) {
-        WalkUnderFire(kBackDoor, 1);
+        (void)WalkUnderFire(kBackDoor, 1);
         if (!StepUntil([&] { return player().hitPoints < player().maximumHitPoints; }, 60)) return false;
     }
     const Vec3 there = suit->transform().position();
     const auto dressed = [&] { return Shows("SUIT ON!"); };
-    WalkTo(there, 1, 30, [&] { return dressed() || SaveMeShown(); });
+    (void)WalkTo(there, 1, 30, [&] { return dressed() || SaveMeShown(); });
     if (SaveMeShown()) AnswerSaveMe("Continue");
     // The mesh stops short of its box: the last step is straight into it.
     LookAt(there + kUp);

@@ -17,10 +17,7 @@ constexpr float kGlanceAside = 40;
 // The tutorial asks for each thing once its prompt shows: a look round, a walk to the table, where the gun is taken,
 // and a soldier at a time behind the sandbags. Then the banner plays, and the level select comes.
 bool CampaignPilot::FinishTutorial() {
-    const auto shown = [&](std::string_view prompt) {
-        const Ref<Object> found = ObjectNamed(prompt);
-        return found && found->activeInScene();
-    };
+    const auto shown = [&](std::string_view prompt) { return ObjectNamed(prompt)->activeInScene(); };
     if (!StepUntil([&] { return shown("Look prompt"); }, 5)) return false;
     // The tutorial takes the view that it measures from two seconds in.
     StepSeconds(2.5f);
@@ -40,9 +37,7 @@ bool CampaignPilot::FinishTutorial() {
     if (!StepUntil([&] { return shown("Shoot prompt"); }, 10)) return false;
     StepSeconds(1);
     for (const char* name : {"Soldier 1", "Soldier 2", "Soldier 3"}) {
-        const Ref<Object> soldier = ObjectNamed(name);
-        if (!soldier) continue;
-        if (!Defeat(soldier->Get<Stats>(), 30)) return false;
+        if (!Defeat(ObjectNamed(name)->Get<Stats>(), 30)) return false;
     }
     return LoadedInto("LevelSelect");
 }
