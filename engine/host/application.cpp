@@ -51,6 +51,10 @@ const std::string& Application::WebHost() {
     return State().surroundings.webHost;
 }
 
+bool Application::Online() {
+    return State().surroundings.online;
+}
+
 void Application::OpenLink(std::string_view url) {
     if (std::ranges::none_of(kLinkSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
         return Log::Warning("\"{}\" is no web or mail link, and is not opened", url);

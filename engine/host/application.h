@@ -33,6 +33,7 @@ public:
         LocalTime now;
         DeviceLanguage language = DeviceLanguage::English;
         std::string webHost;
+        bool online = true;
     };
 
     static std::string Identifier();
@@ -43,6 +44,8 @@ public:
     static LocalTime Now();
     /// The base URL, with no slash at its end, that replaces the host of every web service; usually empty.
     static const std::string& WebHost();
+    /// See `Platform::Online`.
+    static bool Online();
 
     /// Hands a web or mail link to the desktop. Any other kind is refused with a warning.
     static void OpenLink(std::string_view url);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <ctime>
 
 #include "engine/base/log.h"
@@ -33,6 +36,23 @@ LocalTime Desktop::Now() const {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+bool Desktop::Online() const {
+    // The interfaces change seldom, and asking costs a call to the kernel.
+    const std::uint64_t now = SDL_GetTicks64();
+    if (online_ && now < onlineCheckedAt_ + 1000) return *online_;
+    onlineCheckedAt_ = now;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return *(online_ = false);
+    bool online = false;
+    for (const ifaddrs* each = interfaces; each && !online; each = each->ifa_next) {
+        const unsigned flags = each->ifa_flags;
+        online = each->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    online_ = online;
+    return online;
 }
 
 void Desktop::Show(Renderer& renderer) {

@@ -18,6 +18,8 @@ public:
     void CaptureMouse(bool captured) override;
     LocalTime Now() const override;
     DeviceLanguage Language() const override { return language_; }
+    /// Some network interface besides the loopback one is up.
+    bool Online() const override;
     Speakers::Output SoundOutput() const override { return Speakers::Output::Device; }
     Int2 ScreenSize() const override { return window_.pixelSize(); }
     void StartGraphics() override {}
@@ -43,6 +45,8 @@ private:
     std::vector<std::optional<std::int64_t>> fingers_;
     bool captured_ = false;
     bool closed_ = false;
+    mutable std::optional<bool> online_;
+    mutable std::uint64_t onlineCheckedAt_ = 0;
 };
 
 }  // namespace tessera

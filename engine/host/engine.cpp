@@ -60,7 +60,7 @@ Renderer& Engine::renderer() {
 }
 
 void Engine::ReadSurroundings() {
-    Application::SetSurroundings({platform_.Now(), platform_.Language(), webHost_});
+    Application::SetSurroundings({platform_.Now(), platform_.Language(), webHost_, platform_.Online()});
     Screen::SetSize(platform_.ScreenSize());
 }
 

@@ -21,6 +21,8 @@ public:
 
     virtual LocalTime Now() const = 0;
     virtual DeviceLanguage Language() const = 0;
+    /// Whether the device has a network to reach servers through, which says nothing of whether they answer.
+    virtual bool Online() const = 0;
 
     virtual Speakers::Output SoundOutput() const = 0;
 

@@ -57,6 +57,8 @@ public:
     /// From -1 to 1. A stick is positive to the right and downward.
     void SetPadAxis(const std::string& axis, float value);
     void LoseFocus() { platform_.Post(FocusLost{}); }
+    /// Whether the device seems to have a network, from the next step on.
+    void SetOnline(bool online) { platform_.SetOnline(online); }
     void Resize(Int2 size) { platform_.Resize(size); }
 
     Vec2 mousePosition() const { return mouse_; }

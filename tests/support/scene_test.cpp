@@ -3,6 +3,9 @@
 #include "engine/base/paths.h"
 #include "engine/scene/tree_loader.h"
 
+#include <chrono>
+#include <thread>
+
 namespace tessera {
 
 std::filesystem::path SourceResources() {
@@ -51,6 +54,16 @@ bool SceneTest::StepUntil(const std::function<bool()>& condition, float seconds)
     for (int frames = RoundToInt(seconds * 60); !condition(); --frames) {
         if (frames <= 0) return false;
         Step();
+    }
+    return true;
+}
+
+bool SceneTest::StepUntilServed(const std::function<bool()>& condition, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -28,6 +28,8 @@ protected:
     void StepSeconds(float seconds) { Step(RoundToInt(seconds * 60)); }
     /// Steps until the condition holds, for at most that many seconds. Whether it came to hold.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// The same, for what a server must do: it waits on the wall clock for at most `realSeconds`.
+    [[nodiscard]] bool StepUntilServed(const std::function<bool()>& condition, double realSeconds = 5);
     /// Ends the run and starts another on the same data folder.
     void Restart();
 

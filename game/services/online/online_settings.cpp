@@ -1,0 +1,54 @@
+#include "game/services/online/online_settings.h"
+
+#include "engine/base/per_run.h"
+#include "engine/host/application.h"
+#include "game/core/build/resource_instance.h"
+
+namespace tessera {
+namespace {
+
+std::string OrCommandLine(const std::string& host) {
+    return Application::WebHost().empty() ? host : Application::WebHost();
+}
+
+}  // namespace
+
+void OnlineSettings::Describe(Type<OnlineSettings>& type) {
+    type.Field("studioHost", &OnlineSettings::studioHost)
+        .Field("balanceHost", &OnlineSettings::balanceHost)
+        .Field("lookupHost", &OnlineSettings::lookupHost)
+        .Field("probePage", &OnlineSettings::probePage)
+        .Field("siblingApp", &OnlineSettings::siblingApp)
+        .Field("secondsToAnswer", &OnlineSettings::secondsToAnswer)
+        .Field("largestReply", &OnlineSettings::largestReply);
+}
+
+OnlineSettings& OnlineSettings::Instance() {
+    Shared<OnlineSettings>& instance = PerRun<Shared<OnlineSettings>>();
+    if (!instance) {
+        instance = AdNetworkSettingsHelper::GetResourceInstance<OnlineSettings>("", "", "OnlineSettings", "");
+    }
+    return *instance;
+}
+
+std::string OnlineSettings::StudioHost() const {
+    return OrCommandLine(studioHost);
+}
+
+std::string OnlineSettings::BalanceHost() const {
+    return OrCommandLine(balanceHost);
+}
+
+std::string OnlineSettings::LookupHost() const {
+    return OrCommandLine(lookupHost);
+}
+
+std::string OnlineSettings::ProbePage() const {
+    return Application::WebHost().empty() ? probePage : Application::WebHost() + "/";
+}
+
+WebLimits OnlineSettings::Limits() const {
+    return {.seconds = secondsToAnswer, .largestBody = static_cast<std::size_t>(std::max(largestReply, 0))};
+}
+
+}  // namespace tessera
