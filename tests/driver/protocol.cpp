@@ -1,6 +1,7 @@
 #include "tests/driver/protocol.h"
 
 #include "engine/base/lists.h"
+#include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
@@ -67,6 +68,11 @@ Reply DoOutbox(Driver&, const Arguments&) {
     return {{"events", events}, {"links", ToValue(outbox.links)}};
 }
 
+Reply DoNetwork(Driver& driver, const Arguments& arguments) {
+    if (const std::optional<bool> online = arguments.Optional<bool>("online")) driver.SetOnline(*online);
+    return {{"connections", Web::ConnectionsOpened()}, {"pending", Web::Pending()}};
+}
+
 Reply DoScreenshot(Driver& driver, const Arguments& arguments) {
     const auto path = arguments.Get<std::string>("path");
     driver.TakeScreenshot().SavePng(path);
@@ -95,6 +101,7 @@ const Command kCommands[] = {
     {"store", DoStore, {"set"}},
     {"log", DoLog, {}},
     {"outbox", DoOutbox, {}},
+    {"network", DoNetwork, {"online"}},
     {"screenshot", DoScreenshot, {"path"}},
 };
 

@@ -179,5 +179,13 @@ TEST_F(ProtocolTest, ReportsTheLogTheOutboxAndTheQuitOnce) {
     TakeErrors();
 }
 
+TEST_F(ProtocolTest, TheNetworkCanBeTakenAwayAndItsConnectionsCounted) {
+    Step();
+    EXPECT_TRUE(Application::Online());
+    EXPECT_EQ(Do(R"({"do":"network","online":false})").ToJson(), R"({"ok":true,"connections":0,"pending":0})");
+    Step();
+    EXPECT_FALSE(Application::Online());
+}
+
 }  // namespace
 }  // namespace tessera

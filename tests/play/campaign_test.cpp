@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/net/web.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "tests/driver/campaign/campaign_pilot.h"
@@ -46,6 +47,8 @@ TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGameInOrder) {
         std::printf("Guided level %d: %.0f s\n", guided + 1, Since(start));
         ASSERT_TRUE(GoOnTo(after[guided])) << "did not go on to " << after[guided];
     }
+    // The settings name no host, so nothing of the whole run went to the web.
+    EXPECT_EQ(Web::ConnectionsOpened(), 0);
 }
 
 }  // namespace
