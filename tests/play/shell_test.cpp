@@ -93,7 +93,8 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
     };
     Start("Menu");
     Step(2);
-    const size_t objects = Find::AllObjects(Search::All).size();
+    // The advert wrapper's first copy stays for the whole run, and every later menu brings a copy of its own.
+    const size_t objects = Find::AllObjects(Search::All).size() + 1;
     for (const Trip& trip : trips) {
         SCOPED_TRACE(&trip - trips);
         trip.there();
