@@ -325,7 +325,8 @@ WebRequest Web::PostMultipart(std::string url, std::vector<FormPart> parts, WebL
     }));
 }
 
-void Web::Get(const Ref<Entity>& owner, std::string url, std::function<void(const WebReply&)> done, WebLimits limits) {
+void Web::Get(const Ref<Entity>& owner, std::string url, std::function<void(const WebReply&)> done,
+              WebLimits limits) {
     State().Listen({State().Start(std::move(url), limits, {}), owner, std::move(done)});
 }
 

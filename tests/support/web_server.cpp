@@ -64,7 +64,9 @@ struct WebServer::Inside {
                 response.status = route.status;
                 response.set_content(route.body, route.contentType);
                 break;
-            case Route::Kind::Redirect: response.set_redirect(route.body); break;
+            case Route::Kind::Redirect:
+                response.set_redirect(route.body);
+                break;
             case Route::Kind::Hang: {
                 std::unique_lock lock(mutex);
                 ending.wait_for(lock, kLongestHang, [&] { return ended; });
@@ -72,13 +74,13 @@ struct WebServer::Inside {
                 break;
             }
             case Route::Kind::CutOff:
-                response.set_content_provider(
-                    route.promised, "application/json",
-                    [start = route.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                        if (offset > 0) return false;
-                        sink.write(start.data(), start.size());
-                        return true;
-                    });
+                response.set_content_provider(route.promised, "application/json",
+                                              [start = route.body](std::size_t offset, std::size_t,
+                                                                   httplib::DataSink& sink) {
+                                                  if (offset > 0) return false;
+                                                  sink.write(start.data(), start.size());
+                                                  return true;
+                                              });
                 break;
         }
     }

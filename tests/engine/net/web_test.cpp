@@ -29,8 +29,7 @@ TEST_F(WebTest, AGetBringsTheBodyInALaterFrame) {
 }
 
 TEST_F(WebTest, AnAddressWithoutHttpFailsNextFrameAndOpensNothing) {
-    for (const std::string url :
-         {"", "/RemoteSettings/remoteSettings.json", "file:///etc/passwd", "ftp://127.0.0.1/"}) {
+    for (const std::string url : {"", "/RemoteSettings/remoteSettings.json", "file:///etc/passwd", "ftp://127.0.0.1/"}) {
         const WebRequest request = Web::Get(url);
         EXPECT_FALSE(request.Done()) << url;
         Step();
@@ -92,8 +91,9 @@ TEST_F(WebTest, PostsCarryTheirFieldsEscaped) {
     EXPECT_TRUE(Await(Web::PostForm(server.Address() + "/form", {{"name", "Ann & Bo"}, {"score", "12"}})).Succeeded());
     EXPECT_EQ(server.LastBody("/form"), "name=Ann%20%26%20Bo&score=12");
 
-    const WebRequest upload = Web::PostMultipart(
-        server.Address() + "/upload", {{"level", "Level3"}, {"file", R"({"x":1})", "run.json", "application/json"}});
+    const WebRequest upload =
+        Web::PostMultipart(server.Address() + "/upload",
+                           {{"level", "Level3"}, {"file", R"({"x":1})", "run.json", "application/json"}});
     EXPECT_TRUE(Await(upload).Succeeded());
     const std::string body = server.LastBody("/upload");
     EXPECT_THAT(body, testing::HasSubstr("level||Level3\n"));
