@@ -18,6 +18,7 @@
 #include "game/player/input_control.h"
 #include "game/player/movement/movement.h"
 #include "game/services/consent.h"
+#include "game/services/handover/transition_save_system.h"
 #include "game/services/leaderboards/leaderboard_handler.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
 #include "game/ui/localization/languages.h"
@@ -134,6 +135,9 @@ void ResultScreenController::OnEnable() {
     SetLocalization();
     const int finished = Store::GetInt("ModesFinished") + 1;
     Store::SetInt("ModesFinished", finished);
+    // Reported at every result screen from the hand-over point on, until a shown message starts the count again.
+    const Ref<TransitionSaveSystem>& handOver = TransitionSaveSystem::instance;
+    if (handOver && finished >= handOver->modesToFinish) handOver->Level6Finished();
 }
 
 void ResultScreenController::OnFirstFrame() {

@@ -1,0 +1,111 @@
+#include "engine/host/application.h"
+#include "engine/render/camera.h"
+#include "engine/storage/store.h"
+#include "engine/widgets/text/text.h"
+#include "game/levels/economy/block_currency.h"
+#include "game/services/handover/ether_block.h"
+#include "game/services/handover/transition_animations_manager.h"
+#include "game/services/handover/transition_save_system.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
+#include "tests/driver/game_test.h"
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kSibling = "org.tessera.sibling";
+
+/// A player one mode short of the hand-over point, who finishes it on the development level that ends by itself.
+class HandOverTest : public GameTest {
+protected:
+    void NameTheSiblingApp() {
+        WriteResource("settings/OnlineSettings.json", fmt::format(R"({{"siblingApp": "{}"}})", kSibling));
+        WriteResource("settings/StudioSettings.json", R"({"storeHost": "https://store.example"})");
+    }
+    void FinishTheLastMode() {
+        driver();
+        Store::SetInt("ModesFinished", 5);
+        Start("Result");
+        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 20));
+        Click("Next");
+        Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
+    }
+    bool Open(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
+    UIManager& UI() { return *The<UIManager>(); }
+    static std::vector<std::string> HandOverEvents(const Outbox& outbox) {
+        std::vector<std::string> names;
+        for (const AnalyticsEvent& event : outbox.events) {
+            if (event.name.starts_with("Transition_")) names.push_back(event.name);
+        }
+        return names;
+    }
+    /// Presses the block where the camera shows it.
+    void TapTheBlock() {
+        const Ref<EtherBlock> block = The<EtherBlock>();
+        ClickAt(Vec2(Camera::Main()->ToScreen(block->transform().position())));
+    }
+};
+
+TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRewardPanel) {
+    NameTheSiblingApp();
+    FinishTheLastMode();
+    EXPECT_EQ(TransitionSaveSystem::instance->GetGame(), "true");
+    ASSERT_TRUE(StepUntil([&] { return Shows("A GIFT FOR YOU"); }, 5));
+    // It waits for the loading screen to close, and hides the whole UI meanwhile.
+    EXPECT_FALSE(UI().Loader()->object().active());
+    EXPECT_FALSE(UI().object().active());
+    EXPECT_FALSE(Open("Level select UI"));
+    ASSERT_TRUE(StepUntil([&] { return Open("Ether"); }, 2));
+    StepSeconds(1);
+
+    const int balance = BlockCurrency::Balance();
+    TapTheBlock();
+    EXPECT_TRUE(The<EtherBlock>()->rewardsShown);
+    EXPECT_TRUE(Open("Burst"));
+    ASSERT_TRUE(StepUntil([&] { return Shows("YOUR REWARDS"); }, 2));
+    ASSERT_TRUE(StepUntil([&] { return Reaches("Claim"); }, 6));
+    const TransitionAnimationsManager& panel = *The<TransitionAnimationsManager>();
+    EXPECT_EQ(panel.generalCurrencyText->text, std::to_string(balance));
+    EXPECT_EQ(panel.containerMedalsText->text, std::to_string(balance / 10));
+    EXPECT_EQ(panel.containerCoinsText->text, std::to_string(balance * 3));
+    for (const Ref<Object>& cover : panel.particles) EXPECT_FALSE(cover->active());
+
+    Click("Claim");
+    ASSERT_TRUE(StepUntil([&] { return Reaches("Close"); }, 2));
+    EXPECT_EQ(Store::GetInt(TransitionSaveSystem::kFinishedKey), 1);
+    EXPECT_TRUE(Shows("Saved for our next game!"));
+    EXPECT_FALSE(Reaches("Claim"));
+    Click("Get the game");
+    Click("Close");
+    const Outbox outbox = Application::TakeOutbox();
+    EXPECT_THAT(outbox.links,
+                testing::ElementsAre(fmt::format("https://store.example/store/apps/details?id={}", kSibling)));
+    EXPECT_THAT(HandOverEvents(outbox),
+                testing::ElementsAre("Transition_FirstPopUp_Opened", "Transition_FirstPopUp_Closed",
+                                     "Transition_PopUp_Opened", "Transition_Clicked_Store", "Transition_PopUp_Closed"));
+    EXPECT_TRUE(UI().object().active());
+    EXPECT_TRUE(Open("Level select UI"));
+    EXPECT_FALSE(Open("Reward panel"));
+    EXPECT_EQ(BlockCurrency::Balance(), balance);
+
+    Restart();
+    Start("Menu");
+    Click("PLAY");
+    Click("level3");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 3));
+    StepSeconds(2);
+    EXPECT_FALSE(Shows("A GIFT FOR YOU"));
+    EXPECT_TRUE(UI().object().active());
+}
+
+TEST_F(HandOverTest, WithoutASiblingAppItNeverOpens) {
+    FinishTheLastMode();
+    StepSeconds(2);
+    EXPECT_EQ(TransitionSaveSystem::instance->GetGame(), "false");
+    EXPECT_FALSE(Open("First stage"));
+    EXPECT_TRUE(UI().object().active());
+}
+
+}  // namespace
+}  // namespace tessera
