@@ -9,6 +9,7 @@
 #include "engine/host/application.h"
 #include "engine/storage/data_files.h"
 #include "game/core/scene_management.h"
+#include "game/services/online/cache_breaker.h"
 
 namespace tessera {
 namespace {
@@ -48,15 +49,6 @@ std::optional<T> NumberIn(const Value& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
-}
-
-/// The device's date and time in its usual form, with nothing left that would upset an address.
-std::string CacheBreaker(const LocalTime& now) {
-    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
-    std::string text = fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, hour, now.minute,
-                                   now.second, now.hour < 12 ? "AM" : "PM");
-    for (const char* part : {"/", ":", " ", "PM"}) text = ReplaceAll(text, part, "");
-    return text;
 }
 
 }  // namespace
