@@ -3,6 +3,7 @@
 #include "game/services/online/internet_connection.h"
 #include "game/services/online/internet_ping.h"
 #include "game/services/online/online_settings.h"
+#include "game/ui/panels/ui_save_me.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/web_server.h"
 
@@ -77,6 +78,27 @@ TEST_F(InternetProbesTest, EveryMenuBringsAConnectionButOneServesTheRun) {
     Step(2);
     EXPECT_EQ(InternetConnection::instance, first);
     EXPECT_EQ(Find::AllByType<InternetConnection>().size(), 1u);
+}
+
+TEST_F(InternetProbesTest, TheSaveMePopUpOffersTheContinueOnlyWhenTheProbeReachedTheWeb) {
+    const Ref<Object> popUp = Build(R"({"name": "Save me", "active": false, "components": {"UISaveMe": {
+        "saveButtonGameObject": "#Continue", "noInternetGameObject": "#No connection"}}, "children": [
+        {"name": "Continue", "active": false}, {"name": "No connection", "active": false}]})");
+    UISaveMe& saveMe = *popUp->Get<UISaveMe>();
+    const Ref<Object> button = Find::ByName("Continue", Search::All);
+    const Ref<Object> notice = Find::ByName("No connection", Search::All);
+
+    saveMe.InternetAvailable();
+    EXPECT_FALSE(button->active()) << "with no probe at all";
+    EXPECT_TRUE(notice->active());
+
+    StartProbes("");
+    for (const bool reached : {true, false}) {
+        InternetPing::Instance->m_InternetAvailable = reached;
+        saveMe.InternetAvailable();
+        EXPECT_EQ(button->active(), reached);
+        EXPECT_EQ(notice->active(), !reached);
+    }
 }
 
 }  // namespace
