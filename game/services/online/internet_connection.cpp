@@ -9,6 +9,13 @@ void InternetConnection::Describe(Type<InternetConnection>& type) {
 }
 TESSERA_CLASS(InternetConnection);
 
+void InternetConnection::OnCreate() {
+    // It holds nothing but the answer of the device, so the first copy serves for all.
+    if (instance && instance != *this) return Destroy(object());
+    instance = *this;
+    object().KeepAcrossScenes();
+}
+
 bool InternetConnection::HasConnection() const {
     return Application::Online();
 }
