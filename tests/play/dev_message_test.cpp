@@ -3,6 +3,8 @@
 
 #include "engine/host/application.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/shown_widgets.h"
+#include "game/services/messages/dev_message_panel.h"
 #include "tests/driver/game_test.h"
 #include "tests/support/web_server.h"
 
@@ -173,6 +175,43 @@ TEST_F(DevMessagePlayTest, AFailedOrMalformedReplyShowsNothingAndStoresNothing) 
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(Store::Has("CountryCode"));
     EXPECT_THAT(Events(), testing::Not(testing::Contains("DevMessage_Shown")));
+}
+
+TEST_F(DevMessagePlayTest, ALongMessageStaysInItsPanelFromFourByThreeToTwentyOneByNine) {
+    options.language = DeviceLanguage::Russian;
+    Start("Menu");
+    const Ref<DevMessagePanel> panel = The<DevMessagePanel>();
+    std::string content;
+    for (int sentence = 0; sentence < 40; ++sentence)
+        content += "Возьмите пистолет с глушителем: охрана там слышит всё. ";
+    panel->FillData("ВЕСЕННЕЕ ОБНОВЛЕНИЕ: ГАВАНЬ СНОВА ОТКРЫТА С НОВЫМ ОРУЖИЕМ", content, "Подробнее",
+                    "Откроет страницу студии в браузере", "https://studio.example/");
+    panel->ShowMessage();
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return !inner.empty() && inner.x >= outer.x && inner.y >= outer.y &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    };
+    for (const Int2& size : {Int2(1024, 768), Int2(1280, 720), Int2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver().Resize(size);
+        Step(60);
+        const ShownWidgets shown;
+        const auto pixels = [&](std::string_view name) {
+            const ShownWidget* widget = shown.Find(panel->object().FindBelow(name));
+            return widget ? widget->pixels() : Rect{};
+        };
+        const Rect frame = pixels("Panel");
+        EXPECT_TRUE(within(frame, Rect{0, 0, float(size.x), float(size.y)}));
+        const std::vector<std::string_view> parts = {"Title", "Details", "Warning", "Link", "Close"};
+        for (const std::string_view part : parts) {
+            EXPECT_TRUE(within(pixels(part), frame)) << part;
+            for (const std::string_view other : parts) {
+                EXPECT_TRUE(part == other || pixels(part).Intersection(pixels(other)).empty()) << part << ", " << other;
+            }
+        }
+        EXPECT_TRUE(within(pixels("Text"), pixels("Details"))) << "the content scrolls in its well";
+    }
 }
 
 }  // namespace
