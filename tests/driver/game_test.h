@@ -36,6 +36,10 @@ protected:
     void StepSeconds(float seconds) { Step(RoundToInt(seconds * options.fps)); }
     /// Whether it came true within that many seconds of real time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// The same, for what a server must do: it waits on the wall clock for at most `realSeconds`.
+    [[nodiscard]] bool StepUntilServed(const std::function<bool()>& condition, double realSeconds = 5) {
+        return tessera::StepUntilServed([this] { Step(); }, condition, realSeconds);
+    }
 
     // Each of these goes down, plays on, comes up, and plays one frame more.
     void Press(const std::string& key) { Hold(key, 0); }

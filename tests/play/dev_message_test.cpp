@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/host/application.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/shown_widgets.h"
@@ -27,16 +24,6 @@ protected:
                            valid, countries, modes);
     }
 
-    /// Steps until it holds, for at most that many seconds of the wall clock, which is what the server keeps.
-    [[nodiscard]] bool StepUntilServed(const std::function<bool()>& condition, double seconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     /// Loads the menu and plays until both downloads have been dealt with: each logs its reply or that none came.
     void LoadMenuAndHear(const std::vector<std::string>& replies) {
         Start("Menu");

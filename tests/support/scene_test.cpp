@@ -12,6 +12,16 @@ std::filesystem::path SourceResources() {
     return TESSERA_SOURCE_RESOURCES;
 }
 
+bool StepUntilServed(const std::function<void()>& step, const std::function<bool()>& condition, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
@@ -59,13 +69,7 @@ bool SceneTest::StepUntil(const std::function<bool()>& condition, float seconds)
 }
 
 bool SceneTest::StepUntilServed(const std::function<bool()>& condition, double realSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return tessera::StepUntilServed([this] { Step(); }, condition, realSeconds);
 }
 
 void SceneTest::Restart() {

@@ -51,6 +51,10 @@ private:
 /// The folder `resources/` of the source tree.
 std::filesystem::path SourceResources();
 
+/// Takes steps until the condition holds, for at most that many seconds of the wall clock. Whether it came to hold.
+[[nodiscard]] bool StepUntilServed(const std::function<void()>& step, const std::function<bool()>& condition,
+                                   double realSeconds);
+
 /// The text of the error that `action` raises; empty when it raises none.
 std::string ErrorOf(const std::function<void()>& action);
 

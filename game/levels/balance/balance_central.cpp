@@ -9,6 +9,8 @@
 #include "engine/host/application.h"
 #include "engine/storage/data_files.h"
 #include "game/core/scene_management.h"
+#include "game/services/online/cache_breaker.h"
+#include "game/services/online/online_settings.h"
 
 namespace tessera {
 namespace {
@@ -50,15 +52,6 @@ std::optional<T> NumberIn(const Value& value) {
     return number;
 }
 
-/// The device's date and time in its usual form, with nothing left that would upset an address.
-std::string CacheBreaker(const LocalTime& now) {
-    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
-    std::string text = fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, hour, now.minute,
-                                   now.second, now.hour < 12 ? "AM" : "PM");
-    for (const char* part : {"/", ":", " ", "PM"}) text = ReplaceAll(text, part, "");
-    return text;
-}
-
 }  // namespace
 
 void LevelBalance::Describe(Type<LevelBalance>& type) {
@@ -72,9 +65,7 @@ void LevelBalance::Describe(Type<LevelBalance>& type) {
 
 void BalanceCentral::Describe(Type<BalanceCentral>& type) {
     using Self = BalanceCentral;
-    type.Field("balanceHost", &Self::balanceHost)
-        .Field("levels", &Self::levels)
-        .Field("others_invulnerabilityDuration", &Self::others_invulnerabilityDuration);
+    type.Field("levels", &Self::levels).Field("others_invulnerabilityDuration", &Self::others_invulnerabilityDuration);
     type.State("DynamicBalanceURL", &Self::DynamicBalanceURL);
     type.Method("UseNewSettings", &Self::UseNewSettings)
         .Method("UseCurrentSettings", &Self::UseCurrentSettings)
@@ -95,8 +86,9 @@ void BalanceCentral::OnCreate() {
     } else {
         Destroy(Ref<Entity>(&object()));
     }
-    dynamicBalanceURL = fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", balanceHost,
-                                    Application::Identifier(), CacheBreaker(Application::Now()));
+    dynamicBalanceURL =
+        fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", OnlineSettings::Instance().BalanceHost(),
+                    Application::Identifier(), CacheBreaker(Application::Now()));
 }
 
 void BalanceCentral::OnFirstFrame() {
@@ -112,7 +104,7 @@ void BalanceCentral::UseNewSettings(const std::string& jsonText) {
     jsonToRead = jsonText;
     // An error page or a cut-off reply must not replace the last good settings.
     if (jsonText.empty() || !ParseJson()) {
-        if (!jsonText.empty()) Log::Warning("The balance settings that came are not a JSON object; keeping the last");
+        if (!jsonText.empty()) Log::Warning("The balance settings that came cannot be read; keeping the last");
         return UseCurrentSettings();
     }
     DataFiles::Write(kCacheFile, jsonText);
@@ -136,19 +128,25 @@ bool BalanceCentral::ParseJson() {
         return false;
     }
     if (!parsed.isRecord()) return false;
+    // Read into a copy first, so that a text with one bad value leaves every setting as it was.
+    std::array<LevelBalance, kLevels> read = levels;
+    int duration = others_invulnerabilityDuration;
     for (const auto& [name, value] : parsed.AsRecord()) {
-        if (!Store(ToUpper(name), value)) {
+        if (!Store(ToUpper(name), value, read, duration)) {
             Log::Warning("The balance setting {} is not a number", name);
-            break;
+            return false;
         }
     }
+    levels = read;
+    others_invulnerabilityDuration = duration;
     return true;
 }
 
-bool BalanceCentral::Store(std::string_view member, const Value& value) {
+bool BalanceCentral::Store(std::string_view member, const Value& value, std::array<LevelBalance, kLevels>& into,
+                           int& duration) {
     if (member == kDurationMember) {
         const std::optional<int> seconds = NumberIn<int>(value);
-        if (seconds) others_invulnerabilityDuration = *seconds;
+        if (seconds) duration = *seconds;
         return seconds.has_value();
     }
     // "LEVEL3_AIDAMAGE": the level's digit, then the kind.
@@ -158,7 +156,7 @@ bool BalanceCentral::Store(std::string_view member, const Value& value) {
     for (const Kind& kind : kKinds) {
         if (member.substr(7) != kind.member) continue;
         const std::optional<float> percent = NumberIn<float>(value);
-        if (percent) levels[level].*kind.field = *percent;
+        if (percent) into[level].*kind.field = *percent;
         return percent.has_value();
     }
     return true;

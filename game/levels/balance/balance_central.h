@@ -25,8 +25,6 @@ class BalanceCentral : public Component {
 public:
     static constexpr int kLevels = 6;
 
-    /// The scheme and host that serve the settings.
-    std::string balanceHost = "https://balance.tessera.invalid";
     std::array<LevelBalance, kLevels> levels{};
     /// Seconds of shield. Read, and used by nothing.
     int others_invulnerabilityDuration = 0;
@@ -37,12 +35,13 @@ public:
 
     const std::string& DynamicBalanceURL() const { return dynamicBalanceURL; }
 
-    /// A download brought this text. It is kept for the next run only if it is a JSON object; anything else falls
-    /// back as an empty download does.
+    /// A download brought this text. It is kept for the next run only if it reads whole; anything else falls back as
+    /// an empty download does.
     void UseNewSettings(const std::string& jsonText);
     /// The download brought nothing: the copy of the last good one, or else the built-in settings.
     void UseCurrentSettings();
-    /// Applies `jsonToRead`; false when it is not a JSON object. A value that is no number ends it there.
+    /// Applies `jsonToRead` if it reads whole: a JSON object whose settings are all numbers. Otherwise it changes
+    /// nothing and gives false.
     bool ParseJson();
 
     // The active scene's percentages: 0 outside "Level1" to "Level6".
@@ -62,7 +61,9 @@ private:
     void OnFirstFrame() override;
 
     float Active(float LevelBalance::*kind) const;
-    bool Store(std::string_view member, const Value& value);
+    /// Into `into` and `duration`; false when the member is a setting but its value is no number.
+    static bool Store(std::string_view member, const Value& value, std::array<LevelBalance, kLevels>& into,
+                      int& duration);
 
     std::string dynamicBalanceURL;
     std::string jsonToRead;

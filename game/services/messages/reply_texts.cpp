@@ -10,6 +10,9 @@
 namespace tessera {
 
 Routine DownloadText(std::string url, std::function<void(const std::string&)> use) {
+    // A level started directly passes through the menu for one frame; a request from there would be sent and then
+    // dropped unheard. Ask only from a scene that stays.
+    co_await NextFrame();
     const WebRequest request = Web::Get(std::move(url), OnlineSettings::Instance().Limits());
     while (!request.Done()) co_await NextFrame();
     const std::string reply = ReplyText(request.Reply());

@@ -23,7 +23,8 @@ inline std::string ReplyText(const WebReply& reply) {
     return reply.Succeeded() ? reply.body : std::string();
 }
 
-/// Asks for the address and waits for it. The reply is logged and handed to `use`; when none came, that is logged.
+/// Asks for the address from the next frame on, and waits for it. The reply is logged and handed to `use`; when none
+/// came, that is logged.
 Routine DownloadText(std::string url, std::function<void(const std::string&)> use);
 
 /// The text parsed, when it is a JSON object.

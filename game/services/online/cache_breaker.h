@@ -2,21 +2,12 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
-#include "engine/base/strings.h"
 #include "engine/host/local_time.h"
 
 namespace tessera {
 
-/// The device's date and time in its usual form, with nothing left that would upset an address. Sent as "q" with the
-/// downloads that a cache must not answer.
-inline std::string CacheBreaker(const LocalTime& now) {
-    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
-    std::string text = fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, hour, now.minute,
-                                   now.second, now.hour < 12 ? "AM" : "PM");
-    for (const char* part : {"/", ":", " ", "PM"}) text = ReplaceAll(text, part, "");
-    return text;
-}
+/// The device's date and time in its usual form, with every "/", ":", " " and "PM" taken out, so that it can stand as
+/// the "q" of an address and keep caches on the way from answering for the server. "AM" stays.
+std::string CacheBreaker(const LocalTime& now);
 
 }  // namespace tessera

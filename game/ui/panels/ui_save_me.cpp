@@ -10,6 +10,7 @@
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/save_life_script.h"
 #include "game/player/touch/joystick.h"
+#include "game/services/online/internet_ping.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
@@ -30,6 +31,7 @@ void UISaveMe::Describe(Type<UISaveMe>& type) {
         .State("deaths", &UISaveMe::deaths);
     type.Method("Open", &UISaveMe::Open)
         .Method("PauseCounter", &UISaveMe::PauseCounter)
+        .Method("InternetAvailable", &UISaveMe::InternetAvailable)
         .Method("RemovePopup", &UISaveMe::RemovePopup);
 }
 TESSERA_CLASS(UISaveMe);
@@ -75,6 +77,13 @@ Routine UISaveMe::Countdown() {
         }
         co_await WaitForRealSeconds(1);
     }
+}
+
+void UISaveMe::InternetAvailable() {
+    const Ref<InternetPing> probe = InternetPing::Instance;
+    const bool online = probe && probe->m_InternetAvailable;
+    SetShown(saveButtonGameObject, online);
+    SetShown(noInternetGameObject, !online);
 }
 
 void UISaveMe::RemovePopup() {

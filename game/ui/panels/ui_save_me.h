@@ -24,6 +24,8 @@ public:
 
     void Open();
     void PauseCounter(bool paused) { isPaused = paused; }
+    /// Offers the continue when the start-up probe reached the web, and the no-connection notice in its place when not.
+    void InternetAvailable();
     void RemovePopup() override;
 
 private:

@@ -20,16 +20,20 @@ protected:
     static std::string Cache() { return DataFiles::Read(BalanceCentral::CacheFile()).value_or(""); }
 };
 
-TEST_F(BalanceTest, MembersMatchInAnyCaseAndANonNumberEndsTheReadingThere) {
+TEST_F(BalanceTest, MembersMatchInAnyCaseAndOneThatIsNoNumberSpoilsTheWholeText) {
     BalanceCentral& balance = Make();
     balance.UseNewSettings(
         R"({"level1_aidamage": 20, "Level2_AmmoDrops": "-12.5", "OTHERS_INVULNERABILITYDURATION": "3",
-                              "LEVEL9_AIDAMAGE": 5, "Weather": "fog", "LEVEL3_PLAYERSPEED": "fast", "LEVEL4_HEALTHPACKS": 7})");
+                              "LEVEL9_AIDAMAGE": 5, "Weather": "fog"})");
     EXPECT_FLOAT_EQ(Damage(balance), 20);
     EXPECT_FLOAT_EQ(balance.levels[1].ammoDrops, -12.5f);
     EXPECT_EQ(balance.GetInvulnerabilityDuration(), 3);
+
+    balance.UseNewSettings(R"({"LEVEL1_AIDAMAGE": 50, "LEVEL3_PLAYERSPEED": "fast", "LEVEL4_HEALTHPACKS": 7})");
+    EXPECT_FLOAT_EQ(Damage(balance), 20);
     EXPECT_FLOAT_EQ(balance.levels[2].playerSpeed, 0);
     EXPECT_FLOAT_EQ(balance.levels[3].healthPacks, 0);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(testing::HasSubstr("LEVEL3_PLAYERSPEED")));
 }
 
 TEST_F(BalanceTest, OnlyAJsonObjectReplacesTheCacheAndAnythingElseFallsBack) {
@@ -38,7 +42,8 @@ TEST_F(BalanceTest, OnlyAJsonObjectReplacesTheCacheAndAnythingElseFallsBack) {
     balance.UseNewSettings(good);
     EXPECT_EQ(Cache(), good);
 
-    for (const char* reply : {"<html>502 Bad Gateway</html>", "[20]", "{\"LEVEL1_AIDAMAGE\": ", ""}) {
+    for (const char* reply :
+         {"<html>502 Bad Gateway</html>", "[20]", "{\"LEVEL1_AIDAMAGE\": ", "{\"LEVEL1_AIDAMAGE\": true}", ""}) {
         balance.levels[0].aiDamage = 99;
         balance.UseNewSettings(reply);
         EXPECT_EQ(Cache(), good) << reply;
