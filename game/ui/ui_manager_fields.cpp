@@ -5,7 +5,7 @@
 #include "game/player/inventory/earn_ammo_script.h"
 #include "game/player/inventory/earn_rocket_script.h"
 #include "game/player/touch/ui_movement_touch.h"
-#include "game/services/dev_message_panel.h"
+#include "game/services/messages/dev_message_panel.h"
 #include "game/services/rate_us_manager.h"
 #include "game/ui/hud/cube_pickup_ui.h"
 #include "game/ui/hud/ui_game_play.h"

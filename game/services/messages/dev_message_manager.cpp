@@ -1,0 +1,128 @@
+#include "game/services/messages/dev_message_manager.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "engine/host/application.h"
+#include "engine/online/analytics.h"
+#include "engine/storage/store.h"
+#include "game/core/locator.h"
+#include "game/services/messages/dev_message_panel.h"
+#include "game/services/messages/reply_texts.h"
+#include "game/services/online/cache_breaker.h"
+#include "game/services/online/online_settings.h"
+#include "game/ui/ui_manager.h"
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// "true" or "false" in any letter case, blanks around allowed.
+std::optional<bool> BooleanIn(std::string_view text) {
+    text = Trimmed(text);
+    if (EqualsIgnoringCase(text, "true")) return true;
+    if (EqualsIgnoringCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+/// A decimal integer that fits, and nothing else.
+std::optional<int> IntegerIn(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+void DevMessageManager::Describe(Type<DevMessageManager>& type) {
+    using Self = DevMessageManager;
+    type.State("messageURL", &Self::messageURL)
+        .State("validMessage", &Self::validMessage)
+        .State("validCountries", &Self::validCountries)
+        .State("title", &Self::title)
+        .State("content", &Self::content)
+        .State("buttonTxt", &Self::buttonTxt)
+        .State("buttonWarning", &Self::buttonWarning)
+        .State("modes", &Self::modes)
+        .State("link", &Self::link);
+    type.Method("ParseJSON", &Self::ParseJSON)
+        .Method("SplitData", &Self::SplitData)
+        .Method("IsCountryValid", &Self::IsCountryValid)
+        .Method("ShowMessage", &Self::ShowMessage);
+}
+TESSERA_CLASS(DevMessageManager);
+
+Routine DevMessageManager::Fetch() {
+    messageURL = fmt::format("{}/MessageSystem/{}/dev-message.json?q={}", OnlineSettings::Instance().StudioHost(),
+                             Application::Identifier(), CacheBreaker(Application::Now()));
+    co_await DownloadText(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+}
+
+void DevMessageManager::ParseJSON(const std::string& jsonTxt) {
+    const std::optional<Value> message = JsonObject(jsonTxt);
+    if (!message) return;
+
+    const std::optional<std::string> valid = MemberText(*message, "validMessage");
+    const std::optional<bool> isValid = valid ? BooleanIn(*valid) : std::nullopt;
+    const std::optional<std::string> countries = MemberText(*message, "messageForCountries");
+    if (!isValid || !countries) return;
+    validMessage = *isValid;
+    validCountries = SplitData(*countries);
+    if (!validMessage || !IsCountryValid()) {
+        Log::Info("We cannot proceed :(");
+        return;
+    }
+    Log::Info("We can proceed");
+
+    const std::optional<std::string> newTitle = MemberText(*message, "title");
+    const std::optional<std::string> newContent = MemberText(*message, "content");
+    const std::optional<std::string> newButton = MemberText(*message, "buttonText");
+    const std::optional<std::string> newWarning = MemberText(*message, "buttonWarning");
+    const std::optional<std::string> newModes = MemberText(*message, "modes");
+    const std::optional<int> modeCount = newModes ? IntegerIn(*newModes) : std::nullopt;
+    const std::optional<std::string> newLink = MemberText(*message, "link");
+    if (!newTitle || !newContent || !newButton || !newWarning || !modeCount || !newLink) return;
+    title = *newTitle;
+    content = *newContent;
+    buttonTxt = *newButton;
+    buttonWarning = *newWarning;
+    modes = *modeCount;
+    link = *newLink;
+
+    const Ref<UIManager> ui = Locator::Get<UIManager>();
+    if (ui && ui->devMessagePanelScript) {
+        ui->devMessagePanelScript->FillData(title, content, buttonTxt, buttonWarning, link);
+    }
+    ShowMessage();
+}
+
+std::vector<std::string> DevMessageManager::SplitData(const std::string& info) {
+    std::vector<std::string> pieces;
+    for (const std::string_view piece : Split(info, ',')) pieces.emplace_back(piece);
+    return pieces;
+}
+
+bool DevMessageManager::IsCountryValid() const {
+    const std::string country = Store::GetString(kCountryCodeKey);
+    return std::ranges::find(validCountries, country) != validCountries.end();
+}
+
+void DevMessageManager::ShowMessage() {
+    if (Store::GetInt(kModesFinishedKey) < modes) return;
+    Store::SetInt(kModesFinishedKey, 0);
+    const Ref<UIManager> ui = Locator::Get<UIManager>();
+    if (ui && ui->devMessagePanelScript) ui->devMessagePanelScript->ShowMessage();
+    Analytics::Send("DevMessage_Shown");
+}
+
+}  // namespace tessera
