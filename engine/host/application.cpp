@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kIdentifier = "org.tessera.game";
 /// The desktop would also open files and start programs, and a link may have come from a server.
 constexpr std::string_view kLinkSchemes[] = {"http://", "https://", "mailto:"};
+constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
 
 struct ApplicationState {
     Application::Surroundings surroundings;
@@ -60,6 +61,13 @@ void Application::OpenLink(std::string_view url) {
         return Log::Warning("\"{}\" is no web or mail link, and is not opened", url);
     }
     State().outbox.links.emplace_back(url);
+}
+
+void Application::OpenWebLink(std::string_view url) {
+    if (std::ranges::none_of(kWebSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+        return Log::Warning("\"{}\" is no web link, and is not opened", url);
+    }
+    OpenLink(url);
 }
 
 void Application::SendEvent(std::string_view name, Value::Members values) {

@@ -49,6 +49,8 @@ public:
 
     /// Hands a web or mail link to the desktop. Any other kind is refused with a warning.
     static void OpenLink(std::string_view url);
+    /// The same for a link that came from outside the game: only a web page is opened.
+    static void OpenWebLink(std::string_view url);
     static void SendEvent(std::string_view name, Value::Members values = {});
 
     /// Ends the game after this frame.

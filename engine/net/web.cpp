@@ -150,7 +150,10 @@ private:
 
     void Configure(Transfer& transfer) {
         CURL* easy = transfer.easy;
-        const auto milliseconds = [](double seconds) { return static_cast<long>(std::ceil(seconds * 1000)); };
+        // Nought would mean no limit at all.
+        const auto milliseconds = [](double seconds) {
+            return std::max(1L, static_cast<long>(std::ceil(seconds * 1000)));
+        };
         curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -280,7 +283,7 @@ bool WebRequest::Done() const {
 }
 
 const WebReply& WebRequest::Reply() const {
-    static const WebReply kNone;
+    static const WebReply kNone{.error = "there is no reply yet"};
     return transfer_ && transfer_->done ? transfer_->reply : kNone;
 }
 

@@ -56,7 +56,7 @@ public:
     WebRequest& operator=(WebRequest&&) noexcept;
 
     bool Done() const;
-    /// Empty until it is done.
+    /// A failure until it is done.
     const WebReply& Reply() const;
     const std::string& Url() const;
 

@@ -41,7 +41,7 @@ void DevMessagePanel::ShowMessage() {
 void DevMessagePanel::GoToURL() {
     Analytics::Send("DevMessage_ClickedLink");
     // The link came from a server: the application opens web and mail links only, and never through a shell.
-    Application::OpenLink(url);
+    Application::OpenWebLink(url);
 }
 
 }  // namespace tessera

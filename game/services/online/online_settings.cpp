@@ -7,8 +7,11 @@
 namespace tessera {
 namespace {
 
-std::string OrCommandLine(const std::string& host) {
-    return Application::WebHost().empty() ? host : Application::WebHost();
+/// A host as the settings give it, with any slash at its end taken off, unless the command line names one for all.
+std::string OrCommandLine(std::string host) {
+    if (!Application::WebHost().empty()) return Application::WebHost();
+    while (host.ends_with('/')) host.pop_back();
+    return host;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class WebTest : public SceneTest {
 protected:
     /// Steps until it is done, for at most that many seconds of the wall clock, which is what the server keeps.
-    const WebReply& Await(const WebRequest& request, double seconds = 5) {
+    WebReply Await(const WebRequest& request, double seconds = 5) {
         EXPECT_TRUE(StepUntilServed([&] { return request.Done(); }, seconds)) << request.Url();
         return request.Reply();
     }
@@ -41,7 +41,7 @@ TEST_F(WebTest, AnAddressWithoutHttpFailsNextFrameAndOpensNothing) {
     EXPECT_EQ(Web::ConnectionsOpened(), 0);
 }
 
-TEST_F(WebTest, EveryKindOfBadReplyFailsWithoutABody) {
+TEST_F(WebTest, EveryKindOfBadReplyFailsAndOnlyAnAnswerKeepsItsBody) {
     server.Answer("/error", "<html>Oops</html>", 500, "text/html");
     server.CutOff("/cut", R"({"LEVEL1_AIDAMAGE": 5)", 400);
     server.Answer("/huge", std::string(4096, 'x'));

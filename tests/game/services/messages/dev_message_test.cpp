@@ -136,17 +136,17 @@ TEST_F(DevMessageTest, TooFewModesFillThePanelButLeaveItHiddenAndTheCountAsItWas
     EXPECT_EQ(Store::GetInt("ModesFinished"), 0);
 }
 
-TEST_F(DevMessageTest, TheLinkOpensOnlyWebAndMailAddresses) {
+TEST_F(DevMessageTest, TheLinkOpensOnlyWebAddresses) {
     for (const std::string link : {"https://studio.example/news?id=4", "mailto:players@studio.example",
                                    "file:///etc/passwd", "javascript:alert(1)", "studio.example", ""}) {
         panel->FillData("T", "C", "B", "W", link);
         panel->GoToURL();
     }
     const Outbox outbox = Application::TakeOutbox();
-    EXPECT_THAT(outbox.links, ElementsAre("https://studio.example/news?id=4", "mailto:players@studio.example"));
+    EXPECT_THAT(outbox.links, ElementsAre("https://studio.example/news?id=4"));
     EXPECT_EQ(outbox.events.size(), 6u) << "each press is counted";
     EXPECT_EQ(outbox.events[0].name, "DevMessage_ClickedLink");
-    EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 4u);
+    EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 5u);
 }
 
 TEST_F(DevMessageTest, OnlyAnObjectWithATextCountryIsStored) {
