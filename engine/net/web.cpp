@@ -5,12 +5,16 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/host/application.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
@@ -18,7 +22,8 @@
 namespace tessera {
 namespace detail {
 
-/// One request, from its making to its reply. The main thread alone touches it.
+/// One request, from its making to its reply. The main thread makes it and reads its reply; in between, once it has
+/// been handed over, only the network's thread touches `easy`, `mime`, `tooLarge` and `reply`.
 struct Transfer {
     std::string url;
     WebLimits limits;
@@ -26,12 +31,15 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     std::string postFields;
+    bool tooLarge = false;
+    WebReply reply;
+
+    // The main thread's own.
     /// Set when the request never reaches the network.
     std::string refusal;
     bool finished = false;
     bool done = false;
-    bool tooLarge = false;
-    WebReply reply;
+    bool dropped = false;
 
     ~Transfer() {
         if (mime) curl_mime_free(mime);
@@ -43,164 +51,119 @@ struct Transfer {
 namespace {
 
 using detail::Transfer;
+using TransferPtr = std::shared_ptr<Transfer>;
 
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr long kMostRedirects = 5;
 constexpr double kLongestConnect = 10;
+/// How long the network's thread sleeps when nothing happens; a new request wakes it at once.
+constexpr int kIdleMilliseconds = 100;
 
 struct Listener {
-    std::shared_ptr<Transfer> transfer;
+    TransferPtr transfer;
     Ref<Entity> owner;
     std::function<void(const WebReply&)> done;
 
     bool Ended() const { return owner.assigned() && !owner; }
 };
 
-/// The run's transfers. Every request goes through the one multi handle, which is driven once a frame and never
-/// waited on.
-class Network {
+/// The thread that talks to servers. It owns the one multi handle, so that neither a name lookup, nor a secure
+/// handshake, nor the loading of certificates ever happens in a frame. It starts with the first request that leaves
+/// the machine, so a run that asks nothing has none.
+class Connections {
 public:
-    ~Network() {
-        for (const std::shared_ptr<Transfer>& transfer : transfers_) Release(*transfer);
-        if (multi_) curl_multi_cleanup(multi_);
-    }
-
-    std::shared_ptr<Transfer> Start(std::string url, WebLimits limits, const std::function<void(CURL*)>& shape) {
-        auto transfer = std::make_shared<Transfer>();
-        transfer->url = std::move(url);
-        transfer->limits = limits;
-        transfer->madeIn = Time::Frame();
-        transfers_.push_back(transfer);
-        if (const std::string refusal = RefusalOf(transfer->url); !refusal.empty()) {
-            transfer->refusal = refusal;
-            transfer->finished = true;
-            return transfer;
+    ~Connections() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
-        CURL* easy = curl_easy_init();
-        if (!easy || !Multi()) {
-            if (easy) curl_easy_cleanup(easy);
-            transfer->refusal = "the web client cannot start";
-            transfer->finished = true;
-            return transfer;
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+    }
+
+    /// False when the web client cannot start.
+    bool Send(const TransferPtr& transfer) {
+        if (!Started()) return false;
+        {
+            std::lock_guard lock(mutex_);
+            arriving_.push_back(transfer);
         }
-        transfer->easy = easy;
-        Configure(*transfer);
-        if (shape) shape(easy);
-        curl_multi_add_handle(multi_, easy);
-        // Start at once, so that the connection is under way while the frame goes on.
-        Drive();
-        return transfer;
+        curl_multi_wakeup(multi_);
+        return true;
     }
 
-    void Drop(const std::shared_ptr<Transfer>& transfer) {
-        Release(*transfer);
-        std::erase(transfers_, transfer);
-        std::erase_if(listeners_, [&](const Listener& listener) { return listener.transfer == transfer; });
-    }
-
-    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
-
-    /// Collects what has come, and lets a request be done from the frame after the one that made it.
-    void Update() {
-        Drive();
-        for (const std::shared_ptr<Transfer>& transfer : transfers_) {
-            if (transfer->finished && !transfer->done && transfer->madeIn < Time::Frame()) Complete(*transfer);
+    void Cancel(const TransferPtr& transfer) {
+        if (!multi_) return;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_.push_back(transfer);
         }
-        std::erase_if(transfers_, [](const std::shared_ptr<Transfer>& transfer) { return transfer->done; });
-
-        std::vector<Listener> due;
-        std::vector<Listener> waiting;
-        for (Listener& listener : listeners_) {
-            if (listener.Ended()) {
-                Release(*listener.transfer);
-                std::erase(transfers_, listener.transfer);
-            } else {
-                (listener.transfer->done ? due : waiting).push_back(std::move(listener));
-            }
-        }
-        listeners_ = std::move(waiting);
-        for (Listener& listener : due) {
-            if (listener.Ended() || !listener.done) continue;
-            Guarded(listener.owner, [&] { listener.done(listener.transfer->reply); });
-        }
+        curl_multi_wakeup(multi_);
     }
 
-    int connectionsOpened = 0;
-
-    int Pending() const {
-        return static_cast<int>(std::ranges::count_if(transfers_, [](const auto& t) { return !t->done; }));
+    std::vector<TransferPtr> TakeFinished() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(finished_, {});
     }
 
-private:
-    static std::string RefusalOf(std::string_view url) {
-        if (url.empty()) return "there is no address to ask";
-        if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
-            return "only http and https addresses are asked";
-        }
-        return {};
-    }
-
-    CURLM* Multi() {
-        if (!multi_) {
-            static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-            if (started) multi_ = curl_multi_init();
-        }
-        return multi_;
-    }
-
-    void Configure(Transfer& transfer) {
-        CURL* easy = transfer.easy;
-        // Nought would mean no limit at all.
-        const auto milliseconds = [](double seconds) {
-            return std::max(1L, static_cast<long>(std::ceil(seconds * 1000)));
-        };
-        curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(transfer.limits.seconds));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         milliseconds(std::min(transfer.limits.seconds, kLongestConnect)));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limits.largestBody));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tessera");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Network::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Network::OpenSocket);
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
-    }
-
-    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* context) {
-        auto& transfer = *static_cast<Transfer*>(context);
-        const std::size_t bytes = size * count;
-        if (transfer.reply.body.size() + bytes > transfer.limits.largestBody) {
-            transfer.tooLarge = true;
-            return CURL_WRITEFUNC_ERROR;
-        }
-        transfer.reply.body.append(data, bytes);
-        return bytes;
-    }
+    int Opened() const { return opened_; }
 
     static curl_socket_t OpenSocket(void* context, curlsocktype, curl_sockaddr* address) {
-        ++static_cast<Network*>(context)->connectionsOpened;
+        ++static_cast<Connections*>(context)->opened_;
         return socket(address->family, address->socktype, address->protocol);
     }
 
-    void Drive() {
-        if (!multi_) return;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
+private:
+    bool Started() {
+        if (multi_) return true;
+        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!initialised || !(multi_ = curl_multi_init())) return false;
+        thread_ = std::thread([this] { Run(); });
+        return true;
+    }
+
+    void Run() {
+        std::vector<TransferPtr> active;
+        while (true) {
+            std::vector<TransferPtr> arriving;
+            std::vector<TransferPtr> cancelled;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                arriving = std::exchange(arriving_, {});
+                cancelled = std::exchange(cancelled_, {});
+            }
+            for (const TransferPtr& transfer : arriving) {
+                curl_easy_setopt(transfer->easy, CURLOPT_OPENSOCKETDATA, this);
+                curl_multi_add_handle(multi_, transfer->easy);
+                active.push_back(transfer);
+            }
+            for (const TransferPtr& transfer : cancelled) {
+                Release(*transfer);
+                std::erase(active, transfer);
+            }
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            CollectFinished(active);
+            curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+        }
+        // The game is ending: a name lookup still under way is left to end by itself (CURLOPT_QUICK_EXIT).
+        for (const TransferPtr& transfer : active) Release(*transfer);
+    }
+
+    void CollectFinished(std::vector<TransferPtr>& active) {
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
-            Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            if (transfer) Finish(*transfer, message->data.result);
+            const auto found = std::ranges::find(active, message->easy_handle, &Transfer::easy);
+            if (found == active.end()) continue;
+            const TransferPtr transfer = *found;
+            active.erase(found);
+            Finish(*transfer, message->data.result);
+            std::lock_guard lock(mutex_);
+            finished_.push_back(transfer);
         }
     }
 
@@ -218,7 +181,138 @@ private:
         // Part of a reply is no reply.
         if (result != CURLE_OK) transfer.reply.body.clear();
         Release(transfer);
-        transfer.finished = true;
+    }
+
+    void Release(Transfer& transfer) {
+        if (!transfer.easy) return;
+        curl_multi_remove_handle(multi_, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        transfer.easy = nullptr;
+    }
+
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    bool stopping_ = false;
+    std::vector<TransferPtr> arriving_;
+    std::vector<TransferPtr> cancelled_;
+    std::vector<TransferPtr> finished_;
+    std::atomic<int> opened_ = 0;
+};
+
+/// The run's requests, as the main thread sees them.
+class Network {
+public:
+    TransferPtr Start(std::string url, WebLimits limits, const std::function<void(CURL*, Transfer&)>& shape) {
+        auto transfer = std::make_shared<Transfer>();
+        transfer->url = std::move(url);
+        transfer->limits = limits;
+        transfer->madeIn = Time::Frame();
+        transfers_.push_back(transfer);
+        transfer->refusal = RefusalOf(transfer->url);
+        if (transfer->refusal.empty() && !(transfer->easy = curl_easy_init())) {
+            transfer->refusal = "the web client cannot start";
+        }
+        if (!transfer->refusal.empty()) {
+            transfer->finished = true;
+            return transfer;
+        }
+        Configure(*transfer);
+        if (shape) shape(transfer->easy, *transfer);
+        if (!connections_.Send(transfer)) {
+            curl_easy_cleanup(std::exchange(transfer->easy, nullptr));
+            transfer->refusal = "the web client cannot start";
+            transfer->finished = true;
+        }
+        return transfer;
+    }
+
+    void Drop(const TransferPtr& transfer) {
+        transfer->dropped = true;
+        if (!transfer->finished) connections_.Cancel(transfer);
+        std::erase(transfers_, transfer);
+    }
+
+    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+    /// Collects what has come, and lets a request be done from the frame after the one that made it.
+    void Update() {
+        for (const TransferPtr& transfer : connections_.TakeFinished()) {
+            if (!transfer->dropped) transfer->finished = true;
+        }
+        for (const TransferPtr& transfer : transfers_) {
+            if (transfer->finished && !transfer->done && transfer->madeIn < Time::Frame()) Complete(*transfer);
+        }
+        std::erase_if(transfers_, [](const TransferPtr& transfer) { return transfer->done; });
+
+        // Answers may ask again, which adds to the list while it is walked.
+        std::vector<Listener> due;
+        for (Listener& listener : std::exchange(listeners_, {})) {
+            if (listener.Ended()) {
+                Drop(listener.transfer);
+            } else {
+                (listener.transfer->done ? due : listeners_).push_back(std::move(listener));
+            }
+        }
+        for (Listener& listener : due) {
+            if (listener.Ended() || !listener.done) continue;
+            Guarded(listener.owner, [&] { listener.done(listener.transfer->reply); });
+        }
+    }
+
+    int Pending() const {
+        return static_cast<int>(std::ranges::count_if(transfers_, [](const TransferPtr& t) { return !t->done; }));
+    }
+
+    int ConnectionsOpened() const { return connections_.Opened(); }
+
+private:
+    static std::string RefusalOf(std::string_view url) {
+        if (url.empty()) return "there is no address to ask";
+        if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+            return "only http and https addresses are asked";
+        }
+        if (!Application::Online()) return "the device has no network";
+        return {};
+    }
+
+    static void Configure(Transfer& transfer) {
+        CURL* easy = transfer.easy;
+        // Nought would mean no limit at all.
+        const auto milliseconds = [](double seconds) {
+            return std::max(1L, static_cast<long>(std::ceil(seconds * 1000)));
+        };
+        curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Ending a request, or the game, must not wait for a name lookup to come back.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(transfer.limits.seconds));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         milliseconds(std::min(transfer.limits.seconds, kLongestConnect)));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limits.largestBody));
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tessera");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Network::Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Connections::OpenSocket);
+    }
+
+    /// On the network's thread.
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* context) {
+        auto& transfer = *static_cast<Transfer*>(context);
+        const std::size_t bytes = size * count;
+        if (transfer.reply.body.size() + bytes > transfer.limits.largestBody) {
+            transfer.tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer.reply.body.append(data, bytes);
+        return bytes;
     }
 
     static void Complete(Transfer& transfer) {
@@ -227,15 +321,9 @@ private:
         if (!transfer.reply.Succeeded()) Log::Info("{}: {}", transfer.url, transfer.reply.error);
     }
 
-    void Release(Transfer& transfer) {
-        if (!transfer.easy) return;
-        if (multi_) curl_multi_remove_handle(multi_, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
-        transfer.easy = nullptr;
-    }
-
-    CURLM* multi_ = nullptr;
-    std::vector<std::shared_ptr<Transfer>> transfers_;
+    // First, so that it ends last: the requests below may still be in its hands.
+    Connections connections_;
+    std::vector<TransferPtr> transfers_;
     std::vector<Listener> listeners_;
 };
 
@@ -297,34 +385,27 @@ WebRequest Web::Get(std::string url, WebLimits limits) {
 }
 
 WebRequest Web::PostForm(std::string url, const std::vector<FormField>& fields, WebLimits limits) {
-    return WebRequest(State().Start(std::move(url), limits, [&](CURL* easy) {
-        auto* transfer = [&] {
-            Transfer* found = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &found);
-            return found;
-        }();
+    return WebRequest(State().Start(std::move(url), limits, [&](CURL* easy, Transfer& transfer) {
         for (const FormField& field : fields) {
-            if (!transfer->postFields.empty()) transfer->postFields += '&';
-            transfer->postFields += Escaped(easy, field.name) + '=' + Escaped(easy, field.value);
+            if (!transfer.postFields.empty()) transfer.postFields += '&';
+            transfer.postFields += Escaped(easy, field.name) + '=' + Escaped(easy, field.value);
         }
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->postFields.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postFields.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.postFields.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postFields.c_str());
     }));
 }
 
 WebRequest Web::PostMultipart(std::string url, std::vector<FormPart> parts, WebLimits limits) {
-    return WebRequest(State().Start(std::move(url), limits, [&](CURL* easy) {
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
-        transfer->mime = curl_mime_init(easy);
+    return WebRequest(State().Start(std::move(url), limits, [&](CURL* easy, Transfer& transfer) {
+        transfer.mime = curl_mime_init(easy);
         for (const FormPart& part : parts) {
-            curl_mimepart* field = curl_mime_addpart(transfer->mime);
+            curl_mimepart* field = curl_mime_addpart(transfer.mime);
             curl_mime_name(field, part.name.c_str());
             curl_mime_data(field, part.data.data(), part.data.size());
             if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
             if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
     }));
 }
 
@@ -333,7 +414,7 @@ void Web::Get(const Ref<Entity>& owner, std::string url, std::function<void(cons
 }
 
 int Web::ConnectionsOpened() {
-    return State().connectionsOpened;
+    return State().ConnectionsOpened();
 }
 
 int Web::Pending() {

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,10 +30,41 @@ struct Route {
     std::size_t promised = 0;
 };
 
+/// A certificate for 127.0.0.1, signed by its own key, valid for an hour.
+struct SelfSigned {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+
+    SelfSigned() {
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+};
+
+std::unique_ptr<httplib::Server> MakeServer(WebServer::Kind kind, std::optional<SelfSigned>& secret) {
+    if (kind == WebServer::Kind::Plain) return std::make_unique<httplib::Server>();
+    secret.emplace();
+    return std::make_unique<httplib::SSLServer>(secret->certificate, secret->key);
+}
+
 }  // namespace
 
 struct WebServer::Inside {
-    httplib::Server server;
+    std::optional<SelfSigned> secret;
+    std::unique_ptr<httplib::Server> owned;
+    httplib::Server& server;
+    std::string scheme;
     std::thread thread;
     int port = 0;
 
@@ -41,6 +74,9 @@ struct WebServer::Inside {
     std::map<std::string, Route> routes;
     std::map<std::string, int> requests;
     std::map<std::string, std::string> bodies;
+
+    explicit Inside(Kind kind)
+        : owned(MakeServer(kind, secret)), server(*owned), scheme(kind == Kind::Plain ? "http" : "https") {}
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         Route route;
@@ -84,7 +120,7 @@ struct WebServer::Inside {
     }
 };
 
-WebServer::WebServer() : inside_(std::make_unique<Inside>()) {
+WebServer::WebServer(Kind kind) : inside_(std::make_unique<Inside>(kind)) {
     Inside& inside = *inside_;
     const auto serve = [&inside](const httplib::Request& request, httplib::Response& response) {
         inside.Serve(request, response);
@@ -109,7 +145,7 @@ WebServer::~WebServer() {
 }
 
 std::string WebServer::Address() const {
-    return "http://127.0.0.1:" + std::to_string(inside_->port);
+    return inside_->scheme + "://127.0.0.1:" + std::to_string(inside_->port);
 }
 
 void WebServer::Answer(const std::string& path, std::string body, int status, const std::string& contentType) {

@@ -8,10 +8,13 @@ namespace tessera {
 /// A web server on the loopback address for the length of a test. Every path answers 404 until it is given an answer.
 class WebServer {
 public:
-    WebServer();
+    /// Plain http, or https with a certificate that it signs itself, which no client should trust.
+    enum class Kind { Plain, SelfSigned };
+
+    explicit WebServer(Kind kind = Kind::Plain);
     ~WebServer();
 
-    /// "http://127.0.0.1:PORT", with no slash at its end.
+    /// "http://127.0.0.1:PORT" or "https://...", with no slash at its end.
     std::string Address() const;
 
     void Answer(const std::string& path, std::string body, int status = 200,

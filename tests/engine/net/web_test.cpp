@@ -1,5 +1,7 @@
 #include "engine/net/web.h"
 
+#include "engine/host/application.h"
+
 #include "tests/support/scene_test.h"
 #include "tests/support/web_server.h"
 
@@ -41,11 +43,24 @@ TEST_F(WebTest, AnAddressWithoutHttpFailsNextFrameAndOpensNothing) {
     EXPECT_EQ(Web::ConnectionsOpened(), 0);
 }
 
+TEST_F(WebTest, WithoutANetworkNothingLeavesTheMachine) {
+    server.Answer("/settings.json", "{}");
+    Application::Surroundings offline;
+    offline.online = false;
+    Application::SetSurroundings(offline);
+    const WebReply reply = Await(Web::Get(server.Address() + "/settings.json"));
+    EXPECT_FALSE(reply.Succeeded());
+    EXPECT_EQ(server.Requests("/settings.json"), 0);
+    EXPECT_EQ(Web::ConnectionsOpened(), 0);
+}
+
 TEST_F(WebTest, EveryKindOfBadReplyFailsAndOnlyAnAnswerKeepsItsBody) {
     server.Answer("/error", "<html>Oops</html>", 500, "text/html");
     server.CutOff("/cut", R"({"LEVEL1_AIDAMAGE": 5)", 400);
     server.Answer("/huge", std::string(4096, 'x'));
     server.Redirect("/to-a-file", "file:///etc/passwd");
+    WebServer untrusted(WebServer::Kind::SelfSigned);
+    untrusted.Answer("/settings.json", R"({"a": 1})");
     const std::string refused = RefusingAddress() + "/any";
 
     WebLimits small;
@@ -56,7 +71,8 @@ TEST_F(WebTest, EveryKindOfBadReplyFailsAndOnlyAnAnswerKeepsItsBody) {
     };
     for (const Case& each : {Case{server.Address() + "/error", {}}, Case{server.Address() + "/cut", {}},
                              Case{server.Address() + "/huge", small}, Case{server.Address() + "/to-a-file", {}},
-                             Case{server.Address() + "/missing", {}}, Case{refused, {}}}) {
+                             Case{server.Address() + "/missing", {}}, Case{untrusted.Address() + "/settings.json", {}},
+                             Case{refused, {}}}) {
         const WebReply& reply = Await(Web::Get(each.url, each.limits));
         EXPECT_FALSE(reply.Succeeded()) << each.url;
         EXPECT_FALSE(reply.error.empty()) << each.url;
@@ -78,12 +94,18 @@ TEST_F(WebTest, AServerThatNeverAnswersCostsFramesNotAStall) {
     EXPECT_EQ(reply.status, 0);
 }
 
-TEST_F(WebTest, ARedirectIsFollowedOnTheWeb) {
+TEST_F(WebTest, ARedirectIsFollowedOnTheWebAndNowhereElse) {
+    server.Redirect("/to-ftp", "ftp://127.0.0.1:2121/settings.json");
     server.Answer("/new", "moved here");
     server.Redirect("/old", server.Address() + "/new");
     const WebReply& reply = Await(Web::Get(server.Address() + "/old"));
     EXPECT_TRUE(reply.Succeeded()) << reply.error;
     EXPECT_EQ(reply.body, "moved here");
+
+    // Following would open a second connection, refused or not.
+    const int before = Web::ConnectionsOpened();
+    EXPECT_FALSE(Await(Web::Get(server.Address() + "/to-ftp")).Succeeded());
+    EXPECT_EQ(Web::ConnectionsOpened(), before + 1);
 }
 
 TEST_F(WebTest, PostsCarryTheirFieldsEscaped) {
