@@ -10,8 +10,10 @@
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/services/messages/dev_message_panel.h"
-#include "game/services/messages/reply_texts.h"
+#include "game/services/messages/message_download.h"
+#include "game/services/messages/message_keys.h"
 #include "game/services/online/cache_breaker.h"
+#include "game/services/online/json_members.h"
 #include "game/services/online/online_settings.h"
 #include "game/ui/ui_manager.h"
 
@@ -65,7 +67,7 @@ TESSERA_CLASS(DevMessageManager);
 Routine DevMessageManager::Fetch() {
     messageURL = fmt::format("{}/MessageSystem/{}/dev-message.json?q={}", OnlineSettings::Instance().StudioHost(),
                              Application::Identifier(), CacheBreaker(Application::Now()));
-    co_await DownloadText(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+    co_await DownloadLogged(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
 }
 
 void DevMessageManager::ParseJSON(const std::string& jsonTxt) {
