@@ -1,7 +1,5 @@
 #include "game/levels/balance/balance_central.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
@@ -43,11 +41,11 @@ std::optional<T> NumberIn(const Value& value) {
         }
     }
     if (!value.isString()) return std::nullopt;
-    const std::string& text = value.AsString();
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    if constexpr (std::is_integral_v<T>) {
+        return ParseInt(value.AsString());
+    } else {
+        return ParseFloat(value.AsString());
+    }
 }
 
 }  // namespace
