@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/host/application.h"
+#include "game/core/keep_first.h"
 #include "game/core/scene_management.h"
 #include "game/services/online/cache_breaker.h"
 #include "game/services/online/online_settings.h"
@@ -77,17 +78,13 @@ void BalanceCentral::Describe(Type<BalanceCentral>& type) {
 TESSERA_CLASS(BalanceCentral);
 
 void BalanceCentral::OnCreate() {
-    if (!instance) {
-        instance = this;
-    } else {
-        Destroy(Ref<Entity>(&object()));
-    }
+    const bool kept = KeepFirst(instance, *this);
     dynamicBalanceURL =
         fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", OnlineSettings::Instance().BalanceHost(),
                     Application::Identifier(), CacheBreaker(Application::Now()));
     dataPath = Kept().CopyPath();
     // A level has its balance from the start, whether or not a download ever answers; a good one replaces it later.
-    if (instance == this) UseCurrentSettings();
+    if (kept) UseCurrentSettings();
 }
 
 void BalanceCentral::OnFirstFrame() {

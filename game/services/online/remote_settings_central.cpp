@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/host/application.h"
+#include "game/core/keep_first.h"
 #include "game/services/online/cache_breaker.h"
 #include "game/services/online/online_settings.h"
 
@@ -37,11 +38,7 @@ std::string RemoteSettingsCentral::CacheFile() {
 
 void RemoteSettingsCentral::OnCreate() {
     // A later one still says where it would have looked before it goes.
-    if (!instance) {
-        instance = *this;
-    } else {
-        Destroy(object());
-    }
+    KeepFirst(instance, *this);
     const std::string breaker = CacheBreaker(Application::Now());
     Log::Info("Remote Settings package name: {}", Application::Identifier());
     remoteSettingsURL = fmt::format("{}/RemoteSettings/Dynamic/remoteSettings.json?q={}",
