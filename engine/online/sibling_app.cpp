@@ -30,12 +30,12 @@ const std::map<std::string, std::size_t, std::less<>>& Operations() {
     return operations;
 }
 
-std::string MemberTextOf(const Value& record, std::string_view member) {
+std::string StringMember(const Value& record, std::string_view member) {
     const Value* value = record.Find(member);
     return value && value->isString() ? value->AsString() : std::string();
 }
 
-bool MemberFlagOf(const Value& record, std::string_view member) {
+bool BoolMember(const Value& record, std::string_view member) {
     const Value* value = record.Find(member);
     return value && value->isBool() && value->AsBool();
 }
@@ -100,9 +100,9 @@ void LocalSiblingApp::Read() {
         if (!file.isRecord()) throw Error("it is no JSON object");
         for (const auto& [game, entry] : file.AsRecord()) {
             if (!entry.isRecord()) throw Error("the record of {} is no JSON object", game);
-            records_.push_back({game, Record{MemberFlagOf(entry, "registered"), MemberFlagOf(entry, "finished"),
-                                             MemberTextOf(entry, "coins"), MemberTextOf(entry, "medals"),
-                                             MemberTextOf(entry, "chest")}});
+            records_.push_back({game, Record{BoolMember(entry, "registered"), BoolMember(entry, "finished"),
+                                             StringMember(entry, "coins"), StringMember(entry, "medals"),
+                                             StringMember(entry, "chest")}});
         }
     } catch (const std::exception& error) {
         Log::Warning("Cannot read the sibling app's records in {}: {}", file_, error.what());
