@@ -3,6 +3,7 @@
 #include "engine/widgets/shown_widgets.h"
 #include "game/services/messages/dev_message_panel.h"
 #include "tests/driver/game_test.h"
+#include "tests/support/event_names.h"
 #include "tests/support/web_server.h"
 
 namespace tessera {

@@ -9,6 +9,7 @@
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/game_test.h"
+#include "tests/support/event_names.h"
 
 namespace tessera {
 namespace {

@@ -31,18 +31,6 @@ std::string ErrorOf(const std::function<void()>& action) {
     return "";
 }
 
-std::vector<std::string> EventNames(const Outbox& outbox, std::string_view prefix) {
-    std::vector<std::string> names;
-    for (const AnalyticsEvent& event : outbox.events) {
-        if (event.name.starts_with(prefix)) names.push_back(event.name);
-    }
-    return names;
-}
-
-std::vector<std::string> SentEventNames(std::string_view prefix) {
-    return EventNames(Application::TakeOutbox(), prefix);
-}
-
 SceneTest::SceneTest() : sink_([this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); }) {
     Restart();
 }

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/host/application.h"
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
 #include "engine/scene/runtime.h"
@@ -58,11 +57,6 @@ std::filesystem::path SourceResources();
 
 /// The text of the error that `action` raises; empty when it raises none.
 std::string ErrorOf(const std::function<void()>& action);
-
-/// The names of the outbox's events in order, only those that start with `prefix` when one is given.
-std::vector<std::string> EventNames(const Outbox& outbox, std::string_view prefix = {});
-/// The same for the events sent since the last look, which takes them.
-std::vector<std::string> SentEventNames(std::string_view prefix = {});
 
 MATCHER_P2(IsNear, expected, tolerance, "") {
     *result_listener << "which is " << ToValue(arg).ToJson() << ", not " << ToValue(expected).ToJson();

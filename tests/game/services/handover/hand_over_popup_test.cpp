@@ -7,6 +7,7 @@
 #include "game/services/handover/transition_popup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/services/handover/sibling_app_fixture.h"
+#include "tests/support/event_names.h"
 
 namespace tessera {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/services/messages/dev_message_manager.h"
 #include "game/services/messages/dev_message_panel.h"
 #include "game/services/messages/location_manager.h"
+#include "tests/support/event_names.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
