@@ -37,7 +37,9 @@ TESSERA_CLASS(DevMessageManager);
 Routine DevMessageManager::Fetch() {
     messageURL = fmt::format("{}/MessageSystem/{}/dev-message.json?q={}", OnlineSettings::Instance().StudioHost(),
                              Application::Identifier(), CacheBreaker(Application::Now()));
-    co_await DownloadLogged(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+    // Made before the await, as `DownloadReply` asks.
+    Routine download = DownloadLogged(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+    co_await std::move(download);
 }
 
 void DevMessageManager::ParseJSON(const std::string& jsonTxt) {

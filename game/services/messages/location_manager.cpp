@@ -21,7 +21,9 @@ Routine LocationManager::LookUp() {
     // Even an empty code counts as known: it is never asked again.
     if (Store::Has(kCountryCodeKey)) co_return;
     lookupUrl = fmt::format("{}/api/cascade/{}", OnlineSettings::Instance().LookupHost(), Application::Identifier());
-    co_await DownloadLogged(lookupUrl, [this](const std::string& reply) { ParseJson(reply); });
+    // Made before the await, as `DownloadReply` asks.
+    Routine download = DownloadLogged(lookupUrl, [this](const std::string& reply) { ParseJson(reply); });
+    co_await std::move(download);
 }
 
 void LocationManager::ParseJson(const std::string& jsonTxt) {

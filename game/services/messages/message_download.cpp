@@ -6,7 +6,7 @@
 namespace tessera {
 
 Routine DownloadLogged(std::string url, std::function<void(const std::string&)> use) {
-    // Named before the await: a temporary that owns memory inside a `co_await` is freed twice by our compiler.
+    // Made before the await, as `DownloadReply` asks.
     std::function<void(const std::string&)> logged = [use = std::move(use)](const std::string& reply) {
         if (reply.empty()) {
             Log::Info("{}", kNoReplyLine);

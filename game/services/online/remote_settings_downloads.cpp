@@ -10,9 +10,6 @@ namespace tessera {
 TESSERA_CLASS(LoadRemoteSettings);
 TESSERA_CLASS(LoadBalanceSettings);
 
-// The answers' handlers are named before the awaits: a temporary that owns memory inside a `co_await` is freed twice
-// by the compiler we build with.
-
 Routine LoadRemoteSettings::Download() {
     if (!RemoteSettingsCentral::Instance()) co_return;
     const std::string url = RemoteSettingsCentral::Instance()->RemoteSettingsURL();

@@ -13,6 +13,9 @@ namespace tessera {
 ///
 /// The frame of waiting is there for a level started directly: it passes through the menu for one frame, and a
 /// request sent from there would be dropped with it.
+///
+/// Make this routine, and its handlers, before the `co_await` that waits for it: the compiler we build with frees twice
+/// a temporary that owns memory when it stands inside a `co_await`.
 Routine DownloadReply(std::string url, std::function<void(const std::string& reply)> use,
                       std::function<void()> sent = {});
 
