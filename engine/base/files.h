@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace tessera {
 
@@ -10,5 +11,8 @@ namespace tessera {
 bool IsFile(const std::filesystem::path& path);
 /// All of its bytes, or nothing when it is not a file that can be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Renames a file that cannot be read to the first free name "{path}.unreadable-{n}", so that its place can be taken
+/// and nothing is lost, and gives that name. `failure` holds why the rename failed, if it did.
+std::filesystem::path RenameAside(const std::filesystem::path& path, std::error_code& failure);
 
 }  // namespace tessera

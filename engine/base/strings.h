@@ -14,6 +14,12 @@ std::string ToText(int value);
 std::string ToText(bool value);
 /// Nothing unless all of the text is one finite number.
 std::optional<float> ParseFloat(std::string_view text);
+/// Nothing unless all of the text is one decimal integer that fits.
+std::optional<int> ParseInt(std::string_view text);
+/// "true" or "false" in any letter case, with blanks around allowed; nothing for anything else.
+std::optional<bool> ParseBool(std::string_view text);
+/// The text without the blanks (spaces, tabs, line and page breaks) at either end.
+std::string_view Trimmed(std::string_view text);
 
 bool HasText(std::string_view text, std::string_view part);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -31,7 +31,7 @@ struct Reported {
     AdvertNews news;
 };
 
-struct Network {
+struct AdvertsInUse {
     std::unique_ptr<AdvertNetwork> network;
     AdvertEvents events;
     std::vector<Reported> reported;
@@ -42,8 +42,8 @@ struct Network {
     }
 };
 
-Network& State() {
-    return PerRun<Network>();
+AdvertsInUse& State() {
+    return PerRun<AdvertsInUse>();
 }
 
 void Tell(const AdvertNews& news) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/per_run.h"
@@ -29,18 +30,14 @@ const std::map<std::string, std::size_t, std::less<>>& Operations() {
     return operations;
 }
 
-std::string TextOf(const Value& record, std::string_view member) {
-    for (const auto& [name, value] : record.AsRecord()) {
-        if (name == member && value.isString()) return value.AsString();
-    }
-    return {};
+std::string StringMember(const Value& record, std::string_view member) {
+    const Value* value = record.Find(member);
+    return value && value->isString() ? value->AsString() : std::string();
 }
 
-bool FlagOf(const Value& record, std::string_view member) {
-    for (const auto& [name, value] : record.AsRecord()) {
-        if (name == member && value.isBool()) return value.AsBool();
-    }
-    return false;
+bool BoolMember(const Value& record, std::string_view member) {
+    const Value* value = record.Find(member);
+    return value && value->isBool() && value->AsBool();
 }
 
 }  // namespace
@@ -63,8 +60,8 @@ std::string SiblingApp::CurrentScreen() {
     return Scenes::Active().name;
 }
 
-LocalSiblingApp::LocalSiblingApp(std::string file, std::string siblingApp, std::set<std::string, std::less<>> failing)
-    : file_(std::move(file)), siblingApp_(std::move(siblingApp)), failing_(std::move(failing)) {
+LocalSiblingApp::LocalSiblingApp(std::string file, std::string siblingApp)
+    : file_(std::move(file)), siblingApp_(std::move(siblingApp)) {
     Read();
 }
 
@@ -74,7 +71,6 @@ Value LocalSiblingApp::Call(std::string_view operation, const std::vector<std::s
     if (arguments.size() != known->second) {
         throw Error("{} takes {} texts, not {}", operation, known->second, arguments.size());
     }
-    if (failing_.contains(operation)) throw Error("The sibling app's provider failed at {}", operation);
 
     const std::string& game = arguments[0];
     auto found = std::find_if(records_.begin(), records_.end(), [&](const auto& entry) { return entry.first == game; });
@@ -104,8 +100,9 @@ void LocalSiblingApp::Read() {
         if (!file.isRecord()) throw Error("it is no JSON object");
         for (const auto& [game, entry] : file.AsRecord()) {
             if (!entry.isRecord()) throw Error("the record of {} is no JSON object", game);
-            records_.push_back({game, Record{FlagOf(entry, "registered"), FlagOf(entry, "finished"),
-                                             TextOf(entry, "coins"), TextOf(entry, "medals"), TextOf(entry, "chest")}});
+            records_.push_back({game, Record{BoolMember(entry, "registered"), BoolMember(entry, "finished"),
+                                             StringMember(entry, "coins"), StringMember(entry, "medals"),
+                                             StringMember(entry, "chest")}});
         }
     } catch (const std::exception& error) {
         Log::Warning("Cannot read the sibling app's records in {}: {}", file_, error.what());
@@ -128,17 +125,12 @@ bool LocalSiblingApp::Write() const {
 
 void LocalSiblingApp::SetAside() const {
     const fs::path path = Paths::DataFile(file_);
-    std::string aside;
-    std::error_code missing;
-    for (int number = 1; aside.empty() || fs::exists(aside, missing); ++number) {
-        aside = fmt::format("{}.unreadable-{}", path.string(), number);
-    }
     std::error_code failure;
-    fs::rename(path, aside, failure);
+    const fs::path aside = RenameAside(path, failure);
     if (failure) {
         Log::Warning("Cannot set {} aside: {}", path.string(), failure.message());
     } else {
-        Log::Warning("The unreadable records of the sibling app are kept as {}", aside);
+        Log::Warning("The unreadable records of the sibling app are kept as {}", aside.string());
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,14 +47,12 @@ public:
     /// Its usual file.
     static constexpr std::string_view kFileName = "sibling_app.json";
 
-    /// `file` is a name in the data folder. `siblingApp` is the app that takes the players over; none when empty. Every
-    /// operation in `failing` raises an error as a broken bridge would: the one place to choose what fails.
-    LocalSiblingApp(std::string file, std::string siblingApp, std::set<std::string, std::less<>> failing = {});
+    /// `file` is a name in the data folder. `siblingApp` is the app that takes the players over; none when empty.
+    LocalSiblingApp(std::string file, std::string siblingApp);
 
-    void SetContext(const std::string& screen) override { screen_ = screen; }
+    /// It answers the same from every screen.
+    void SetContext(const std::string&) override {}
     Value Call(std::string_view operation, const std::vector<std::string>& arguments) override;
-
-    const std::string& context() const { return screen_; }
 
 private:
     struct Record {
@@ -72,8 +69,6 @@ private:
 
     std::string file_;
     std::string siblingApp_;
-    std::set<std::string, std::less<>> failing_;
-    std::string screen_;
     std::vector<std::pair<std::string, Record>> records_;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace tessera::detail {
@@ -140,19 +141,15 @@ bool SaveFile::Write(const SavedValues& values) {
 }
 
 void SaveFile::SetAside() {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.unreadable-{}", path_.string(), number);
-    }
     std::error_code failure;
-    fs::rename(path_, aside, failure);
+    const fs::path aside = RenameAside(path_, failure);
     if (failure && Exists(path_)) {
         Log::Warning("Cannot set {} aside, so progress is not saved: {}", path_.string(), failure.message());
         return;
     }
     // A journal that stayed behind would be played back into the next file of that name.
-    fs::rename(path_.string() + "-journal", aside + "-journal", failure);
-    Log::Warning("The unreadable progress is kept as {}", aside);
+    fs::rename(path_.string() + "-journal", aside.string() + "-journal", failure);
+    Log::Warning("The unreadable progress is kept as {}", aside.string());
     unreadable_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/shown_widgets.h"
 #include "game/services/messages/dev_message_panel.h"
 #include "tests/driver/game_test.h"
+#include "tests/support/event_names.h"
 #include "tests/support/web_server.h"
 
 namespace tessera {
@@ -37,11 +38,6 @@ protected:
         Step();
     }
     bool PanelShown() { return ObjectNamed("Developer message")->activeInScene(); }
-    static std::vector<std::string> Events() {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : Application::TakeOutbox().events) names.push_back(event.name);
-        return names;
-    }
 
     WebServer server;
 };
@@ -83,7 +79,7 @@ TEST_F(DevMessagePlayTest, TheMessageShowsOnlyInItsCountriesOnceEnoughModesAreFi
         EXPECT_EQ(PanelShown(), each.shown);
         EXPECT_EQ(Shows("SPRING UPDATE"), each.shown);
         EXPECT_EQ(Store::GetInt("ModesFinished"), each.shown ? 0 : 2);
-        EXPECT_EQ(std::ranges::count(Events(), "DevMessage_Shown"), each.shown ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(SentEventNames(), "DevMessage_Shown"), each.shown ? 1 : 0);
     }
     EXPECT_TRUE(Shows("The harbour has a new way in."));
     EXPECT_TRUE(Shows("Opens your browser"));
@@ -161,7 +157,7 @@ TEST_F(DevMessagePlayTest, AFailedOrMalformedReplyShowsNothingAndStoresNothing) 
     LoadMenuAndHear({noReply, noReply});
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(Store::Has("CountryCode"));
-    EXPECT_THAT(Events(), testing::Not(testing::Contains("DevMessage_Shown")));
+    EXPECT_THAT(SentEventNames(), testing::Not(testing::Contains("DevMessage_Shown")));
 }
 
 TEST_F(DevMessagePlayTest, ALongMessageStaysInItsPanelFromFourByThreeToTwentyOneByNine) {

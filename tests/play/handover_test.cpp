@@ -9,6 +9,7 @@
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/game_test.h"
+#include "tests/support/event_names.h"
 
 namespace tessera {
 namespace {
@@ -33,13 +34,6 @@ protected:
     }
     bool Open(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
     UIManager& UI() { return *The<UIManager>(); }
-    static std::vector<std::string> HandOverEvents(const Outbox& outbox) {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : outbox.events) {
-            if (event.name.starts_with("Transition_")) names.push_back(event.name);
-        }
-        return names;
-    }
     /// Presses the block where the camera shows it.
     void TapTheBlock() {
         const Ref<EtherBlock> block = The<EtherBlock>();
@@ -69,6 +63,8 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     EXPECT_EQ(panel.generalCurrencyText->text, std::to_string(balance));
     EXPECT_EQ(panel.containerMedalsText->text, std::to_string(balance / 10));
     EXPECT_EQ(panel.containerCoinsText->text, std::to_string(balance * 3));
+    EXPECT_TRUE(Shows("10 cubes make a medal"));
+    EXPECT_TRUE(Shows("Each cube makes 3 coins"));
     for (const Ref<Object>& cover : panel.particles) EXPECT_FALSE(cover->active());
 
     Click("Claim");
@@ -81,7 +77,7 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     const Outbox outbox = Application::TakeOutbox();
     EXPECT_THAT(outbox.links,
                 testing::ElementsAre(fmt::format("https://store.example/store/apps/details?id={}", kSibling)));
-    EXPECT_THAT(HandOverEvents(outbox),
+    EXPECT_THAT(EventNames(outbox, "Transition_"),
                 testing::ElementsAre("Transition_FirstPopUp_Opened", "Transition_FirstPopUp_Closed",
                                      "Transition_PopUp_Opened", "Transition_Clicked_Store", "Transition_PopUp_Closed"));
     EXPECT_TRUE(UI().object().active());

@@ -1,4 +1,5 @@
 #include "engine/net/web.h"
+#include "engine/storage/data_files.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/balance/balance_central.h"
 #include "game/services/online/internet_connection.h"
@@ -22,6 +23,12 @@ protected:
         }
         return total;
     }
+    /// The same, in a fresh run that kept this balance from an earlier one.
+    float EnemiesHealthWithKept(std::string_view balance) {
+        Restart();
+        DataFiles::Write(BalanceCentral::CacheFile(), balance);
+        return EnemiesHealth();
+    }
 };
 
 TEST_F(OnlineTest, WithoutAHostTheMenuAsksNoServerAndAnOfflineDeviceSaysSo) {
@@ -38,13 +45,22 @@ TEST_F(OnlineTest, WithoutAHostTheMenuAsksNoServerAndAnOfflineDeviceSaysSo) {
     EXPECT_EQ(Find::AllByType<InternetConnection>().size(), 1u);
 }
 
+TEST_F(OnlineTest, ALevelStartedDirectlyPlaysWithTheKeptBalanceThoughNoDownloadAnswers) {
+    const float designed = EnemiesHealthWithKept(R"({"LEVEL1_AIHEALTHPOINTS": 0})");
+    ASSERT_GT(designed, 0);
+
+    EXPECT_FLOAT_EQ(EnemiesHealthWithKept(R"({"LEVEL1_AIHEALTHPOINTS": 100})"), 2 * designed);
+    Step(120);
+    EXPECT_FLOAT_EQ(The<BalanceCentral>()->GetAIHealthPoints(), 100);
+    EXPECT_EQ(Web::ConnectionsOpened(), 0);
+}
+
 TEST_F(OnlineTest, AServedBalanceToughensTheFirstLevelsEnemiesAndStillDoesOffline) {
     WebServer server;
     server.Answer("/", "<html>up</html>", 200, "text/html");
     server.Answer(kBalancePath, R"({"LEVEL1_AIHEALTHPOINTS": 100})");
     options.webHost = server.Address();
-    // Before the menu has brought the balance, the level stands as it was designed.
-    const float designed = EnemiesHealth();
+    const float designed = EnemiesHealthWithKept(R"({"LEVEL1_AIHEALTHPOINTS": 0})");
     ASSERT_GT(designed, 0);
 
     Start("Menu");

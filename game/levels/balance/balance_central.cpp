@@ -1,13 +1,10 @@
 #include "game/levels/balance/balance_central.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
-#include "engine/assets/asset.h"
 #include "engine/base/strings.h"
 #include "engine/host/application.h"
-#include "engine/storage/data_files.h"
+#include "game/core/keep_first.h"
 #include "game/core/scene_management.h"
 #include "game/services/online/cache_breaker.h"
 #include "game/services/online/online_settings.h"
@@ -45,11 +42,11 @@ std::optional<T> NumberIn(const Value& value) {
         }
     }
     if (!value.isString()) return std::nullopt;
-    const std::string& text = value.AsString();
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    if constexpr (std::is_integral_v<T>) {
+        return ParseInt(value.AsString());
+    } else {
+        return ParseFloat(value.AsString());
+    }
 }
 
 }  // namespace
@@ -81,19 +78,17 @@ void BalanceCentral::Describe(Type<BalanceCentral>& type) {
 TESSERA_CLASS(BalanceCentral);
 
 void BalanceCentral::OnCreate() {
-    if (!instance) {
-        instance = this;
-    } else {
-        Destroy(Ref<Entity>(&object()));
-    }
+    const bool kept = KeepFirst(instance, *this);
     dynamicBalanceURL =
         fmt::format("{}/DynamicVariables/{}/balance-settings.json?q={}", OnlineSettings::Instance().BalanceHost(),
                     Application::Identifier(), CacheBreaker(Application::Now()));
+    dataPath = Kept().CopyPath();
+    // A level has its balance from the start, whether or not a download ever answers; a good one replaces it later.
+    if (kept) UseCurrentSettings();
 }
 
 void BalanceCentral::OnFirstFrame() {
     object().KeepAcrossScenes();
-    dataPath = CacheFile();
 }
 
 std::string BalanceCentral::CacheFile() {
@@ -101,23 +96,22 @@ std::string BalanceCentral::CacheFile() {
 }
 
 void BalanceCentral::UseNewSettings(const std::string& jsonText) {
-    jsonToRead = jsonText;
-    // An error page or a cut-off reply must not replace the last good settings.
-    if (jsonText.empty() || !ParseJson()) {
-        if (!jsonText.empty()) Log::Warning("The balance settings that came cannot be read; keeping the last");
-        return UseCurrentSettings();
-    }
-    DataFiles::Write(kCacheFile, jsonText);
+    Kept().UseNew(jsonText, Reader());
 }
 
 void BalanceCentral::UseCurrentSettings() {
-    if (const std::optional<std::string> cached = DataFiles::Read(kCacheFile)) {
-        jsonToRead = *cached;
-        if (ParseJson()) return;
-        Log::Warning("The copy of the balance settings cannot be read; using the built-in ones");
-    }
-    jsonToRead = Assets::HasFile(kBuiltIn) ? Assets::ReadText(kBuiltIn) : "";
-    ParseJson();
+    Kept().UseCurrent(Reader());
+}
+
+KeptSettings BalanceCentral::Kept() {
+    return {.copyFile = kCacheFile, .builtInFile = kBuiltIn, .what = "balance settings"};
+}
+
+KeptSettings::Reader BalanceCentral::Reader() {
+    return [this](const std::string& text) {
+        jsonToRead = text;
+        return ParseJson();
+    };
 }
 
 bool BalanceCentral::ParseJson() {

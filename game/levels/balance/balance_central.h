@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/services/online/kept_settings.h"
 
 namespace tessera {
 
@@ -19,8 +20,8 @@ struct LevelBalance {
     static void Describe(Type<LevelBalance>& type);
 };
 
-/// Holds the balance of the six mission levels for the whole run. The values that the scene gives it stand until a
-/// download, the copy of the last good one, or the built-in settings replace them.
+/// Holds the balance of the six mission levels for the whole run. As soon as it exists it applies the copy of the last
+/// good download, or else the built-in settings; a good download replaces them.
 class BalanceCentral : public Component {
 public:
     static constexpr int kLevels = 6;
@@ -60,6 +61,9 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    static KeptSettings Kept();
+    /// Reads a text through `ParseJson`.
+    KeptSettings::Reader Reader();
     float Active(float LevelBalance::*kind) const;
     /// Into `into` and `duration`; false when the member is a setting but its value is no number.
     static bool Store(std::string_view member, const Value& value, std::array<LevelBalance, kLevels>& into,
@@ -67,6 +71,7 @@ private:
 
     std::string dynamicBalanceURL;
     std::string jsonToRead;
+    /// The copy's full path.
     std::string dataPath;
 
     static inline Ref<BalanceCentral> instance;

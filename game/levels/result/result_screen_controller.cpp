@@ -1,4 +1,5 @@
 #include "game/levels/result/result_screen_controller.h"
+#include "game/services/messages/message_keys.h"
 
 #include <fmt/format.h>
 
@@ -133,8 +134,8 @@ void ResultScreenController::OnCreate() {
 
 void ResultScreenController::OnEnable() {
     SetLocalization();
-    const int finished = Store::GetInt("ModesFinished") + 1;
-    Store::SetInt("ModesFinished", finished);
+    const int finished = Store::GetInt(kModesFinishedKey) + 1;
+    Store::SetInt(kModesFinishedKey, finished);
     // Reported at every result screen from the hand-over point on, until a shown message starts the count again.
     const Ref<TransitionSaveSystem>& handOver = TransitionSaveSystem::instance;
     if (handOver && finished >= handOver->modesToFinish) handOver->Level6Finished();

@@ -78,14 +78,16 @@ void MaxAds::ShowAd(std::function<void()> action, RewardPlace place, std::functi
     if (!Connected()) return ShowNoInternetPanel();
     if (Adverts::Ready(rewardedAdUnitId)) return Adverts::Show(rewardedAdUnitId);
     Log("No fill, give reward");
-    Run(giveReward);
-    Run(secundaryAction);
-    LoadRewardedAd();
+    RewardWithoutVideo();
 }
 
 void MaxAds::ShowAd() {
     Log("SHOWING AD SIMPLE?");
     if (Adverts::Ready(rewardedAdUnitId)) return Adverts::Show(rewardedAdUnitId);
+    RewardWithoutVideo();
+}
+
+void MaxAds::RewardWithoutVideo() {
     Run(giveReward);
     Run(secundaryAction);
     LoadRewardedAd();

@@ -47,6 +47,8 @@ private:
     /// Keeps one retry waiting at most for the whole game, however many copies hear of the failure.
     void RetryLoad();
     void ShowNoInternetPanel();
+    /// No video to show: the reward comes at once, and another video is asked for.
+    void RewardWithoutVideo();
     bool Connected() const;
     void Log(const std::string& msg) const;
 

@@ -64,6 +64,8 @@ void TransitionAnimationsManager::Describe(Type<TransitionAnimationsManager>& ty
         .Field("coinsText", &Self::coinsText)
         .Field("containerCoinsText", &Self::containerCoinsText)
         .Field("timerText", &Self::timerText)
+        .Field("medalRateText", &Self::medalRateText)
+        .Field("coinRateText", &Self::coinRateText)
         .Field("timeForNextReward", &Self::timeForNextReward)
         .Field("medalsDivider", &Self::medalsDivider)
         .Field("coinsMultiplier", &Self::coinsMultiplier)
@@ -100,6 +102,9 @@ void TransitionAnimationsManager::OnFirstFrame() {
     // Wraps as the 32 bits that hold it would.
     finalCoins =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(cubesAmt) * static_cast<std::uint32_t>(coinsMultiplier));
+    // The words come in the player's language as the panel is made; only the number is ours.
+    if (medalRateText) medalRateText->text = ReplaceAll(medalRateText->text, "{0}", ToText(medalsDivider));
+    if (coinRateText) coinRateText->text = ReplaceAll(coinRateText->text, "{0}", ToText(coinsMultiplier));
     Analytics::Send("Transition_PopUp_Opened");
     StartRoutine(kAutomaticRoutine, AutomaticRewards());
 }

@@ -44,6 +44,9 @@ public:
     Ref<Text> coinsText;
     Ref<Text> containerCoinsText;
     Ref<Text> timerText;
+    /// Their "{0}" becomes `medalsDivider` and `coinsMultiplier`, so that each says the rate in use.
+    Ref<Text> medalRateText;
+    Ref<Text> coinRateText;
     /// Seconds that the clip waits at each reward.
     float timeForNextReward = 1;
     /// Cubes to a medal; with 0 there are no medals.

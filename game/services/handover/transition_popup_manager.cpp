@@ -10,17 +10,6 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
-
 void TransitionPopupManager::Describe(Type<TransitionPopupManager>& type) {
     using Self = TransitionPopupManager;
     type.Field("objectsToDisable", &Self::objectsToDisable)
@@ -36,7 +25,7 @@ void TransitionPopupManager::Describe(Type<TransitionPopupManager>& type) {
 TESSERA_CLASS(TransitionPopupManager);
 
 bool TransitionPopupManager::ReadsAsTrue(std::string_view answer) {
-    return EqualsIgnoringCase(Trimmed(answer), "true");
+    return ParseBool(answer).value_or(false);
 }
 
 Routine TransitionPopupManager::GetDataOnceLoaded() {

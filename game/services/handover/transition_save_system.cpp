@@ -6,6 +6,7 @@
 #include "engine/online/sibling_app.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
+#include "game/core/keep_first.h"
 #include "game/services/online/online_settings.h"
 
 namespace tessera {
@@ -43,12 +44,7 @@ void TransitionSaveSystem::OnCreate() {
 }
 
 void TransitionSaveSystem::OnFirstFrame() {
-    if (!instance) {
-        instance = this;
-        object().KeepAcrossScenes();
-    } else {
-        Destroy(Ref<Entity>(&object()));
-    }
+    if (KeepFirst(instance, *this)) object().KeepAcrossScenes();
     // Asked once: asking again while there is no provider yet would never end.
     if (!preferencesExample) activityContext = SiblingApp::CurrentScreen();
     InsertGame();

@@ -1,7 +1,5 @@
 #include "game/services/messages/dev_message_manager.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/base/strings.h"
@@ -10,40 +8,14 @@
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
 #include "game/services/messages/dev_message_panel.h"
-#include "game/services/messages/reply_texts.h"
+#include "game/services/messages/message_download.h"
+#include "game/services/messages/message_keys.h"
 #include "game/services/online/cache_breaker.h"
+#include "game/services/online/json_members.h"
 #include "game/services/online/online_settings.h"
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-/// "true" or "false" in any letter case, blanks around allowed.
-std::optional<bool> BooleanIn(std::string_view text) {
-    text = Trimmed(text);
-    if (EqualsIgnoringCase(text, "true")) return true;
-    if (EqualsIgnoringCase(text, "false")) return false;
-    return std::nullopt;
-}
-
-/// A decimal integer that fits, and nothing else.
-std::optional<int> IntegerIn(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
-}  // namespace
-
 void DevMessageManager::Describe(Type<DevMessageManager>& type) {
     using Self = DevMessageManager;
     type.State("messageURL", &Self::messageURL)
@@ -65,7 +37,9 @@ TESSERA_CLASS(DevMessageManager);
 Routine DevMessageManager::Fetch() {
     messageURL = fmt::format("{}/MessageSystem/{}/dev-message.json?q={}", OnlineSettings::Instance().StudioHost(),
                              Application::Identifier(), CacheBreaker(Application::Now()));
-    co_await DownloadText(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+    // Made before the await, as `DownloadReply` asks.
+    Routine download = DownloadLogged(messageURL, [this](const std::string& reply) { ParseJSON(reply); });
+    co_await std::move(download);
 }
 
 void DevMessageManager::ParseJSON(const std::string& jsonTxt) {
@@ -73,7 +47,7 @@ void DevMessageManager::ParseJSON(const std::string& jsonTxt) {
     if (!message) return;
 
     const std::optional<std::string> valid = MemberText(*message, "validMessage");
-    const std::optional<bool> isValid = valid ? BooleanIn(*valid) : std::nullopt;
+    const std::optional<bool> isValid = valid ? ParseBool(*valid) : std::nullopt;
     const std::optional<std::string> countries = MemberText(*message, "messageForCountries");
     if (!isValid || !countries) return;
     validMessage = *isValid;
@@ -89,7 +63,7 @@ void DevMessageManager::ParseJSON(const std::string& jsonTxt) {
     const std::optional<std::string> newButton = MemberText(*message, "buttonText");
     const std::optional<std::string> newWarning = MemberText(*message, "buttonWarning");
     const std::optional<std::string> newModes = MemberText(*message, "modes");
-    const std::optional<int> modeCount = newModes ? IntegerIn(*newModes) : std::nullopt;
+    const std::optional<int> modeCount = newModes ? ParseInt(*newModes) : std::nullopt;
     const std::optional<std::string> newLink = MemberText(*message, "link");
     if (!newTitle || !newContent || !newButton || !newWarning || !modeCount || !newLink) return;
     title = *newTitle;

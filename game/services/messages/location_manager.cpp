@@ -4,7 +4,9 @@
 
 #include "engine/host/application.h"
 #include "engine/storage/store.h"
-#include "game/services/messages/reply_texts.h"
+#include "game/services/messages/message_download.h"
+#include "game/services/messages/message_keys.h"
+#include "game/services/online/json_members.h"
 #include "game/services/online/online_settings.h"
 
 namespace tessera {
@@ -19,7 +21,9 @@ Routine LocationManager::LookUp() {
     // Even an empty code counts as known: it is never asked again.
     if (Store::Has(kCountryCodeKey)) co_return;
     lookupUrl = fmt::format("{}/api/cascade/{}", OnlineSettings::Instance().LookupHost(), Application::Identifier());
-    co_await DownloadText(lookupUrl, [this](const std::string& reply) { ParseJson(reply); });
+    // Made before the await, as `DownloadReply` asks.
+    Routine download = DownloadLogged(lookupUrl, [this](const std::string& reply) { ParseJson(reply); });
+    co_await std::move(download);
 }
 
 void LocationManager::ParseJson(const std::string& jsonTxt) {

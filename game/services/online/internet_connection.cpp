@@ -1,6 +1,7 @@
 #include "game/services/online/internet_connection.h"
 
 #include "engine/host/application.h"
+#include "game/core/keep_first.h"
 
 namespace tessera {
 
@@ -11,9 +12,7 @@ TESSERA_CLASS(InternetConnection);
 
 void InternetConnection::OnCreate() {
     // It holds nothing but the answer of the device, so the first copy serves for all.
-    if (instance && instance != *this) return Destroy(object());
-    instance = *this;
-    object().KeepAcrossScenes();
+    if (KeepFirst(instance, *this)) object().KeepAcrossScenes();
 }
 
 bool InternetConnection::HasConnection() const {

@@ -29,7 +29,7 @@ void OnlineSettings::Describe(Type<OnlineSettings>& type) {
 OnlineSettings& OnlineSettings::Instance() {
     Shared<OnlineSettings>& instance = PerRun<Shared<OnlineSettings>>();
     if (!instance) {
-        instance = AdNetworkSettingsHelper::GetResourceInstance<OnlineSettings>("", "", "OnlineSettings", "");
+        instance = SettingsOrDefaults<OnlineSettings>("OnlineSettings");
     }
     return *instance;
 }

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/asset.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/base/paths.h"
 #include "engine/host/application.h"
-#include "engine/storage/data_files.h"
+#include "game/core/keep_first.h"
 #include "game/services/online/cache_breaker.h"
 #include "game/services/online/online_settings.h"
 
@@ -39,17 +38,13 @@ std::string RemoteSettingsCentral::CacheFile() {
 
 void RemoteSettingsCentral::OnCreate() {
     // A later one still says where it would have looked before it goes.
-    if (!instance) {
-        instance = *this;
-    } else {
-        Destroy(object());
-    }
+    KeepFirst(instance, *this);
     const std::string breaker = CacheBreaker(Application::Now());
     Log::Info("Remote Settings package name: {}", Application::Identifier());
     remoteSettingsURL = fmt::format("{}/RemoteSettings/Dynamic/remoteSettings.json?q={}",
                                     OnlineSettings::Instance().StudioHost(), breaker);
     Log::Info("Remote Settings URL: {}", remoteSettingsURL);
-    dataPath = Paths::DataFile(kCacheFile).string();
+    dataPath = Kept().CopyPath();
     Log::Info("PATH {}", dataPath);
 }
 
@@ -58,25 +53,26 @@ void RemoteSettingsCentral::OnFirstFrame() {
 }
 
 void RemoteSettingsCentral::UseNewSettings(const std::string& jsonText) {
-    jsonToRead = jsonText;
     Log::Info("JSON: {}", jsonText);
-    // An error page or a cut-off reply must not replace the last good settings.
-    if (!AutomaticParse()) {
-        Log::Warning("The remote settings that came cannot be read; keeping the last");
-        return UseCurrentSettings();
-    }
-    DataFiles::Write(kCacheFile, jsonText);
+    Kept().UseNew(jsonText, Reader());
 }
 
 void RemoteSettingsCentral::UseCurrentSettings() {
-    if (const std::optional<std::string> cached = DataFiles::Read(kCacheFile)) {
-        jsonToRead = *cached;
-        if (AutomaticParse()) return;
-        Log::Warning("The copy of the remote settings cannot be read; using the built-in ones");
-    }
-    jsonToRead = Assets::HasFile(BuiltInFile()) ? Assets::ReadText(BuiltInFile()) : "";
-    Log::Info("JSON: {}", jsonToRead);
-    AutomaticParse();
+    Kept().UseCurrent(Reader(), [this](const std::string& builtIn) {
+        Log::Info("JSON: {}", builtIn);
+        return Reader()(builtIn);
+    });
+}
+
+KeptSettings RemoteSettingsCentral::Kept() {
+    return {.copyFile = kCacheFile, .builtInFile = BuiltInFile(), .what = "remote settings"};
+}
+
+KeptSettings::Reader RemoteSettingsCentral::Reader() {
+    return [this](const std::string& text) {
+        jsonToRead = text;
+        return AutomaticParse();
+    };
 }
 
 bool RemoteSettingsCentral::AutomaticParse() {

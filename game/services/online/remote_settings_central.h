@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/services/online/kept_settings.h"
 #include "game/services/online/remote_settings.h"
 
 namespace tessera {
@@ -38,8 +39,13 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    static KeptSettings Kept();
+    /// Reads a text through `AutomaticParse`.
+    KeptSettings::Reader Reader();
+
     std::string remoteSettingsURL;
     std::string jsonToRead;
+    /// The copy's full path.
     std::string dataPath;
 
     static inline Ref<RemoteSettingsCentral> instance;

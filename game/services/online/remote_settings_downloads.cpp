@@ -1,20 +1,11 @@
 #include "game/services/online/remote_settings_downloads.h"
 
 #include "engine/base/log.h"
-#include "engine/net/web.h"
 #include "game/levels/balance/balance_central.h"
-#include "game/services/online/online_settings.h"
 #include "game/services/online/remote_settings_central.h"
+#include "game/services/online/reply_download.h"
 
 namespace tessera {
-namespace {
-
-/// What the server sent, or nothing when the request failed in any way: an error page is no settings.
-std::string TextOf(const WebRequest& request) {
-    return request.Reply().Succeeded() ? request.Reply().body : "";
-}
-
-}  // namespace
 
 TESSERA_CLASS(LoadRemoteSettings);
 TESSERA_CLASS(LoadBalanceSettings);
@@ -22,37 +13,39 @@ TESSERA_CLASS(LoadBalanceSettings);
 Routine LoadRemoteSettings::Download() {
     if (!RemoteSettingsCentral::Instance()) co_return;
     const std::string url = RemoteSettingsCentral::Instance()->RemoteSettingsURL();
-    // The request is dropped, and cancelled, with this routine.
-    const WebRequest request = Web::Get(url, OnlineSettings::Instance().Limits());
-    Log::Info("Dynamic Balance URL: {}", url);
-    Log::Info("<color=blue><b>waiting for response...</b></color>");
-    while (!request.Done()) co_await NextFrame();
-    Log::Info("<color=blue><b>JSON downloaded...</b></color>");
-
-    const Ref<RemoteSettingsCentral> central = RemoteSettingsCentral::Instance();
-    if (!central) co_return;
-    if (const std::string text = TextOf(request); !text.empty()) {
-        central->UseNewSettings(text);
-        Log::Info("Dynamic Balance text: {}", text);
-    } else {
-        central->UseCurrentSettings();
-        Log::Info("Dynamic Balance text equals zero");
-    }
+    std::function<void()> sent = [url] {
+        Log::Info("Dynamic Balance URL: {}", url);
+        Log::Info("<color=blue><b>waiting for response...</b></color>");
+    };
+    std::function<void(const std::string&)> use = [](const std::string& text) {
+        Log::Info("<color=blue><b>JSON downloaded...</b></color>");
+        const Ref<RemoteSettingsCentral> central = RemoteSettingsCentral::Instance();
+        if (!central) return;
+        if (!text.empty()) {
+            central->UseNewSettings(text);
+            Log::Info("Dynamic Balance text: {}", text);
+        } else {
+            central->UseCurrentSettings();
+            Log::Info("Dynamic Balance text equals zero");
+        }
+    };
+    Routine download = DownloadReply(url, std::move(use), std::move(sent));
+    co_await std::move(download);
 }
 
 Routine LoadBalanceSettings::Download() {
     if (!BalanceCentral::Instance()) co_return;
-    const WebRequest request =
-        Web::Get(BalanceCentral::Instance()->DynamicBalanceURL(), OnlineSettings::Instance().Limits());
-    while (!request.Done()) co_await NextFrame();
-
-    const Ref<BalanceCentral> central = BalanceCentral::Instance();
-    if (!central) co_return;
-    if (const std::string text = TextOf(request); !text.empty()) {
-        central->UseNewSettings(text);
-    } else {
-        central->UseCurrentSettings();
-    }
+    std::function<void(const std::string&)> use = [](const std::string& text) {
+        const Ref<BalanceCentral> central = BalanceCentral::Instance();
+        if (!central) return;
+        if (!text.empty()) {
+            central->UseNewSettings(text);
+        } else {
+            central->UseCurrentSettings();
+        }
+    };
+    Routine download = DownloadReply(BalanceCentral::Instance()->DynamicBalanceURL(), std::move(use));
+    co_await std::move(download);
 }
 
 }  // namespace tessera

@@ -47,11 +47,7 @@ TEST_F(SiblingAppTest, AnUnreadableFileIsSetAsideAndTheRecordsStartEmpty) {
     EXPECT_FALSE(DataFiles::Exists(LocalSiblingApp::kFileName));
 }
 
-TEST_F(SiblingAppTest, ABrokenBridgeRaisesAnError) {
-    LocalSiblingApp failing(std::string(LocalSiblingApp::kFileName), "org.tessera.sibling", {"GetGame"});
-    EXPECT_THAT(ErrorOf([&] { Answer(failing); }), testing::HasSubstr("failed at GetGame"));
-    EXPECT_TRUE(Ask(failing, "InsertGame").AsBool());
-
+TEST_F(SiblingAppTest, AnUnknownOperationOrProviderRaisesAnError) {
     LocalSiblingApp app = Open();
     EXPECT_THAT(ErrorOf([&] { Ask(app, "DeleteGame"); }), testing::HasSubstr("no operation DeleteGame"));
     EXPECT_THAT(ErrorOf([&] { Ask(app, "SaveFinishedGame", {"315"}); }), testing::HasSubstr("takes 4 texts, not 2"));

@@ -52,9 +52,8 @@ TEST_F(BalanceTest, OnlyAJsonObjectReplacesTheCacheAndAnythingElseFallsBack) {
     TakeLog(LogLevel::Warning);
 }
 
-TEST_F(BalanceTest, WithoutAReadableCacheTheBuiltInSettingsApply) {
+TEST_F(BalanceTest, WithoutAReadableCacheTheBuiltInSettingsApplyFromTheStart) {
     BalanceCentral& balance = Make();
-    balance.UseCurrentSettings();
     const float builtIn = Damage(balance);
     EXPECT_NE(builtIn, 0);
 

@@ -7,18 +7,13 @@
 #include "game/services/handover/transition_popup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/services/handover/sibling_app_fixture.h"
+#include "tests/support/event_names.h"
 
 namespace tessera {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-std::vector<std::string> SentEvents() {
-    std::vector<std::string> names;
-    for (const AnalyticsEvent& event : Application::TakeOutbox().events) names.push_back(event.name);
-    return names;
-}
 
 class HandOverPopupTest : public SiblingAppFixture {
 protected:
@@ -54,13 +49,13 @@ TEST_F(HandOverPopupTest, ATrueAnswerOpensTheFirstStageOverAHiddenUIAndClosingBr
     EXPECT_FALSE(Shown("UI"));
     EXPECT_FALSE(Shown("Platforms"));
     EXPECT_EQ(sibling->CountOf("GetGame"), 2);
-    EXPECT_THAT(SentEvents(), ElementsAre("Transition_FirstPopUp_Opened"));
+    EXPECT_THAT(SentEventNames(), ElementsAre("Transition_FirstPopUp_Opened"));
 
     popup->ClosePopUp();
     EXPECT_TRUE(Shown("UI"));
     EXPECT_TRUE(Shown("Platforms"));
     EXPECT_FALSE(Shown("First"));
-    EXPECT_THAT(SentEvents(), ElementsAre("Transition_PopUp_Closed"));
+    EXPECT_THAT(SentEventNames(), ElementsAre("Transition_PopUp_Closed"));
 }
 
 TEST_F(HandOverPopupTest, ItStaysClosedWithoutATrueAnswerOrOnceTheRewardsWereTaken) {
@@ -136,7 +131,7 @@ TEST_F(EtherBlockTest, LeftAloneItOpensAfterItsWaitAndTheRewardPanelComesOneAndA
     EXPECT_TRUE(Shown("Panel"));
     EXPECT_FALSE(Shown("First"));
     EXPECT_FALSE(Shown("Ether"));
-    EXPECT_THAT(SentEvents(), ElementsAre("Transition_FirstPopUp_Closed"));
+    EXPECT_THAT(SentEventNames(), ElementsAre("Transition_FirstPopUp_Closed"));
 }
 
 class RewardPanelTest : public SiblingAppFixture {
@@ -147,12 +142,15 @@ protected:
         SceneTest::Build(fmt::format(R"({{"name": "Panel", "components": {{"TransitionAnimationsManager": {{
             "generalCurrencyText": "Balance", "cubesText": "Cubes", "secondCubesText": "Second cubes",
             "medalsText": "Medals", "containerMedalsText": "All medals", "coinsText": "Coins", "containerCoinsText": "All coins",
-            "timerText": "Timer", "medalsDivider": {}, "coinsMultiplier": {}, "secondsToEnd": {}, "finalChest": "basic",
+            "timerText": "Timer", "medalRateText": "Medal rate", "coinRateText": "Coin rate",
+            "medalsDivider": {}, "coinsMultiplier": {}, "secondsToEnd": {}, "finalChest": "basic",
             "continueButton": "Continue", "openURLButton": "Store", "particles": ["Cover 1", "Cover 2"]}}}},
           "children": [{{"name": "Balance", "components": {{"Text": ""}}}}, {{"name": "Cubes", "components": {{"Text": ""}}}},
             {{"name": "Second cubes", "components": {{"Text": ""}}}}, {{"name": "Medals", "components": {{"Text": ""}}}},
             {{"name": "All medals", "components": {{"Text": ""}}}}, {{"name": "Coins", "components": {{"Text": ""}}}},
             {{"name": "All coins", "components": {{"Text": ""}}}}, {{"name": "Timer", "components": {{"Text": ""}}}},
+            {{"name": "Medal rate", "components": {{"Text": "{{0}} cubes make a medal"}}}},
+            {{"name": "Coin rate", "components": {{"Text": "Each cube makes {{0}} coins"}}}},
             {{"name": "Continue"}}, {{"name": "Store", "active": false}}, {{"name": "Cover 1"}}, {{"name": "Cover 2"}}]}})",
                                      divider, multiplier, seconds));
         Step();
@@ -193,11 +191,14 @@ TEST_F(RewardPanelTest, CubesCountUpInTwentyStepsAndTurnIntoMedalsAndCoins) {
 }
 
 TEST_F(RewardPanelTest, ASmallBalanceCountsNothingUntilItsLastStepAndNoDividerGivesNoMedals) {
-    const Ref<TransitionAnimationsManager> panel = Build(7, 0);
+    const Ref<TransitionAnimationsManager> panel = Build(7, 0, 4);
     panel->CubesCounter();
     EXPECT_THAT(Counted("Cubes"), ElementsAre("0", "7"));
     EXPECT_EQ(TextOf("Medals"), "0");
-    EXPECT_EQ(panel->FinalCoins(), 21);
+    EXPECT_EQ(panel->FinalCoins(), 28);
+    // The rates say the numbers in use.
+    EXPECT_EQ(TextOf("Medal rate"), "0 cubes make a medal");
+    EXPECT_EQ(TextOf("Coin rate"), "Each cube makes 4 coins");
 }
 
 TEST_F(RewardPanelTest, TheCountdownShowsMinutesAndSecondsWithoutLeadingZerosDownToNothing) {
@@ -218,7 +219,7 @@ TEST_F(RewardPanelTest, TheCountdownShowsMinutesAndSecondsWithoutLeadingZerosDow
 
 TEST_F(RewardPanelTest, EachRewardUncoversInTurnAndTheClaimTradesItsButtonForTheStore) {
     const Ref<TransitionAnimationsManager> panel = Build(30);
-    EXPECT_THAT(SentEvents(), ElementsAre("Transition_PopUp_Opened"));
+    EXPECT_THAT(SentEventNames(), ElementsAre("Transition_PopUp_Opened"));
     for (int reward = 0; reward < 3; ++reward) panel->HideParticles();
     EXPECT_FALSE(Find::ByName("Cover 1", Search::All)->active());
     EXPECT_FALSE(Find::ByName("Cover 2", Search::All)->active());

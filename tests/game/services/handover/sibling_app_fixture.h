@@ -3,22 +3,29 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
+#include "engine/base/error.h"
+
 #include "engine/online/sibling_app.h"
 #include "game/services/handover/transition_save_system.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
 
-/// A provider that answers as it is told, and keeps each call as "Operation text text...".
+/// A provider that answers, or fails, as it is told, and keeps each call as "Operation text text...".
 class ScriptedSiblingApp : public SiblingAppProvider {
 public:
     std::string gameAnswer = "false";
     bool answer = true;
+    /// Those raise an error, as a broken bridge would.
+    std::set<std::string, std::less<>> failing;
     std::vector<std::string> calls;
 
     void SetContext(const std::string&) override {}
     Value Call(std::string_view operation, const std::vector<std::string>& arguments) override {
         calls.push_back(fmt::format("{} {}", operation, fmt::join(arguments, " ")));
+        if (failing.contains(operation)) throw Error("The sibling app's provider failed at {}", operation);
         if (operation == "GetGame") return gameAnswer;
         return answer;
     }

@@ -66,9 +66,7 @@ TEST_F(TransitionSaveSystemTest, EveryResultScreenFromTheHandOverPointOnReportsI
 }
 
 TEST_F(TransitionSaveSystemTest, ABrokenBridgeEndsTheStepThatUsedIt) {
-    SiblingApp::Use(std::string(TransitionSaveSystem::kProvider),
-                    std::make_shared<LocalSiblingApp>(std::string(LocalSiblingApp::kFileName), "org.tessera.sibling",
-                                                      std::set<std::string, std::less<>>{"InsertGame"}));
+    sibling->failing = {"InsertGame"};
     const Ref<TransitionSaveSystem> bridge = BuildBridge();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("failed at InsertGame")));
     EXPECT_FALSE(bridge->GameSaved());

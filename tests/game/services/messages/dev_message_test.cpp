@@ -4,6 +4,7 @@
 #include "game/services/messages/dev_message_manager.h"
 #include "game/services/messages/dev_message_panel.h"
 #include "game/services/messages/location_manager.h"
+#include "tests/support/event_names.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -25,11 +26,6 @@ protected:
     }
 
     bool Shown() const { return panel->object().activeInScene(); }
-    static std::vector<std::string> Events() {
-        std::vector<std::string> names;
-        for (const AnalyticsEvent& event : Application::TakeOutbox().events) names.push_back(event.name);
-        return names;
-    }
 
     Ref<DevMessagePanel> panel;
     Ref<DevMessageManager> manager;
@@ -65,7 +61,8 @@ TEST_F(DevMessageTest, MembersMayBeStringsButMustReadAsTheirKind) {
             each.validMessage, each.modes));
         EXPECT_EQ(Shown(), each.shown);
         EXPECT_EQ(Store::GetInt("ModesFinished"), each.shown ? 0 : 2);
-        EXPECT_EQ(Events(), each.shown ? std::vector<std::string>{"DevMessage_Shown"} : std::vector<std::string>{});
+        EXPECT_EQ(SentEventNames(),
+                  each.shown ? std::vector<std::string>{"DevMessage_Shown"} : std::vector<std::string>{});
     }
 }
 
@@ -128,7 +125,7 @@ TEST_F(DevMessageTest, TooFewModesFillThePanelButLeaveItHiddenAndTheCountAsItWas
     EXPECT_EQ(panel->buttonText->text, "Open");
     EXPECT_EQ(panel->warningText->text, "Leaves the game");
     EXPECT_EQ(panel->url, "https://studio.example/news");
-    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_THAT(SentEventNames(), IsEmpty());
 
     Store::SetInt("ModesFinished", 3);
     manager->ShowMessage();

@@ -128,6 +128,8 @@ protected:
         RemoteSettingsCentral::Instance()->parsedJSON.reset();
         const Ref<Object> loader =
             Build(fmt::format(R"({{"name": "Loader", "components": {{"{}": {{}}}}}})", download.component));
+        // Asked from its second frame on.
+        Step(2);
         double slowest = 0;
         const bool served = StepUntilServed(
             [&] {

@@ -29,7 +29,8 @@ protected:
         Step();
         TakeLog(LogLevel::Info);
         Build(R"({"name": "Download", "components": {"LoadRemoteSettings": {}}})");
-        Step();
+        // Asked from its second frame on.
+        Step(2);
         EXPECT_TRUE(StepUntilServed([] { return Web::Pending() == 0; }));
         Step(2);
         std::vector<std::string> lines = TakeLog(LogLevel::Info);

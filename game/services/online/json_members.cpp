@@ -1,28 +1,11 @@
-#include "game/services/messages/reply_texts.h"
+#include "game/services/online/json_members.h"
 
 #include <fmt/format.h>
 
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "game/services/online/online_settings.h"
 
 namespace tessera {
-
-Routine DownloadText(std::string url, std::function<void(const std::string&)> use) {
-    // A level started directly passes through the menu for one frame; a request from there would be sent and then
-    // dropped unheard. Ask only from a scene that stays.
-    co_await NextFrame();
-    const WebRequest request = Web::Get(std::move(url), OnlineSettings::Instance().Limits());
-    while (!request.Done()) co_await NextFrame();
-    const std::string reply = ReplyText(request.Reply());
-    if (reply.empty()) {
-        Log::Info("{}", kNoReplyLine);
-        co_return;
-    }
-    Log::Info("{}", reply);
-    use(reply);
-}
 
 std::optional<Value> JsonObject(std::string_view text) {
     try {
