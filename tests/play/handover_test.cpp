@@ -52,6 +52,9 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     FinishTheLastMode();
     EXPECT_EQ(TransitionSaveSystem::instance->GetGame(), "true");
     ASSERT_TRUE(StepUntil([&] { return Shows("A GIFT FOR YOU"); }, 5));
+    EXPECT_TRUE(StepUntil(
+        [&] { return Shows("Thank you for playing so much! Your cubes are waiting for you in our next game."); }, 2))
+        << "it opens after enough modes of any kind, finished or not";
     // It waits for the loading screen to close, and hides the whole UI meanwhile.
     EXPECT_FALSE(UI().Loader()->object().active());
     EXPECT_FALSE(UI().object().active());
