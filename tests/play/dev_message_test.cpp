@@ -2,6 +2,7 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/shown_widgets.h"
 #include "game/services/messages/dev_message_panel.h"
+#include "game/ui/shell/back_button.h"
 #include "tests/driver/game_test.h"
 #include "tests/support/event_names.h"
 #include "tests/support/web_server.h"
@@ -93,6 +94,28 @@ TEST_F(DevMessagePlayTest, TheMessageShowsOnlyInItsCountriesOnceEnoughModesAreFi
 
     Press("Escape");
     EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Reaches("Play")) << "the back key closed only the message";
+}
+
+TEST_F(DevMessagePlayTest, OnANewDayTheMessageWaitsForTheRewardToCloseAndTheBackKeyThenClosesIt) {
+    dailyRewardTaken = false;
+    driver();
+    Store::SetString("CountryCode", "BR");
+    Store::SetInt("ModesFinished", 2);
+    const std::string message = Message("BR", 2);
+    server.Answer(MessagePath(), message);
+    LoadMenuAndHear({message});
+    ASSERT_TRUE(Shows("DAILY REWARD"));
+    EXPECT_FALSE(PanelShown()) << "not over another pop-up";
+    EXPECT_EQ(Store::GetInt("ModesFinished"), 0);
+    EXPECT_EQ(std::ranges::count(SentEventNames(), "DevMessage_Shown"), 1);
+
+    ASSERT_TRUE(StepUntil([&] { return !Shows("DAILY REWARD"); }, 6));
+    Step();
+    EXPECT_TRUE(PanelShown());
+    Press("Escape");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(BackButton::StackSize(), 0);
     EXPECT_TRUE(Reaches("Play")) << "the back key closed only the message";
 }
 

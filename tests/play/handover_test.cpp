@@ -1,6 +1,7 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/shown_widgets.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/services/handover/ether_block.h"
@@ -23,13 +24,14 @@ protected:
         WriteResource("settings/OnlineSettings.json", fmt::format(R"({{"siblingApp": "{}"}})", kSibling));
         WriteResource("settings/StudioSettings.json", R"({"storeHost": "https://store.example"})");
     }
-    void FinishTheLastMode() {
+    /// With the result screen's words for going on and for declining the boards.
+    void FinishTheLastMode(std::string_view next = "Next", std::string_view notNow = "Not now") {
         driver();
         Store::SetInt("ModesFinished", 5);
         Start("Result");
-        ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 20));
-        Click("Next");
-        Click("Not now");
+        ASSERT_TRUE(StepUntil([&] { return Shows(next); }, 20));
+        Click(next);
+        Click(notNow);
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     }
     bool Open(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
@@ -46,6 +48,9 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     FinishTheLastMode();
     EXPECT_EQ(TransitionSaveSystem::instance->GetGame(), "true");
     ASSERT_TRUE(StepUntil([&] { return Shows("A GIFT FOR YOU"); }, 5));
+    EXPECT_TRUE(StepUntil(
+        [&] { return Shows("Thank you for playing so much! Your cubes are waiting for you in our next game."); }, 2))
+        << "it opens after enough modes of any kind, finished or not";
     // It waits for the loading screen to close, and hides the whole UI meanwhile.
     EXPECT_FALSE(UI().Loader()->object().active());
     EXPECT_FALSE(UI().object().active());
@@ -93,6 +98,59 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     StepSeconds(2);
     EXPECT_FALSE(Shows("A GIFT FOR YOU"));
     EXPECT_TRUE(UI().object().active());
+}
+
+TEST_F(HandOverTest, ASixFigureBalanceFitsTheRewardCardsAtFullSizeApartFromTheirIcons) {
+    struct Case {
+        DeviceLanguage language;
+        std::string_view next, notNow, claim;
+    };
+    NameTheSiblingApp();
+    for (const Case& each : {Case{DeviceLanguage::English, "Next", "Not now", "Claim"},
+                             Case{DeviceLanguage::Russian, "Дальше", "Не сейчас", "Забрать"}}) {
+        SCOPED_TRACE(EnumName(each.language));
+        options.language = each.language;
+        Restart();
+        Store::SetInt("CubesPickup", 987654);
+        FinishTheLastMode(each.next, each.notNow);
+        ASSERT_TRUE(StepUntil([&] { return Open("Ether"); }, 8));
+        StepSeconds(1);
+        TapTheBlock();
+        ASSERT_TRUE(StepUntil([&] { return Reaches(each.claim); }, 8));
+        const Ref<Object> panel = The<TransitionAnimationsManager>()->object();
+        for (const Int2& size : {Int2(1024, 768), Int2(1280, 720)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+            driver().Resize(size);
+            Step(30);
+            const ShownWidgets shown;
+            const auto widget = [&](const Ref<Object>& row, std::string_view name) {
+                const ShownWidget* found = shown.Find(row->FindBelow(name));
+                EXPECT_TRUE(found) << name;
+                return found;
+            };
+            const auto expectRoomy = [&](const Ref<Object>& row, const std::vector<std::string_view>& figures,
+                                         const std::vector<std::string_view>& icons) {
+                for (const std::string_view figure : figures) {
+                    const ShownWidget* label = widget(row, figure);
+                    if (!label) continue;
+                    const Text& text = *label->object->Get<Text>();
+                    EXPECT_LE(text.Measure(label->rect.size()).x, label->rect.width + 0.5f)
+                        << figure << " \"" << text.text << "\" would shrink";
+                    for (const std::string_view icon : icons) {
+                        if (const ShownWidget* other = widget(row, icon)) {
+                            EXPECT_TRUE(label->pixels().Intersection(other->pixels()).empty())
+                                << figure << ", " << icon;
+                        }
+                    }
+                }
+            };
+            for (const std::string_view card : {"Medals card", "Coins card"}) {
+                SCOPED_TRACE(card);
+                expectRoomy(panel->FindBelow(card), {"Cubes", "Reward"}, {"Cube", "Arrow", "Reward icon"});
+            }
+            expectRoomy(panel->FindBelow("Totals"), {"Name", "Medals", "Coins"}, {"Medal icon", "Coin icon"});
+        }
+    }
 }
 
 TEST_F(HandOverTest, WithoutASiblingAppItNeverOpens) {

@@ -171,9 +171,22 @@ Routine TransitionAnimationsManager::RemainingTime() {
     }
 }
 
+namespace {
+
+/// The sibling game's page, in the store where this game has its own; empty when either is unknown.
+std::string GamePage() {
+    const std::string& store = StudioSettings::Instance()->storeHost;
+    const std::string& game = OnlineSettings::Instance().siblingApp;
+    if (store.empty() || game.empty()) return {};
+    return store + "/store/apps/details?id=" + FormEscape(game);
+}
+
+}  // namespace
+
 void TransitionAnimationsManager::ChangeButtons() {
     SetShown(continueButton, false);
-    SetShown(openURLButton, true);
+    // Without a page to open, the way out is the panel's only button.
+    SetShown(openURLButton, !GamePage().empty());
 }
 
 void TransitionAnimationsManager::SaveData() {
@@ -184,11 +197,8 @@ void TransitionAnimationsManager::SaveData() {
 
 void TransitionAnimationsManager::OpenGameURL() {
     Analytics::Send("Transition_Clicked_Store");
-    // The sibling game's page, in the store where this game has its own.
-    const std::string& store = StudioSettings::Instance()->storeHost;
-    const std::string& game = OnlineSettings::Instance().siblingApp;
-    if (store.empty() || game.empty()) return;
-    Application::OpenLink(store + "/store/apps/details?id=" + FormEscape(game));
+    const std::string page = GamePage();
+    if (!page.empty()) Application::OpenLink(page);
 }
 
 }  // namespace tessera

@@ -13,6 +13,7 @@
 #include "game/services/online/cache_breaker.h"
 #include "game/services/online/json_members.h"
 #include "game/services/online/online_settings.h"
+#include "game/ui/shell/back_button.h"
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
@@ -94,9 +95,16 @@ bool DevMessageManager::IsCountryValid() const {
 void DevMessageManager::ShowMessage() {
     if (Store::GetInt(kModesFinishedKey) < modes) return;
     Store::SetInt(kModesFinishedKey, 0);
+    StartRoutine("ShowPanel", ShowPanelOnceAlone());
+    Analytics::Send("DevMessage_Shown");
+}
+
+Routine DevMessageManager::ShowPanelOnceAlone() {
+    // The back key closes pop-ups newest first: opening over another one, such as the day's reward that closes by
+    // itself, would leave the message holding that one's entry, and the key could no longer close it.
+    while (BackButton::StackSize() > 0) co_await NextFrame();
     const Ref<UIManager> ui = Locator::Get<UIManager>();
     if (ui && ui->devMessagePanelScript) ui->devMessagePanelScript->ShowMessage();
-    Analytics::Send("DevMessage_Shown");
 }
 
 }  // namespace tessera

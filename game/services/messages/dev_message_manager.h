@@ -32,12 +32,14 @@ public:
     static std::vector<std::string> SplitData(const std::string& info);
     /// Whether the stored country is one of `validCountries`, letter for letter.
     bool IsCountryValid() const;
-    /// Shows the panel, if enough modes have been finished, and starts the count again.
+    /// Shows the panel, if enough modes have been finished, and starts the count again. The panel waits until no other
+    /// pop-up is open.
     void ShowMessage();
 
 private:
     void OnFirstFrame() override { StartRoutine("Fetch", Fetch()); }
     Routine Fetch();
+    Routine ShowPanelOnceAlone();
 };
 
 }  // namespace tessera

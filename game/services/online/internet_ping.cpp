@@ -1,5 +1,6 @@
 #include "game/services/online/internet_ping.h"
 
+#include "engine/base/per_run.h"
 #include "engine/net/web.h"
 #include "game/services/online/online_settings.h"
 
@@ -11,8 +12,12 @@ void InternetPing::Describe(Type<InternetPing>& type) {
 }
 TESSERA_CLASS(InternetPing);
 
+Ref<InternetPing>& InternetPing::Instance() {
+    return PerRun<Ref<InternetPing>>();
+}
+
 void InternetPing::OnFirstFrame() {
-    Instance = *this;
+    Instance() = *this;
     CheckForInternetConnection();
 }
 

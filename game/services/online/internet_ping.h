@@ -10,8 +10,8 @@ struct WebReply;
 /// its advert only then. The page's contents do not matter, only that it answers.
 class InternetPing : public Component {
 public:
-    /// The newest one.
-    static inline Ref<InternetPing> Instance;
+    /// The newest one of this run. It stays readable after its scene has gone, so that the last answer still counts.
+    static Ref<InternetPing>& Instance();
 
     /// False until a probe has been answered, and again while the next one waits.
     bool m_InternetAvailable = false;

@@ -1,6 +1,95 @@
 #include "game/services/online/remote_settings.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/reflect/codec.h"
+
 namespace tessera::RemoteSettings {
+namespace {
+
+/// The number that the whole of `text` spells, if it does.
+template <class Number>
+std::optional<Number> NumberIn(const std::string& text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// What of `source` can stand where `shape` stands, in the shape's kind; null for what cannot.
+Value Fitted(const Value& source, const Value& shape) {
+    if (shape.isRecord()) {
+        if (!source.isRecord()) return {};
+        Value::Members members;
+        for (const auto& [name, value] : source.AsRecord()) {
+            const Value* member = shape.Find(name);
+            if (!member) continue;
+            Value fitted = Fitted(value, *member);
+            if (!fitted.isNull()) members.emplace_back(name, std::move(fitted));
+        }
+        return members;
+    }
+    if (shape.isList()) {
+        if (!source.isList() || shape.AsList().empty()) return {};
+        Value::List items;
+        for (const Value& item : source.AsList()) {
+            Value fitted = Fitted(item, shape.AsList().front());
+            if (!fitted.isNull()) items.push_back(std::move(fitted));
+        }
+        return items;
+    }
+    if (shape.isString()) {
+        if (source.isString()) return source;
+        if (source.isInteger()) return std::to_string(source.AsInt64());
+        if (source.isNumber()) return fmt::format("{}", source.AsDouble());
+        return {};
+    }
+    if (shape.isInteger()) {
+        std::optional<std::int64_t> number;
+        if (source.isInteger()) number = source.AsInt64();
+        if (source.isNumber() && !source.isInteger() && std::trunc(source.AsDouble()) == source.AsDouble() &&
+            std::abs(source.AsDouble()) < 1e10) {
+            number = static_cast<std::int64_t>(source.AsDouble());
+        }
+        if (source.isString()) number = NumberIn<std::int64_t>(source.AsString());
+        if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+            return {};
+        return *number;
+    }
+    if (shape.isNumber()) {
+        if (source.isNumber()) return source.AsDouble();
+        if (source.isString()) {
+            if (const std::optional<double> number = NumberIn<double>(source.AsString())) return *number;
+        }
+        return {};
+    }
+    return {};
+}
+
+/// Every member written out, with one entry in each list to show the entries' shape.
+const Value& Shape() {
+    static const Value shape = [] {
+        RootObject root;
+        root.EnemyValues.Enemy.resize(1);
+        root.WeaponValues.Weapon.resize(1);
+        root.AmmoValues.Ammo.resize(1);
+        root.DifficultyValues.LevelDifficulty.resize(1);
+        return ToValue(root);
+    }();
+    return shape;
+}
+
+}  // namespace
+
+RootObject Read(const Value& source) {
+    if (!source.isRecord()) source.Reject("a record");
+    return FromValue<RootObject>(Fitted(source, Shape()));
+}
 
 void PlayerValues::Describe(Type<PlayerValues>& type) {
     using Self = PlayerValues;

@@ -136,4 +136,10 @@ struct RootObject {
     static void Describe(Type<RootObject>& type);
 };
 
+/// Reads the server's record leniently, as its writers expect: members that are not known here are skipped, a
+/// number where a text belongs becomes its text and a text of digits where a number belongs becomes that number;
+/// anything else that does not fit keeps its zero value, or is left out of its list. Raises an error only when
+/// `source` is no record.
+RootObject Read(const Value& source);
+
 }  // namespace tessera::RemoteSettings

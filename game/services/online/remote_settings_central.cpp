@@ -77,7 +77,7 @@ KeptSettings::Reader RemoteSettingsCentral::Reader() {
 
 bool RemoteSettingsCentral::AutomaticParse() {
     try {
-        parsedJSON = FromValue<RemoteSettings::RootObject>(Value::FromJson(jsonToRead));
+        parsedJSON = RemoteSettings::Read(Value::FromJson(jsonToRead));
     } catch (const Error&) {
         parsedJSON.reset();
         Log::Info("Parsed JSON is null");

@@ -80,8 +80,9 @@ Routine UISaveMe::Countdown() {
 }
 
 void UISaveMe::InternetAvailable() {
-    const Ref<InternetPing> probe = InternetPing::Instance;
-    const bool online = probe && probe->m_InternetAvailable;
+    // The probe belongs to the menu: in a level it has gone, but its last answer is still the best one there is.
+    const Ref<InternetPing> probe = InternetPing::Instance();
+    const bool online = probe.assigned() && probe->m_InternetAvailable;
     SetShown(saveButtonGameObject, online);
     SetShown(noInternetGameObject, !online);
 }

@@ -2,10 +2,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/build/studio_settings.h"
 #include "game/services/handover/ether_block.h"
 #include "game/services/handover/transition_animations_manager.h"
 #include "game/services/handover/transition_popup_manager.h"
+#include "game/services/online/online_settings.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 #include "tests/game/services/handover/sibling_app_fixture.h"
 #include "tests/support/event_names.h"
 
@@ -224,9 +227,17 @@ TEST_F(RewardPanelTest, EachRewardUncoversInTurnAndTheClaimTradesItsButtonForThe
     EXPECT_FALSE(Find::ByName("Cover 1", Search::All)->active());
     EXPECT_FALSE(Find::ByName("Cover 2", Search::All)->active());
 
-    panel->ChangeButtons();
-    EXPECT_FALSE(Find::ByName("Continue", Search::All)->active());
-    EXPECT_TRUE(Find::ByName("Store", Search::All)->active());
+    // The store's button shows only with a page to open: the sibling game in a known store.
+    for (const auto& [store, game] : {std::pair{"", "org.tessera.sibling"}, std::pair{"https://store.example", ""},
+                                      std::pair{"https://store.example", "org.tessera.sibling"}}) {
+        SCOPED_TRACE(fmt::format("store \"{}\", game \"{}\"", store, game));
+        StudioSettings::Instance()->storeHost = store;
+        OnlineSettings::Instance().siblingApp = game;
+        SetShown(Find::ByName("Continue", Search::All), true);
+        panel->ChangeButtons();
+        EXPECT_FALSE(Find::ByName("Continue", Search::All)->active());
+        EXPECT_EQ(Find::ByName("Store", Search::All)->active(), *store && *game);
+    }
 }
 
 }  // namespace

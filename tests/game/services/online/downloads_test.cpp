@@ -163,8 +163,7 @@ protected:
                 .cacheFile = RemoteSettingsCentral::CacheFile(),
                 .good = kGoodRemote,
                 .other = kOtherRemote,
-                .wrongShapes = {"[1,2]", R"({"EnemyValues": {"Enemy": [{"enemy_data": {"Run": "fast"}}]}})",
-                                R"({"PlayerValues": {"MaxRegenHealth": 75}})"},
+                .wrongShapes = {"[1,2]", R"("PlayerValues")", "75"},
                 .pointAt = [](OnlineSettings& settings, const std::string& host) { settings.studioHost = host; },
                 .inUse =
                     [] {

@@ -26,7 +26,7 @@ protected:
         Application::SetSurroundings(surroundings);
     }
     static bool Connected() { return InternetConnection::instance->HasConnection(); }
-    static bool Reached() { return InternetPing::Instance->m_InternetAvailable; }
+    static bool Reached() { return InternetPing::Instance()->m_InternetAvailable; }
     bool AllAnswered() {
         return StepUntilServed([] { return Web::Pending() == 0; }, 10);
     }
@@ -64,7 +64,7 @@ TEST_F(InternetProbesTest, OnlyAPageThatAnswersWholeCountsAsReachingTheWeb) {
 TEST_F(InternetProbesTest, AProbeWhoseObjectHasGoneHearsNothing) {
     server.Answer("/ok", "hello");
     StartProbes(server.Address() + "/ok");
-    const Ref<InternetPing> ping = InternetPing::Instance;
+    const Ref<InternetPing> ping = InternetPing::Instance();
     Destroy(ping->object());
     ASSERT_TRUE(AllAnswered());
     Step(2);
@@ -94,11 +94,20 @@ TEST_F(InternetProbesTest, TheSaveMePopUpOffersTheContinueOnlyWhenTheProbeReache
 
     StartProbes("");
     for (const bool reached : {true, false}) {
-        InternetPing::Instance->m_InternetAvailable = reached;
+        InternetPing::Instance()->m_InternetAvailable = reached;
         saveMe.InternetAvailable();
         EXPECT_EQ(button->active(), reached);
         EXPECT_EQ(notice->active(), !reached);
     }
+
+    // In a level the menu's probe has gone, and its last answer still stands.
+    ASSERT_TRUE(AllAnswered());
+    InternetPing::Instance()->m_InternetAvailable = true;
+    Destroy(InternetPing::Instance()->object());
+    Step();
+    saveMe.InternetAvailable();
+    EXPECT_TRUE(button->active());
+    EXPECT_FALSE(notice->active());
 }
 
 }  // namespace

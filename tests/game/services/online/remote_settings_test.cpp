@@ -75,13 +75,13 @@ TEST_F(RemoteSettingsTest, WithoutAnAnswerTheCopyIsReadQuietlyOrElseTheBuiltInTe
 TEST_F(RemoteSettingsTest, AReadingLogsTheRegenerationAndTheFirstEnemysRunOrThatItGaveNothing) {
     RemoteSettingsCentral& holder = Holder();
     const std::string noEnemies = R"({"PlayerValues": {"MaxRegenHealth": "75"}, "EnemyValues": {"Enemy": []}})";
-    const std::string wrongType = R"({"PlayerValues": {"MaxRegenHealth": 75}})";
+    const std::string cutOff = R"({"PlayerValues": {"MaxRegenHealth": "7)";
     // What cannot be read falls back on the copy of the last text that could: "{}".
     for (const auto& [text, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {noEnemies, {"JSON: " + noEnemies, "Data: 75"}},
              {"{}", {"JSON: {}", "Data: "}},
              {"[1, 2]", {"JSON: [1, 2]", "Parsed JSON is null", "Data: "}},
-             {wrongType, {"JSON: " + wrongType, "Parsed JSON is null", "Data: "}},
+             {cutOff, {"JSON: " + cutOff, "Parsed JSON is null", "Data: "}},
          }) {
         TakeLog(LogLevel::Info);
         holder.UseNewSettings(text);
@@ -89,6 +89,38 @@ TEST_F(RemoteSettingsTest, AReadingLogsTheRegenerationAndTheFirstEnemysRunOrThat
     }
     EXPECT_EQ(DataFiles::Read(RemoteSettingsCentral::CacheFile()), "{}");
     TakeLog(LogLevel::Warning);
+}
+
+TEST_F(RemoteSettingsTest, AReplyIsReadAsFarAsItFitsSkippingWhatIsUnknownHere) {
+    RemoteSettingsCentral& holder = Holder();
+    const std::string reply = R"({"Extra": 1, "PlayerValues": {"MaxRegenHealth": 5, "WalkSpeed": 2.5,
+        "SprintSpeed": "8", "Armour": {"Head": 2}, "HitPoints": [100]},
+        "EnemyValues": {"Enemy": [{"name": "Scout", "enemy_data": {"Run": "7", "Health": 3000000000,
+            "Damage": "a lot", "Walk": " 3", "Range": 12.0, "FireRate": 2.5, "Shield": 4}}, 5]},
+        "WeaponValues": 4,
+        "DifficultyValues": {"LevelDifficulty": [{"Level": 3, "difficulty_data": {"Medium": "1.5", "Hard": 2}}]}})";
+    holder.UseNewSettings(reply);
+    ASSERT_TRUE(holder.parsedJSON);
+    const RemoteSettings::RootObject& read = *holder.parsedJSON;
+    EXPECT_EQ(read.PlayerValues.MaxRegenHealth, "5");
+    EXPECT_EQ(read.PlayerValues.WalkSpeed, "2.5");
+    EXPECT_EQ(read.PlayerValues.SprintSpeed, "8");
+    EXPECT_EQ(read.PlayerValues.HitPoints, "") << "a list is no text";
+    ASSERT_EQ(read.EnemyValues.Enemy.size(), 1u) << "a number is no enemy";
+    const RemoteSettings::EnemyData& scout = read.EnemyValues.Enemy[0].enemy_data;
+    EXPECT_EQ(read.EnemyValues.Enemy[0].name, "Scout");
+    EXPECT_EQ(scout.Run, 7);
+    EXPECT_EQ(scout.Range, 12);
+    EXPECT_EQ(scout.Health, 0) << "too large";
+    EXPECT_EQ(scout.FireRate, 0) << "no whole number";
+    EXPECT_EQ(scout.Damage, 0);
+    EXPECT_EQ(scout.Walk, 0) << "only digits";
+    EXPECT_TRUE(read.WeaponValues.Weapon.empty());
+    ASSERT_EQ(read.DifficultyValues.LevelDifficulty.size(), 1u);
+    EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].Level, "3");
+    EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].difficulty_data.Medium, 1.5);
+    EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].difficulty_data.Hard, 2);
+    EXPECT_EQ(DataFiles::Read(RemoteSettingsCentral::CacheFile()), reply) << "a readable reply is kept";
 }
 
 TEST_F(RemoteSettingsTest, ALaterHolderLogsItsOwnAddressButTheFirstStays) {
