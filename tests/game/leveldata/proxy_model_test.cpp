@@ -1,5 +1,6 @@
 #include "game/leveldata/game_object_proxy.h"
 #include "game/leveldata/proxy_extensions.h"
+#include "tests/game/leveldata/test_proxies.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -8,57 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Names = EnemyExporterExtensionMethods;
-
-/// A component with a setting, running state and a shared record, as the proxies find them.
-class Lantern : public Component {
-public:
-    struct Flame {
-        float height = 1;
-        static void Describe(Type<Flame>& type) { type.Field("height", &Flame::height); }
-    };
-
-    float range = 5;
-    Color color{1, 1, 1, 1};
-    Shared<Flame> flame = std::make_shared<Flame>();
-
-    static void Describe(Type<Lantern>& type) {
-        type.Field("range", &Lantern::range).Field("color", &Lantern::color).Field("flame", &Lantern::flame);
-        type.State("lit", &Lantern::lit_);
-    }
-
-    bool lit() const { return lit_; }
-
-private:
-    bool lit_ = true;
-};
-TESSERA_CLASS(Lantern);
-
-class LanternProxy : public ComponentProxy {
-public:
-    float range = 0;
-    Color color;
-    bool lit = false;
-
-    static void Describe(Type<LanternProxy>& type) {
-        type.Extends<ComponentProxy>()
-            .Field("range", &LanternProxy::range)
-            .Field("color", &LanternProxy::color)
-            .Field("lit", &LanternProxy::lit);
-    }
-    Component& CopyComponentValuesIntoProxy(Component& lantern) override { return CopyFieldsFrom(lantern); }
-    Component& PasteProxyValuesIntoComponent(Component& lantern) override { return PasteFieldsInto(lantern); }
-    bool Equals(const ComponentProxy* other) const override { return FieldsEqual(other); }
-};
-TESSERA_CLASS(LanternProxy);
-
-/// Leaves copying and pasting to the base.
-class Bell : public Component {};
-TESSERA_CLASS(Bell);
-class BellProxy : public ComponentProxy {
-public:
-    static void Describe(Type<BellProxy>& type) { type.Extends<ComponentProxy>(); }
-};
-TESSERA_CLASS(BellProxy);
 
 class ProxyModel : public SceneTest {};
 
