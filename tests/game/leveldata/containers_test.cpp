@@ -1,6 +1,7 @@
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/leveldata/containers/game_proxy.h"
 #include "game/leveldata/containers/level_proxy.h"
+#include "game/leveldata/level_data_json.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -127,6 +128,26 @@ TEST_F(ContainersTest, ARecordReadFromTextMayLackGroupsAndTheGameRecordHasOnlyIt
     EXPECT_EQ(game.exporterVersion, "unknown");
     ASSERT_THAT(game.GetAllAssetReferences(), SizeIs(1));
     EXPECT_TRUE(game.GetAllAssetReferences()[0].IsNullAssetReference());
+}
+
+TEST_F(ContainersTest, LevelDataCarriesALevelsGroupsAndANewGameRecordWithItsEmptyParts) {
+    Build(R"([{"name": "Pack", "components": {"HealthPickup": {"healthToAdd": 40}}},
+              {"name": "Corpse", "components": {"RemoveBody": {"bodyStayTime": 3}}}])");
+    LevelProxy level(2);
+    level.CollectData();
+    TakeLog(LogLevel::Warning);
+    const std::string text = WriteLevelData(level, LevelDataOptions::TypeHinting);
+    const auto read = ReadLevelData<LevelProxy>(text, LevelDataOptions::TypeHinting);
+    EXPECT_EQ(read.levelNumber, 2);
+    EXPECT_TRUE(read.healthPickups->Equals(level.healthPickups.get()));
+    EXPECT_TRUE(read.ragdolls->Equals(level.ragdolls.get()));
+    EXPECT_FALSE(read.playerPosition);
+    EXPECT_EQ(WriteLevelData(read, LevelDataOptions::TypeHinting), text);
+
+    EXPECT_EQ(WriteLevelData(GameProxy(), LevelDataOptions::TypeHinting),
+              R"({"exporterVersion":"unknown","prefabs":null,"levels":null,"bundleIdentifier":null,)"
+              R"("productName":null,"companyName":null,"version":null,"bundleVersionCode":0,)"
+              R"("timeStamp":"01/01/0001 00:00:00","title":{"guid":null}})");
 }
 
 }  // namespace
