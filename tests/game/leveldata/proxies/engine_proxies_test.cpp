@@ -103,6 +103,15 @@ TEST_F(EngineProxiesTest, TransformsAndBodiesHaveATextFormAndAHashOfTheirValues)
     EXPECT_EQ(BoxColliderProxy().ToString(), "BoxColliderProxy");
 }
 
+TEST_F(EngineProxiesTest, TransformsAndBodiesAreAlsoMadeStraightFromALiveComponent) {
+    const Ref<Object> crate = Build(R"({"active": false, "position": [4, 5, 6], "scale": [1, 2, 1],
+        "components": {"Rigidbody": {"mass": 7, "drag": 0.5, "angularDrag": 1, "useGravity": false}}})");
+    const RigidbodyProxy body(7, 0.5f, 1, false, false);
+    EXPECT_TRUE(RigidbodyProxy(*crate->Get<Rigidbody>()).Equals(&body));
+    const TransformProxy placement({4, 5, 6}, {}, {1, 2, 1});
+    EXPECT_TRUE(TransformProxy(crate->transform()).Equals(&placement));
+}
+
 TEST_F(EngineProxiesTest, AComponentOfAnotherClassIsHandedBackUntouched) {
     BoxCollider& box =
         *Build(R"({"active": false, "components": {"BoxCollider": {"size": [2, 2, 2]}}})")->Get<BoxCollider>();

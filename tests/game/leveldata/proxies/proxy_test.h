@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/leveldata/component_proxy.h"
+#include "game/leveldata/game_object_proxy.h"
+#include "game/leveldata/level_data_json.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -33,6 +34,16 @@ protected:
         EXPECT_FALSE(first->Equals(CopyOf(to).get())) << "the source holds only defaults";
         EXPECT_EQ(&first->PasteProxyValuesIntoComponent(to), &to);
         EXPECT_TRUE(CopyOf(to)->Equals(first.get()));
+        ExpectSurvivesLevelData(first);
+    }
+
+    /// Written into a component slot and read back, it is an equal proxy of the same class.
+    static void ExpectSurvivesLevelData(const Shared<ComponentProxy>& proxy) {
+        const std::string text = WriteLevelData(ComponentDetails(proxy), LevelDataOptions::TypeHinting);
+        const auto read = ReadLevelData<ComponentDetails>(text, LevelDataOptions::TypeHinting);
+        ASSERT_TRUE(read.proxy) << text;
+        EXPECT_TRUE(read.proxy->Equals(proxy.get())) << text;
+        EXPECT_EQ(WriteLevelData(read, LevelDataOptions::TypeHinting), text);
     }
 };
 
