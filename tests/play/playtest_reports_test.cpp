@@ -3,8 +3,16 @@
 #include <map>
 #include <set>
 
+#include <stb/stb_image.h>
+
+#include "engine/host/application.h"
 #include "engine/net/web.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/storage/data_files.h"
+#include "game/core/build/read_load_bvc.h"
+#include "game/playtest/bot/ai_player.h"
 #include "game/playtest/reports/send_log.h"
 #include "game/playtest/reports/send_to_google.h"
 #include "tests/driver/game_test.h"
@@ -18,6 +26,8 @@ using testing::Each;
 using testing::Not;
 
 constexpr const char* kWriteLog = "/Fenwold/PlayerAI/WriteLog.php";
+constexpr const char* kInitLog = "/Fenwold/PlayerAI/InitLog.php";
+constexpr const char* kScreenshot = "/Fenwold/PlayerAI/Screenshot2.php";
 constexpr const char* kFormPath = "/forms/d/e/run-form/formResponse";
 
 /// The play-test host and the form service, both on one server on the loopback address.
@@ -161,6 +171,131 @@ TEST_F(PlayTestReportsTest, TheFormIsCalledSentOnlyOnceAGoodReplyHasCome) {
     Press("U");
     heard = HearLine("<color=red>Data not sent to google: ");
     EXPECT_THAT(heard, Not(Contains("<color=green>Data sent to google</color>")));
+}
+
+/// The first level with its player's bot, switched on as a play-test run switches it.
+class PlayTesterReportsTest : public PlayTestReportsTest {
+protected:
+    Ref<AIPlayer> StartBot(bool on) {
+        Start("Level1");
+        const Ref<AIPlayer> bot = The<AIPlayer>();
+        bot->isActive = on;
+        Step();
+        return bot;
+    }
+
+    /// The file that the last upload carried, and its name.
+    std::pair<std::string, std::string> UploadedFile() {
+        const std::string body = server.LastBody(kScreenshot);
+        const std::size_t start = body.find("file|");
+        if (start == std::string::npos) return {};
+        const std::size_t nameEnd = body.find('|', start + 5);
+        const std::string name = body.substr(start + 5, nameEnd - start - 5);
+        return {name, body.substr(nameEnd + 1, body.size() - nameEnd - 2)};
+    }
+
+    static std::string RunName() {
+        return Application::Identifier() + "_" + Application::Version() + "_" + ReadLoadBVC::BVC();
+    }
+};
+
+/// The size of the picture that the bytes decode to; nothing when they are no PNG.
+std::optional<Int2> DecodedSize(const std::string& png) {
+    if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {};
+    Int2 size;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                             &size.x, &size.y, nullptr, 3);
+    if (!decoded) return {};
+    stbi_image_free(decoded);
+    return size;
+}
+
+TEST_F(PlayTesterReportsTest, TheRunningBotPostsItsLogUnderItsNameAndBatchesBetweenSends) {
+    server.Answer(kWriteLog, "added", 200, "text/plain");
+    server.Answer(kInitLog, "made", 200, "text/plain");
+    const Ref<AIPlayer> bot = StartBot(true);
+    Press("L");
+    HearLine("PlayerAI data added: added");
+    EXPECT_EQ(server.Parameter(kWriteLog, "action"), std::vector<std::string>{"This is a text<br>"});
+    EXPECT_EQ(server.Parameter(kWriteLog, "file"), std::vector<std::string>{"PlayerAIData_3.html"});
+
+    bot->initializeHTMLFormat();
+    EXPECT_TRUE(bot->initialData.starts_with("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01 Transitional//EN'"));
+    EXPECT_TRUE(bot->initialData.ends_with("<title>Player AI Log</title></head><body></body></html>"));
+    bot->InitPlayerAILog(bot->initialData);
+    HearLine("HTML structure: made");
+    const std::string logName = "PlayerAIData_" + RunName() + ".html";
+    EXPECT_EQ(server.Parameter(kInitLog, "file"), std::vector<std::string>{logName});
+    EXPECT_EQ(server.Parameter(kInitLog, "action"), std::vector<std::string>{bot->initialData});
+
+    // Between two ticks of the send clock the texts wait; the first after a tick takes them all.
+    bot->sendTimer = 0;
+    bot->isSendTime = false;
+    bot->RecordAILog("first. ", false);
+    bot->RecordAILog("second. ", false);
+    StepSeconds(1);
+    EXPECT_EQ(server.Requests(kWriteLog), 1);
+    StepSeconds(4.5f);
+    bot->RecordAILog("third.", false);
+    ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kWriteLog) == 2; }));
+    EXPECT_EQ(server.Parameter(kWriteLog, "action").back(), "first. second. third.<br>");
+    EXPECT_EQ(server.Parameter(kWriteLog, "file").back(), logName);
+    const std::vector<std::string> queries = server.Parameter(kWriteLog, "var");
+    EXPECT_THAT(queries, Each(testing::Truly(IsFraction)));
+    EXPECT_NE(queries.front(), queries.back());
+}
+
+TEST_F(PlayTesterReportsTest, TheKeyUploadsTheViewAsAPngAndKeepsACopyInTheDataFolder) {
+    server.Answer(kScreenshot, "stored", 200, "text/plain");
+    StartBot(true);
+    Press("U");
+    HearLine("Uploading screenshot: Done!! stored");
+    const auto [name, png] = UploadedFile();
+    EXPECT_EQ(name, "Screenshot_" + RunName() + ".png");
+    EXPECT_EQ(DecodedSize(png), Screen::Size());
+    EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("action||Upload Image"));
+    Step();
+    EXPECT_EQ(DataFiles::Read("PlayerAI/Screenshot.png"), png);
+}
+
+TEST_F(PlayTesterReportsTest, TheMapOfRefillsAndDeathsIsTakenFromAboveAndUploadedUnderItsOwnName) {
+    server.Answer(kScreenshot, "stored", 200, "text/plain");
+    const Ref<AIPlayer> bot = StartBot(false);
+    const Vec3 at = bot->transform().position();
+    bot->createMap({at + Vec3(10, 0, 0)}, {at + Vec3(-10, 0, 20)});
+    HearLine("Uploading screenshot: Done!! stored");
+
+    const Ref<Object> points = ObjectNamed("mapPoints");
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->children().size(), 2u);
+    const Ref<Camera> camera = ObjectNamed("mapCamera")->Get<Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_THAT(camera->transform().position(), IsNear(at + Vec3(0, 105, 10), 0.001f));
+    const std::string localName = "MapScreenshot_" + RunName() + ".png";
+    const auto [name, png] = UploadedFile();
+    EXPECT_EQ(name, localName);
+    EXPECT_EQ(DecodedSize(png), Screen::Size());
+    Step();
+    EXPECT_EQ(DataFiles::Read("PlayerAI/" + localName), png);
+}
+
+TEST_F(PlayTesterReportsTest, SwitchedOffTheKeysSendNothing) {
+    StartBot(false);
+    Press("L");
+    Press("U");
+    StepSeconds(6);
+    EXPECT_EQ(server.Requests(kWriteLog), 0);
+    EXPECT_EQ(server.Requests(kScreenshot), 0);
+    EXPECT_FALSE(DataFiles::Exists("PlayerAI/Screenshot.png"));
+
+    options.webHost.clear();
+    Restart();
+    StartBot(false);
+    Press("L");
+    Press("U");
+    StepSeconds(1);
+    EXPECT_EQ(Web::ConnectionsOpened(), 0);
 }
 
 }  // namespace
