@@ -5,9 +5,13 @@
 
 #include <stb/stb_image.h>
 
+#include "engine/base/paths.h"
+
 #include "engine/host/application.h"
 #include "engine/net/web.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/storage/data_files.h"
@@ -256,6 +260,13 @@ TEST_F(PlayTesterReportsTest, TheKeyUploadsTheViewAsAPngAndKeepsACopyInTheDataFo
     EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("action||Upload Image"));
     Step();
     EXPECT_EQ(DataFiles::Read("PlayerAI/Screenshot.png"), png);
+
+    // A copy that cannot be kept is said so, and the upload has gone all the same.
+    std::filesystem::remove_all(Paths::DataFile("PlayerAI"));
+    ASSERT_TRUE(DataFiles::Write("PlayerAI", "in the way"));
+    Press("U");
+    HearLine("Cannot write ");
+    EXPECT_EQ(server.Requests(kScreenshot), 2);
 }
 
 TEST_F(PlayTesterReportsTest, TheMapOfRefillsAndDeathsIsTakenFromAboveAndUploadedUnderItsOwnName) {
@@ -267,7 +278,10 @@ TEST_F(PlayTesterReportsTest, TheMapOfRefillsAndDeathsIsTakenFromAboveAndUploade
 
     const Ref<Object> points = ObjectNamed("mapPoints");
     ASSERT_TRUE(points);
-    EXPECT_EQ(points->children().size(), 2u);
+    ASSERT_EQ(points->children().size(), 2u);
+    EXPECT_EQ(points->children().front()->Get<PictureRenderer>()->color, kBlue) << "a refill";
+    EXPECT_EQ(points->children().back()->Get<PictureRenderer>()->color, kRed) << "a death";
+    EXPECT_THAT(points->children().back()->transform().position(), IsNear(at + Vec3(-10, 100, 20), 0.001f));
     const Ref<Camera> camera = ObjectNamed("mapCamera")->Get<Camera>();
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->orthographic);
@@ -278,6 +292,7 @@ TEST_F(PlayTesterReportsTest, TheMapOfRefillsAndDeathsIsTakenFromAboveAndUploade
     EXPECT_EQ(DecodedSize(png), Screen::Size());
     Step();
     EXPECT_EQ(DataFiles::Read("PlayerAI/" + localName), png);
+    EXPECT_TRUE(Atmosphere::Active()->fog.enabled) << "the fog is lifted only for the picture";
 }
 
 TEST_F(PlayTesterReportsTest, SwitchedOffTheKeysSendNothing) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/host/application.h"
@@ -25,6 +26,14 @@ std::string PlayTestAddress(std::string_view path) {
 
 std::string FreshAddress(std::string_view address) {
     return fmt::format("{0}?var={1}", address, ToText(PerRun<CacheBreaker>().rng.Fraction()));
+}
+
+void LogReply(const WebReply& reply, std::string_view answered, std::string_view failed) {
+    if (reply.Succeeded()) {
+        Log::Info("{}{}", answered, reply.body);
+    } else {
+        Log::Info("{}{}", failed, reply.error);
+    }
 }
 
 std::string PlayTestRunName() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/web.h"
+
 namespace tessera {
 
 /// The play-test host's scripts and folders, each a path to put after the host's address.
@@ -21,6 +23,9 @@ std::string PlayTestAddress(std::string_view path);
 
 /// The address with "?var=" and a fresh random number, so that no cache on the way answers for the host.
 std::string FreshAddress(std::string_view address);
+
+/// Logs what the host answered after `answered`, or why no answer came after `failed`.
+void LogReply(const WebReply& reply, std::string_view answered, std::string_view failed);
 
 /// The application's identifier, version and build code, joined by "_": what names a run's log and pictures.
 std::string PlayTestRunName();

@@ -32,11 +32,7 @@ Routine SendLog::PostData(std::string action) {
     Log::Info("SendingData");
     while (!request.Done()) co_await NextFrame();
     Log::Info("receiving feedback");
-    if (request.Reply().Succeeded()) {
-        Log::Info("{}", request.Reply().body);
-    } else {
-        Log::Info("There was an error saving data: {}", request.Reply().error);
-    }
+    LogReply(request.Reply(), "", "There was an error saving data: ");
 }
 
 }  // namespace tessera
