@@ -162,7 +162,18 @@ TESSERA_CLASS(AIPlayer);
 void AIPlayer::OnFirstFrame() {
     // A run switches the bot on afterwards; see docs/playtest.md.
     isActive = false;
+    started_ = true;
     InitParameters();
+}
+
+void AIPlayer::SwitchOnForRun() {
+    if (!started_ || switchedOnForRun_) return;
+    switchedOnForRun_ = true;
+    isActive = true;
+}
+
+void AIPlayer::LogNote(LogLevel level) const {
+    if (!messageLog.empty()) Log::Write(level, messageLog);
 }
 
 Ref<Object> AIPlayer::FindObject(std::string_view name) {

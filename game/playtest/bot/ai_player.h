@@ -152,6 +152,8 @@ public:
 
     /// A note that several steps write to the log.
     std::string messageLog;
+    /// Writes `messageLog`; an empty note is left out, as it would only fill the terminal with blank warnings.
+    void LogNote(LogLevel level) const;
     /// An ammunition clock that nothing reads.
     float ammoTimer = 0;
     bool ammoBtime = false;
@@ -221,6 +223,9 @@ public:
     // ---- end of reporting ----
 
     static void Describe(Type<AIPlayer>& type);
+
+    /// A play-test run switches it on once, after its first frame.
+    void SwitchOnForRun();
 
     // Take-over, states and movement (ai_player.cpp, ai_player_states.cpp).
     /// Takes the controls from the player; does nothing unless active.
@@ -317,6 +322,9 @@ private:
     Routine WaitToEndPlayerAI();
 
     bool gridBuilt_ = false;
+    bool started_ = false;
+    bool earnAmmoSeen_ = false;
+    bool switchedOnForRun_ = false;
 };
 
 /// One cell of the play-tester's grid: it tells the bot what has entered it.

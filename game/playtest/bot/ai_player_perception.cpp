@@ -37,7 +37,7 @@ void ScanKind(AIPlayer& bot, std::vector<Ref<Object>>& list) {
         if (std::abs(at.y - from.y) < kScanHeight && route.status == PathStatus::Complete) {
             list.push_back(Ref<Object>(pickup->object()));
         } else {
-            Log::Warning("{}", bot.messageLog);
+            bot.LogNote(LogLevel::Warning);
         }
     }
 }
@@ -110,11 +110,11 @@ void AIPlayer::SetNoTarget() {
         // A retreat does not reset the clock: only a frame with the target locked does.
         timeNoLock += Time::Delta();
         if (timeNoLock > timeNoLockMax) {
-            Log::Warning("{}", messageLog);
+            LogNote(LogLevel::Warning);
             aiState = AIState::Retreat;
         }
     } else {
-        Log::Warning("{}", messageLog);
+        LogNote(LogLevel::Warning);
         timeNoLock = 0;
     }
 }

@@ -60,7 +60,7 @@ void AIPlayer::WeaponsStatus() {
         if (playerWeapon->switching) break;
         const int before = playerWeapon->CurrentWeaponIndex();
         playerWeapon->SwitchToNext();
-        Log::Info("{}", messageLog);
+        LogNote(LogLevel::Info);
         if (playerWeapon->CurrentWeaponIndex() == before) break;
     }
 }
@@ -69,7 +69,7 @@ void AIPlayer::CicleWeapons() {
     const Ref<Weapon> weapon = playerWeapon ? playerWeapon->activeWeapon : Ref<Weapon>();
     if (weapon && weapon->ammo == 0) {
         playerWeapon->SwitchToNext();
-        Log::Info("{}", messageLog);
+        LogNote(LogLevel::Info);
     }
     InitParameters();
 }
@@ -77,7 +77,10 @@ void AIPlayer::CicleWeapons() {
 void AIPlayer::playerStatus() {
     if (Shown(powerUpPopup)) powerUpPopup->SetActive(false);
     if (Shown(saveMePopup)) isDead = true;
-    if (Shown(earnAmmoPopup)) needAmmo = true;
+    // The free-ammunition note stays up a few seconds by itself: it is one refill, not one a frame.
+    const bool ammoShown = Shown(earnAmmoPopup);
+    if (ammoShown && !earnAmmoSeen_) needAmmo = true;
+    earnAmmoSeen_ = ammoShown;
     if (Shown(UIResultScreen) && Shown(continueButton)) resultScreenOpen = true;
     if (Shown(rateUsPopup)) {
         if (const Ref<RateUsManager> rateUs = rateUsPopup->Get<RateUsManager>()) rateUs->Close();

@@ -305,7 +305,7 @@ void AIPlayer::raycastTarget() {
         }
     } else if (hitEnemy || close) {
         TargetNoLocked = false;
-        Log::Info("{}", messageLog);
+        LogNote(LogLevel::Info);
         SetFire(!isMelee || hit->distance <= stopDistanceMax || close);
         stopDistance = stopDistanceMax;
     }
@@ -326,7 +326,7 @@ void AIPlayer::Retreat() {
         destination = here + Vec3(side * retreatMaxDistance, 0, -retreatMaxDistance);
     }
     GoTo(destination);
-    Log::Info("{}", messageLog);
+    LogNote(LogLevel::Info);
     canRetreat = false;
     StartRoutine("RetreatTime", RetreatTime());
 }
@@ -363,7 +363,7 @@ void AIPlayer::FindItems() {
 
 void AIPlayer::GoToPickup(const Ref<Object>& pickup) {
     GoTo(pickup->transform().position());
-    Log::Info("{}", messageLog);
+    LogNote(LogLevel::Info);
 }
 
 void AIPlayer::setDummyPosition(Vec3 position, const NavigationPath& route) {
