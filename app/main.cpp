@@ -4,6 +4,7 @@
 #include "engine/host/folders.h"
 #include "engine/host/real_time.h"
 #include "engine/host/screen_size.h"
+#include "game/playtest/bot/playtest_run.h"
 
 namespace tessera {
 namespace {
@@ -14,6 +15,7 @@ struct CommandLine {
     std::string dataFolder;
     std::string scene;
     std::string webHost;
+    bool playtest = false;
 
     void Declare(CLI::App& app) {
         app.add_flag("--fullscreen", fullscreen, "Fill the screen; F11 switches while playing");
@@ -21,6 +23,7 @@ struct CommandLine {
         app.add_option("--data-dir", dataFolder, "Where progress and the log are kept")->type_name("DIR");
         app.add_option("--scene", scene, "Start with this scene, for development")->type_name("NAME");
         app.add_option("--host", webHost, "Point every web service at one base URL")->type_name("URL");
+        app.add_flag("--playtest", playtest, "Let the play-tester bot play each level");
         app.set_version_flag("--version", "Tessera " + Application::Version());
     }
 };
@@ -40,6 +43,7 @@ void Play(const CommandLine& line) {
     renderer.SetSmoothEdges(renderer.hasGraphicsCard());
     renderer.WarmUp();
     if (!line.scene.empty()) engine.StartScene(line.scene);
+    if (line.playtest) PlaytestRun::SwitchOn();
     PlayInRealTime(engine, desktop);
 }
 

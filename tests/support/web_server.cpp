@@ -74,6 +74,7 @@ struct WebServer::Inside {
     std::map<std::string, Route> routes;
     std::map<std::string, int> requests;
     std::map<std::string, std::string> bodies;
+    std::map<std::string, std::vector<httplib::Params>> params;
 
     explicit Inside(Kind kind)
         : owned(MakeServer(kind, secret)), server(*owned), scheme(kind == Kind::Plain ? "http" : "https") {}
@@ -84,6 +85,7 @@ struct WebServer::Inside {
             std::lock_guard lock(mutex);
             ++requests[request.path];
             bodies[request.path] = request.body;
+            params[request.path].push_back(request.params);
             // A multipart body arrives taken apart: put it together again as name, file name and content.
             for (const auto& [name, part] : request.files) {
                 bodies[request.path] += name + "|" + part.filename + "|" + part.content + "\n";
@@ -178,6 +180,18 @@ std::string WebServer::LastBody(const std::string& path) const {
     std::lock_guard lock(inside_->mutex);
     const auto found = inside_->bodies.find(path);
     return found == inside_->bodies.end() ? "" : found->second;
+}
+
+std::vector<std::string> WebServer::Parameter(const std::string& path, const std::string& name) const {
+    std::lock_guard lock(inside_->mutex);
+    std::vector<std::string> values;
+    const auto found = inside_->params.find(path);
+    if (found == inside_->params.end()) return values;
+    for (const httplib::Params& request : found->second) {
+        const auto value = request.find(name);
+        values.push_back(value == request.end() ? "" : value->second);
+    }
+    return values;
 }
 
 std::string RefusingAddress() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tessera {
 
@@ -30,6 +31,8 @@ public:
     int Requests(const std::string& path) const;
     /// The body of the latest request to the path.
     std::string LastBody(const std::string& path) const;
+    /// The value of a query or form parameter in each request to the path, oldest first; empty where it was missing.
+    std::vector<std::string> Parameter(const std::string& path, const std::string& name) const;
 
 private:
     struct Inside;

@@ -22,6 +22,9 @@ void OnlineSettings::Describe(Type<OnlineSettings>& type) {
         .Field("lookupHost", &OnlineSettings::lookupHost)
         .Field("probePage", &OnlineSettings::probePage)
         .Field("siblingApp", &OnlineSettings::siblingApp)
+        .Field("playTestHost", &OnlineSettings::playTestHost)
+        .Field("formHost", &OnlineSettings::formHost)
+        .Field("formId", &OnlineSettings::formId)
         .Field("secondsToAnswer", &OnlineSettings::secondsToAnswer)
         .Field("largestReply", &OnlineSettings::largestReply);
 }
@@ -48,6 +51,14 @@ std::string OnlineSettings::LookupHost() const {
 
 std::string OnlineSettings::ProbePage() const {
     return Application::WebHost().empty() ? probePage : Application::WebHost() + "/";
+}
+
+std::string OnlineSettings::PlayTestHost() const {
+    return OrCommandLine(playTestHost);
+}
+
+std::string OnlineSettings::FormHost() const {
+    return OrCommandLine(formHost);
 }
 
 WebLimits OnlineSettings::Limits() const {

@@ -21,6 +21,11 @@ public:
     std::string probePage;
     /// The sibling app that takes over this game's players once it is finished; none when empty.
     std::string siblingApp;
+    /// Where the play-tester keeps its log and screenshots, a scheme and a host.
+    std::string playTestHost;
+    /// The form service that takes a play-test run's statistics as one response, and the form's identifier there.
+    std::string formHost;
+    std::string formId;
     float secondsToAnswer = 10;
     int largestReply = 1 << 20;
 
@@ -33,6 +38,8 @@ public:
     std::string BalanceHost() const;
     std::string LookupHost() const;
     std::string ProbePage() const;
+    std::string PlayTestHost() const;
+    std::string FormHost() const;
 
     WebLimits Limits() const;
 };

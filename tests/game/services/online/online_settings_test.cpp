@@ -19,7 +19,8 @@ TEST_F(OnlineSettingsTest, AHostLosesItsLastSlashAndTheCommandLineNamesOneForAll
     Application::Surroundings surroundings;
     surroundings.webHost = "http://127.0.0.1:8080/";
     Application::SetSurroundings(surroundings);
-    for (const std::string& host : {settings.StudioHost(), settings.BalanceHost(), settings.LookupHost()}) {
+    for (const std::string& host : {settings.StudioHost(), settings.BalanceHost(), settings.LookupHost(),
+                                    settings.PlayTestHost(), settings.FormHost()}) {
         EXPECT_EQ(host, "http://127.0.0.1:8080");
     }
     EXPECT_EQ(settings.ProbePage(), "http://127.0.0.1:8080/");
@@ -27,8 +28,8 @@ TEST_F(OnlineSettingsTest, AHostLosesItsLastSlashAndTheCommandLineNamesOneForAll
 
 TEST_F(OnlineSettingsTest, TheShippedSettingsNameNoHost) {
     const OnlineSettings& settings = OnlineSettings::Instance();
-    for (const std::string& host :
-         {settings.StudioHost(), settings.BalanceHost(), settings.LookupHost(), settings.ProbePage()}) {
+    for (const std::string& host : {settings.StudioHost(), settings.BalanceHost(), settings.LookupHost(),
+                                    settings.ProbePage(), settings.PlayTestHost(), settings.FormHost()}) {
         EXPECT_EQ(host, "");
     }
     EXPECT_EQ(settings.siblingApp, "");

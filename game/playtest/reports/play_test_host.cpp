@@ -1,0 +1,43 @@
+#include "game/playtest/reports/play_test_host.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/strings.h"
+#include "engine/host/application.h"
+#include "engine/math/random.h"
+#include "game/core/build/read_load_bvc.h"
+#include "game/services/online/online_settings.h"
+
+namespace tessera {
+namespace {
+
+/// The numbers that keep caches away are not the run's own chance, which would change a fight.
+struct CacheBreaker {
+    Rng rng{Random::RunSeed() ^ 0x9e3779b97f4a7c15u};
+};
+
+}  // namespace
+
+std::string PlayTestAddress(std::string_view path) {
+    return OnlineSettings::Instance().PlayTestHost() + std::string(path);
+}
+
+std::string FreshAddress(std::string_view address) {
+    return fmt::format("{0}?var={1}", address, ToText(PerRun<CacheBreaker>().rng.Fraction()));
+}
+
+void LogReply(const WebReply& reply, std::string_view answered, std::string_view failed) {
+    if (reply.Succeeded()) {
+        Log::Info("{}{}", answered, reply.body);
+    } else {
+        Log::Info("{}{}", failed, reply.error);
+    }
+}
+
+std::string PlayTestRunName() {
+    return Application::Identifier() + "_" + Application::Version() + "_" + ReadLoadBVC::BVC();
+}
+
+}  // namespace tessera

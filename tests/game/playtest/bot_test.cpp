@@ -1,0 +1,130 @@
+#include "engine/scene/time.h"
+#include "game/core/layers.h"
+#include "game/player/weapons/weapon.h"
+#include "game/playtest/bot/ai_player.h"
+#include "game/playtest/bot/playtest_run.h"
+#include "tests/support/scene_test.h"
+
+namespace tessera {
+namespace {
+
+class BotTest : public SceneTest {
+protected:
+    Ref<AIPlayer> bot = Build(R"({"name": "Bot", "components": {"AIPlayer": {}}})")->Get<AIPlayer>();
+
+    Ref<Object> At(std::string_view name, Vec3 position) {
+        const Ref<Object> made = Object::Create(std::string(name));
+        made->transform().SetPosition(position);
+        return made;
+    }
+    /// A body that sets off triggers, tagged as an enemy.
+    Ref<Object> EnemyAt(Vec3 position) {
+        const Ref<Object> enemy = Build(R"({"name": "Soldier", "tag": "Enemy", "components": {
+            "Rigidbody": {"isKinematic": true}, "BoxCollider": {"size": [0.4, 1.8, 0.4]}}})");
+        enemy->transform().SetPosition(position);
+        return enemy;
+    }
+};
+
+TEST_F(BotTest, SwitchedOffItLooksUpNothingAndMakesNothingButStillHearsThatItIsUnderAttack) {
+    bot->isActive = true;
+    Step(30);
+    EXPECT_FALSE(bot->isActive) << "its first frame switches it off";
+    EXPECT_FALSE(Find::ByName("Grid", Search::All));
+    EXPECT_FALSE(bot->agent);
+    EXPECT_EQ(bot->time, 0);
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Not(testing::Contains("Player AI init parameters")));
+
+    bot->UnderAttack();
+    EXPECT_TRUE(bot->getHit);
+    StepSeconds(1.5f);
+    bot->UnderAttack();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(bot->getHit) << "a second hit starts the two seconds again";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(bot->getHit);
+}
+
+TEST_F(BotTest, APlaytestRunSwitchesEachBotOnOnceTheFrameAfterItsFirst) {
+    PlaytestRun::SwitchOn();
+    Step();
+    EXPECT_FALSE(bot->isActive);
+    Step();
+    ASSERT_TRUE(bot->isActive);
+    EXPECT_TRUE(Find::ByName("Grid")) << "its first active frame takes over and builds the grid";
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("Player AI init parameters"));
+
+    bot->isActive = false;
+    Step(3);
+    EXPECT_FALSE(bot->isActive) << "a run switches a bot on once, and leaves it to the driver after that";
+    const Ref<AIPlayer> later = Build(R"({"name": "Later", "components": {"AIPlayer": {}}})")->Get<AIPlayer>();
+    Step(2);
+    EXPECT_TRUE(later->isActive);
+}
+
+TEST_F(BotTest, ChoosesTheNearestPickupWithinFourUnitsOfHeightAndRemembersItsEnemyUntilReset) {
+    Step();
+    const Ref<Object> tooHigh = At("Too high", {0, 4, 2});
+    const Ref<Object> reachable = At("Reachable", {0, 3.9f, 3});
+    bot->healthPickups = {tooHigh, {}, reachable};
+    bot->selectClosestTarget();
+    EXPECT_EQ(bot->closestHeathPickup, reachable);
+    EXPECT_FLOAT_EQ(bot->distanceToHealthPickup, 3.9f * 3.9f + 9);
+
+    // Both are five units away: the earlier one stays.
+    const Ref<Object> first = At("First", {3, 0, 4});
+    const Ref<Object> second = At("Second", {4, 0, 3});
+    bot->enemies = {first, second};
+    bot->selectClosestTarget();
+    EXPECT_EQ(bot->closestEnemy, first);
+    EXPECT_EQ(bot->target, Ref<Transform>(first->transform()));
+
+    first->transform().SetPosition({30, 0, 0});
+    bot->selectClosestTarget();
+    EXPECT_EQ(bot->closestEnemy, first) << "the remembered distance is still the old one";
+    bot->distanceToEnemy = AIPlayer::kFar;
+    bot->selectClosestTarget();
+    EXPECT_EQ(bot->closestEnemy, second);
+}
+
+TEST_F(BotTest, TellsBladesFromFirearms) {
+    const struct {
+        WeaponID id;
+        bool melee;
+    } cases[] = {{WeaponID::Unarmed, true},   {WeaponID::Machete, true},    {WeaponID::Katana, true},
+                 {WeaponID::DualBlade, true}, {WeaponID::GreenSaber, true}, {WeaponID::M1911, false},
+                 {WeaponID::Bow, false},      {WeaponID::SwatRifle, false}};
+    const Ref<Weapon> weapon = Build(R"({"name": "Gun", "components": {"Weapon": {}}})")->Get<Weapon>();
+    for (const auto& each : cases) {
+        weapon->id = each.id;
+        EXPECT_EQ(AIPlayer::IsMeleeWeapon(*weapon), each.melee) << EnumName(each.id);
+    }
+}
+
+TEST_F(BotTest, ItsGridCellsHoldWhatEnteredLastUntilAnythingLeaves) {
+    Step();
+    bot->createColliderGrid();
+    ASSERT_EQ(bot->gridObjects.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        const Ref<Object>& cell = bot->gridObjects[i];
+        EXPECT_EQ(cell->name(), fmt::format("gridOBJ{}", i));
+        EXPECT_EQ(cell->layer(), Layer::kIgnoreCasts);
+        EXPECT_EQ(cell->parent(), bot->GridPivot);
+        EXPECT_THAT(cell->transform().position(), IsNear(Vec3(bot->gridX[i], 0, bot->gridZ[i]), 1e-5f));
+    }
+    EXPECT_EQ(bot->GridPivot->parent(), Ref<Object>(bot->object()));
+
+    const Ref<Object> ahead = EnemyAt({0, 0, 1});
+    Step(3);
+    EXPECT_EQ(bot->detectionArray[0], ahead);
+    const Ref<Object> other = EnemyAt({0.2f, 0, 1});
+    Step(3);
+    EXPECT_EQ(bot->detectionArray[0], other) << "the later one replaces it";
+    other->transform().SetPosition({10, 0, 10});
+    Step(3);
+    EXPECT_FALSE(bot->detectionArray[0]) << "something left, though the first is still inside";
+    EXPECT_FALSE(bot->detectionArray[2]);
+}
+
+}  // namespace
+}  // namespace tessera

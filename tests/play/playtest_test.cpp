@@ -1,0 +1,182 @@
+#include "engine/base/files.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/storage/store.h"
+#include "game/enemies/framework/enemy_manager.h"
+#include "game/levels/save_life_script.h"
+#include "game/player/input_control.h"
+#include "game/player/inventory/earn_ammo_script.h"
+#include "game/player/inventory/player_weapons.h"
+#include "game/player/movement/movement.h"
+#include "game/player/weapons/weapon.h"
+#include "game/playtest/bot/ai_player.h"
+#include "game/playtest/bot/playtest_run.h"
+#include "game/ui/ui_manager.h"
+#include "tests/driver/pilot_test.h"
+#include "tests/driver/protocol.h"
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kRig = "templates/player/rig.json";
+
+/// The first mission, played by the play-tester bot.
+class PlaytestTest : public PilotTest {
+protected:
+    AIPlayer& bot() { return *The<AIPlayer>(); }
+
+    /// Switches the bot on as a play-test script does, through the driver.
+    void SwitchOn() {
+        const Value found = Answer(driver(), R"({"do":"find","type":"AIPlayer"})");
+        const std::string id = found["objects"][0]["id"].ToJson();
+        const Value reply =
+            Answer(driver(), R"({"do":"set","type":"AIPlayer","field":"isActive","value":true,"id":)" + id + "}");
+        ASSERT_TRUE(reply["ok"].AsBool()) << reply.ToJson();
+    }
+
+    int LinesSaying(std::string_view text) {
+        int count = 0;
+        for (const LogLine& line : driver().TakeLog()) count += line.text == text ? 1 : 0;
+        return count;
+    }
+
+    /// The same keys and mouse in the first mission: where the player ends up, where the view points, and the log.
+    struct Walk {
+        Vec3 position;
+        Vec3 view;
+        float hitPoints = 0;
+        bool operator==(const Walk&) const = default;
+    };
+    Walk ScriptedWalk() {
+        Enter("Level1");
+        KeyDown("W");
+        StepSeconds(1.5f);
+        driver().MoveMouseBy({120, 0});
+        KeyDown("D");
+        StepSeconds(1);
+        KeyUp("W");
+        KeyUp("D");
+        Press("Space");
+        StepSeconds(1);
+        return {position(), eye().euler(), player().hitPoints};
+    }
+};
+
+std::string ShippedRig() {
+    return ReadFile(SourceResources() / kRig).value();
+}
+
+/// The shipped rig without what the bot brings: its agent, itself and its marker object.
+std::string RigWithoutTheBot() {
+    std::string rig = ShippedRig();
+    const auto cut = [&](std::string_view from, std::string_view to) {
+        const std::size_t start = rig.find(from);
+        const std::size_t end = rig.find(to, start);
+        if (start == std::string::npos || end == std::string::npos) throw Error("the rig has changed: no {}", from);
+        rig.erase(start, end + to.size() - start);
+    };
+    cut(",\n        \"NavMeshAgent\"", "\"playtest/circle\"}");
+    cut(",\n\n    {\"name\": \"PlayerAIPersistent\"", "\"AIPlayerPersistent\": {}}}");
+    return rig;
+}
+
+TEST_F(PlaytestTest, SwitchedOffTheBotChangesNothingInTheFirstMission) {
+    WriteResource(std::string(kRig), RigWithoutTheBot());
+    const Walk without = ScriptedWalk();
+    WriteResource(std::string(kRig), ShippedRig());
+    Restart();
+    const Walk with = ScriptedWalk();
+    EXPECT_EQ(with.position, without.position) << Where(with.position) << " against " << Where(without.position);
+    EXPECT_EQ(with.view, without.view);
+    EXPECT_EQ(with.hitPoints, without.hitPoints);
+
+    EXPECT_FALSE(bot().isActive);
+    EXPECT_TRUE(input().enabled());
+    EXPECT_TRUE(The<Movement>()->enabled());
+    EXPECT_FALSE(bot().agent) << "it looked nothing up";
+    EXPECT_FALSE(player().Get<NavMeshAgent>()->enabled());
+    EXPECT_FALSE(NamedIfAny("Grid"));
+    EXPECT_EQ(LinesSaying("Player AI init parameters"), 0);
+}
+
+TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionAndLeavesTheResultScreenOnce) {
+    PlayIntoMission(1);
+    const int enemies = The<EnemyManager>()->Children();
+    SwitchOn();
+    Step();
+    EXPECT_FALSE(input().enabled()) << "it has taken the controls";
+    EXPECT_FALSE(The<Movement>()->enabled());
+    EXPECT_TRUE(bot().agent && bot().agent->enabled());
+    ASSERT_TRUE(ObjectNamed("Grid"));
+
+    int weaponsAtMost = inventory().Count();
+    int leftAtMost = enemies;
+    const bool left = StepUntil(
+        [&] {
+            if (Scene() != "Level1") return true;
+            weaponsAtMost = std::max(weaponsAtMost, inventory().Count());
+            leftAtMost = std::min(leftAtMost, The<EnemyManager>()->Children());
+            return false;
+        },
+        240);
+    ASSERT_TRUE(left) << leftAtMost << " of " << enemies << " enemies left";
+    EXPECT_EQ(leftAtMost, 0);
+    EXPECT_GT(weaponsAtMost, 1) << "it picked up a gun";
+    EXPECT_EQ(LinesSaying("Result Screen is open............................"), 1);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 10));
+    StepSeconds(3);
+    EXPECT_EQ(Scene(), "LevelSelect") << "one load, not one for each poll";
+}
+
+TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndCountsTheFreeAmmunitionOnce) {
+    PlayIntoMission(1);
+    SwitchOn();
+    StepSeconds(1);
+
+    player().ApplyDamage(1000);
+    ASSERT_TRUE(StepUntil([&] { return SaveMeShown(); }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !SaveMeShown(); }, 3)) << "it did not take the continue";
+    EXPECT_EQ(player().hitPoints, 100);
+    EXPECT_EQ(bot().dieCounter, 1);
+    ASSERT_EQ(bot().deathPlaces.size(), 1u);
+    EXPECT_TRUE(ObjectNamed("DeathPlace_1"));
+
+    const Ref<EarnAmmoScript> note = The<UIManager>()->m_EarnAmmoButton;
+    note->ShowTemporalIndicator();
+    StepSeconds(1);
+    EXPECT_EQ(bot().ammoCounter, 1) << "one note, one refill";
+}
+
+TEST_F(PlaytestTest, APlaytestRunWakesTheBotInEveryLevelButNotInTheMenus) {
+    driver();
+    PlaytestRun::SwitchOn();
+    PlayIntoMission(1);
+    EXPECT_TRUE(bot().isActive);
+    EXPECT_FALSE(input().enabled());
+    Enter("Level1");
+    Step();
+    EXPECT_TRUE(bot().isActive) << "the new scene's bot, after its first frame";
+}
+
+}  // namespace
+}  // namespace tessera
+
+namespace tessera {
+namespace {
+
+/// Each mission, from the menus, with the bot switched on for a while.
+class PlaytestMissionTest : public PilotTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlaytestMissionTest, TheBotFightsInEveryMission) {
+    driver();
+    for (int level = 2; level <= 6; ++level) Store::SetInt(fmt::format("levelUnlocked{}", level), 1);
+    PlayIntoMission(GetParam());
+    const std::string scene = Scene();
+    const int enemies = The<EnemyManager>()->Children();
+    The<AIPlayer>()->isActive = true;
+    const bool killed = StepUntil([&] { return Scene() != scene || The<EnemyManager>()->Children() < enemies; }, 150);
+    EXPECT_TRUE(killed) << "no enemy fell in " << scene;
+}
+INSTANTIATE_TEST_SUITE_P(Missions, PlaytestMissionTest, testing::Range(1, 7));
+
+}  // namespace
+}  // namespace tessera
