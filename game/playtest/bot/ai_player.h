@@ -239,7 +239,7 @@ public:
     /// The object of that exact name: active ones of the scene first, then every loaded one.
     static Ref<Object> FindObject(std::string_view name);
 
-    // Perception, weapons and pop-ups (ai_player_perception.cpp, ai_player_weapons.cpp, ai_player_popups.cpp).
+    // Perception and the grid (ai_player_perception.cpp); weapons, pop-ups and the end of the run (ai_player_play.cpp).
     void refreshTargets();
     void findObjects();
     void selectClosestTarget();

@@ -1,3 +1,4 @@
+#include "engine/host/application.h"
 #include "engine/scene/time.h"
 #include "game/core/layers.h"
 #include "game/player/weapons/weapon.h"
@@ -60,6 +61,23 @@ TEST_F(BotTest, APlaytestRunSwitchesEachBotOnOnceTheFrameAfterItsFirst) {
     const Ref<AIPlayer> later = Build(R"({"name": "Later", "components": {"AIPlayer": {}}})")->Get<AIPlayer>();
     Step(2);
     EXPECT_TRUE(later->isActive);
+}
+
+TEST_F(BotTest, EndsTheRunEightSecondsAfterTwentyMinutesOfPlay) {
+    PlaytestRun::SwitchOn();
+    Step(2);
+    ASSERT_TRUE(bot->isActive);
+    bot->timeInSeconds = 1199.9f;
+    Step(5);
+    EXPECT_TRUE(bot->forceEnd);
+    Step(2);
+    EXPECT_FALSE(bot->forceEnd);
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                testing::Contains("Waiting to send last log to server (including screenshoot)"));
+    StepSeconds(7.5f);
+    EXPECT_FALSE(Application::Quitting());
+    StepSeconds(1);
+    EXPECT_TRUE(Application::Quitting());
 }
 
 TEST_F(BotTest, ChoosesTheNearestPickupWithinFourUnitsOfHeightAndRemembersItsEnemyUntilReset) {
