@@ -33,6 +33,7 @@ public:
     void Set(void* self, const Value& value, Reader& reader) const override {
         Codec<F>::Read(value, static_cast<T*>(self)->*member_, reader);
     }
+    void* Address(void* self) const override { return &(static_cast<T*>(self)->*member_); }
 
 private:
     F T::*member_;
@@ -47,6 +48,10 @@ decltype(auto) InvokeOn(T& self, const Function& function, Args&&... args) {
         return function(std::forward<Args>(args)...);
     }
 }
+
+/// What a getter gives, as a plain type.
+template <class T, class Getter>
+using Got = std::remove_cvref_t<decltype(InvokeOn(std::declval<T&>(), std::declval<const Getter&>()))>;
 
 template <class T, class Getter, class Setter>
 class ComputedField final : public FieldInfo {

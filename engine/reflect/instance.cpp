@@ -29,6 +29,10 @@ void Instance::Set(const FieldInfo& field, const Value& value, Reader& reader) c
     AtPlace(field.name, [&] { field.Set(type_->Upcast(address_, *field.owner), value, reader); });
 }
 
+void* Instance::Address(const FieldInfo& field) const {
+    return field.Address(type_->Upcast(address_, *field.owner));
+}
+
 Value Instance::Call(std::string_view method, std::span<const Value> arguments, Reader& reader) const {
     const MethodInfo* found = type_->FindMethod(method, Size(arguments));
     if (!found || found->arity != Size(arguments)) {

@@ -34,12 +34,13 @@ public:
     /// A setting: scenes set it, and a copy of the object takes it over.
     template <class F, class Owner>
     Type& Field(const char* name, F Owner::*member) {
-        return Add(new detail::DataField<T, F>(member), name, true);
+        return Add(new detail::DataField<T, F>(member), name, true, FieldShapeOf<F>());
     }
     /// A setting behind a getter and a setter: members, lambdas that take the instance first, or static functions.
     template <class Getter, class Setter>
     Type& Field(const char* name, Getter getter, Setter setter) {
-        return Add(new detail::ComputedField<T, Getter, Setter>(getter, setter), name, true);
+        return Add(new detail::ComputedField<T, Getter, Setter>(getter, setter), name, true,
+                   FieldShapeOf<detail::Got<T, Getter>>());
     }
 
     /// Running state, for clips, tools and tests: a data member, or a getter with or without a setter.
@@ -47,9 +48,10 @@ public:
     Type& State(const char* name, Getter getter, Setter setter = nullptr) {
         if constexpr (std::is_member_object_pointer_v<Getter> && std::is_null_pointer_v<Setter>) {
             using F = std::remove_reference_t<std::invoke_result_t<Getter, T&>>;
-            return Add(new detail::DataField<T, F>(getter), name, false);
+            return Add(new detail::DataField<T, F>(getter), name, false, FieldShapeOf<F>());
         } else {
-            return Add(new detail::ComputedField<T, Getter, Setter>(getter, setter), name, false);
+            return Add(new detail::ComputedField<T, Getter, Setter>(getter, setter), name, false,
+                       FieldShapeOf<detail::Got<T, Getter>>());
         }
     }
 
@@ -89,7 +91,8 @@ public:
     }
 
 private:
-    Type& Add(FieldInfo* field, const char* name, bool stored) {
+    Type& Add(FieldInfo* field, const char* name, bool stored, const FieldShape& shape) {
+        field->shape = &shape;
         info_.Add(field, name, stored);
         return *this;
     }
@@ -133,6 +136,67 @@ const TypeInfo& TypeOf() {
 /// A described struct that is neither an entity nor an asset. In JSON it is an object.
 template <class T>
 concept Record = Described<T> && !std::derived_from<T, Entity> && !std::derived_from<T, Asset>;
+
+namespace detail {
+
+template <class F>
+struct FieldShapeParts {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::Other;
+};
+template <Record T>
+struct FieldShapeParts<Shared<T>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::SharedRecord;
+    static const TypeInfo& Record() { return TypeOf<T>(); }
+};
+template <class T>
+struct FieldShapeParts<Ref<T>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::Reference;
+};
+template <class T>
+struct FieldShapeParts<std::vector<T>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::List;
+    using Element = T;
+};
+template <class T, std::size_t kSize>
+struct FieldShapeParts<std::array<T, kSize>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::List;
+    using Element = T;
+};
+template <class T>
+struct FieldShapeParts<std::optional<T>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::Optional;
+    using Element = T;
+};
+
+}  // namespace detail
+
+template <class F>
+const FieldShape& FieldShapeOf() {
+    static const FieldShape shape = [] {
+        using Parts = detail::FieldShapeParts<F>;
+        FieldShape made{.type = &typeid(F)};
+        if constexpr (std::is_same_v<F, bool>) {
+            made.kind = FieldShape::Kind::Bool;
+        } else if constexpr (Enumeration<F>) {
+            made.kind = FieldShape::Kind::Enumeration;
+        } else if constexpr (std::is_integral_v<F>) {
+            made.kind = FieldShape::Kind::Integer;
+        } else if constexpr (std::is_floating_point_v<F>) {
+            made.kind = FieldShape::Kind::Float;
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            made.kind = FieldShape::Kind::Text;
+        } else if constexpr (Record<F>) {
+            made.kind = FieldShape::Kind::Record;
+            made.record = &TypeOf<F>;
+        } else {
+            made.kind = Parts::kKind;
+            if constexpr (Parts::kKind == FieldShape::Kind::SharedRecord) made.record = &Parts::Record;
+            if constexpr (requires { typename Parts::Element; }) made.element = &FieldShapeOf<typename Parts::Element>;
+        }
+        return made;
+    }();
+    return shape;
+}
 
 template <Record T>
 struct Codec<T> {

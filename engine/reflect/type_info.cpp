@@ -32,6 +32,18 @@ std::string ClassName(const std::type_info& type) {
     return ReplaceAll(ReplaceAll(name ? name.get() : type.name(), "tessera::", ""), "(anonymous namespace)::", "");
 }
 
+std::string FieldShape::name() const {
+    switch (kind) {
+        case Kind::Bool: return "bool";
+        case Kind::Text: return "string";
+        case Kind::Record:
+        case Kind::SharedRecord: return record().name();
+        case Kind::List: return element().name() + "[]";
+        case Kind::Optional: return element().name();
+        default: return ReplaceAll(ClassName(*type), "glm::", "");
+    }
+}
+
 const TypeInfo& detail::ClassNamed(const Value& name) {
     const TypeInfo* type = TypeInfo::Find(name.AsString());
     if (!type) throw Error("there is no class \"{}\"", name.AsString());

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/reflect/field_shape.h"
 #include "engine/reflect/reader.h"
 
 namespace tessera {
@@ -19,6 +20,8 @@ public:
     virtual ~FieldInfo() = default;
     virtual Value Get(void* self) const = 0;
     virtual void Set(void* self, const Value& value, Reader& reader) const = 0;
+    /// Where a data member lives in `self`; null for a getter and setter.
+    virtual void* Address(void*) const { return nullptr; }
 
     std::string name;
     const TypeInfo* owner = nullptr;
@@ -26,6 +29,8 @@ public:
     bool stored = true;
     /// A data member, as opposed to a getter and setter or a static.
     bool plain = false;
+    /// What it declares that it holds.
+    const FieldShape* shape = nullptr;
 };
 
 /// A method that can be called by name.
@@ -115,6 +120,8 @@ public:
     Value Get(const FieldInfo& field) const;
     void Set(std::string_view field, const Value& value, Reader& reader = Reader::Plain()) const;
     void Set(const FieldInfo& field, const Value& value, Reader& reader = Reader::Plain()) const;
+    /// Where a data member lives, to reach it as its own type; null for a getter and setter.
+    void* Address(const FieldInfo& field) const;
 
     /// Takes exactly the method's arguments.
     Value Call(std::string_view method, std::span<const Value> arguments = {}, Reader& reader = Reader::Plain()) const;

@@ -80,6 +80,38 @@ TEST(Reflection, ASharedListIsWrittenAsAListAndReadAsANewOne) {
     EXPECT_FALSE(FromValue<Shared<std::vector<int>>>(Value()));
 }
 
+struct Holster {
+    Shared<Tool> tool;
+    std::optional<std::vector<Sight>> sights;
+    float weight() const { return 2; }
+
+    static void Describe(Type<Holster>& type) {
+        type.Field("tool", &Holster::tool).Field("sights", &Holster::sights).State("weight", &Holster::weight);
+    }
+};
+
+TEST(Reflection, AFieldTellsWhatItHoldsAndWhereItLives) {
+    const TypeInfo& guns = TypeOf<Gun>();
+    const TypeInfo& holster = TypeOf<Holster>();
+    const auto shape = [](const TypeInfo& type, std::string_view field) { return *type.FindField(field)->shape; };
+    EXPECT_EQ(shape(guns, "calibre").kind, FieldShape::Kind::Enumeration);
+    EXPECT_EQ(shape(guns, "weight").kind, FieldShape::Kind::Integer);
+    EXPECT_EQ(shape(guns, "spare").kind, FieldShape::Kind::Record);
+    EXPECT_EQ(shape(holster, "tool").kind, FieldShape::Kind::SharedRecord);
+    EXPECT_EQ(&shape(holster, "tool").record(), &TypeOf<Tool>());
+    EXPECT_EQ(shape(holster, "sights").kind, FieldShape::Kind::Optional);
+    EXPECT_EQ(shape(holster, "sights").name(), "Sight[]");
+    EXPECT_EQ(shape(holster, "weight").kind, FieldShape::Kind::Float);
+
+    Gun gun;
+    const Instance instance(guns, &gun);
+    EXPECT_EQ(instance.Address(*guns.FindField("spare")), &gun.spare);
+    // An inherited field lives in its base's part, which does not start where the heir does.
+    EXPECT_EQ(*static_cast<int*>(instance.Address(*guns.FindField("weight"))), 3);
+    Holster empty;
+    EXPECT_EQ(Instance(holster, &empty).Address(*holster.FindField("weight")), nullptr);
+}
+
 TEST(Reflection, AnErrorNamesItsPlace) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"sights": [{}, {"zoom": "far"}]})", R"(sights[1].zoom: expected a number, found "far")"},

@@ -1,0 +1,111 @@
+#include "game/leveldata/component_proxy.h"
+
+#include <functional>
+
+namespace tessera {
+namespace {
+
+constexpr std::string_view kProxySuffix = "Proxy";
+
+const FieldInfo& FieldNamed(const Instance& instance, std::string_view name) {
+    const FieldInfo* field = instance.type().FindField(name);
+    if (!field) throw Error("{} has no field \"{}\"", instance.type().name(), name);
+    return *field;
+}
+
+}  // namespace
+
+void ComponentProxy::Describe(Type<ComponentProxy>&) {}
+TESSERA_CLASS(ComponentProxy);
+
+const TypeInfo* ComponentProxy::FindProxyClass(std::string_view className) {
+    const TypeInfo* type = TypeInfo::Find(className);
+    return type && type->IsA(TypeOf<ComponentProxy>()) ? type : nullptr;
+}
+
+Shared<ComponentProxy> ComponentProxy::Make(std::string_view className) {
+    const TypeInfo* type = FindProxyClass(className);
+    if (!type) return nullptr;
+    return Shared<ComponentProxy>(static_cast<ComponentProxy*>(type->Create(TypeOf<ComponentProxy>())));
+}
+
+std::size_t ComponentProxy::GetHashCode() const {
+    return std::hash<const void*>()(this);
+}
+
+Component& ComponentProxy::CopyComponentValuesIntoProxy(Component&) {
+    throw SubclassResponsibilityException();
+}
+
+Component& ComponentProxy::PasteProxyValuesIntoComponent(Component&) {
+    throw SubclassResponsibilityException();
+}
+
+const TypeInfo& ComponentProxy::type() const {
+    const TypeInfo* type = TypeInfo::Find(typeid(*this));
+    if (!type) throw Error("{} is not registered with TESSERA_CLASS", ClassName(typeid(*this)));
+    return *type;
+}
+
+std::string ComponentProxy::className() const {
+    return type().name();
+}
+
+std::string ComponentProxy::componentName() const {
+    std::string name = className();
+    // Every proxy's name ends so; the base's own is shorter.
+    name.resize(name.size() >= kProxySuffix.size() ? name.size() - kProxySuffix.size() : 0);
+    return name;
+}
+
+const FieldInfo* ComponentProxy::GetField(const Entity& object, std::string_view fieldName) {
+    return Instance(const_cast<Entity&>(object)).type().FindField(fieldName);
+}
+
+Value ComponentProxy::GetFieldValue(Entity& input, std::string_view fieldName) {
+    const Instance instance(input);
+    return instance.Get(FieldNamed(instance, fieldName));
+}
+
+void ComponentProxy::SetFieldValue(Entity& output, std::string_view fieldName, const Value& value) {
+    const Instance instance(output);
+    instance.Set(FieldNamed(instance, fieldName), value);
+}
+
+void* ComponentProxy::FieldAddress(Entity& input, std::string_view fieldName, const std::type_info& type) {
+    const Instance instance(input);
+    const FieldInfo& field = FieldNamed(instance, fieldName);
+    void* address = instance.Address(field);
+    if (!address || *field.shape->type != type) {
+        throw Error("{}.{} is no plain field of that type", instance.type().name(), fieldName);
+    }
+    return address;
+}
+
+Component& ComponentProxy::CopyFieldsFrom(Component& component) {
+    const Instance proxy(type(), dynamic_cast<void*>(this));
+    const Instance source(component);
+    for (const auto& field : proxy.type().fields()) {
+        if (field->stored) proxy.Set(*field, source.Get(FieldNamed(source, field->name)));
+    }
+    return component;
+}
+
+Component& ComponentProxy::PasteFieldsInto(Component& component) const {
+    const Instance proxy(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(this)));
+    const Instance target(component);
+    for (const auto& field : proxy.type().fields()) {
+        if (field->stored) target.Set(FieldNamed(target, field->name), proxy.Get(*field));
+    }
+    return component;
+}
+
+bool ComponentProxy::FieldsEqual(const ComponentProxy* other) const {
+    if (!other || &other->type() != &type()) return false;
+    const Instance mine(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(this)));
+    const Instance theirs(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(other)));
+    // The written forms of equal values are equal, and floats are written exactly.
+    return mine.Write().ToJson() == theirs.Write().ToJson();
+}
+
+}  // namespace tessera
