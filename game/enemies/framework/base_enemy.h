@@ -161,7 +161,10 @@ public:
     const Ref<tessera::Stats>& stats() const { return _dependencies.stats; }
     const Shared<Speed>& speed() const { return _speed; }
     const Shared<Distance>& distance() const { return _distance; }
+    /// Level data hands several enemies one record.
+    void SetDistance(Shared<Distance> value) { _distance = std::move(value); }
     const Shared<Behaviour>& behaviour() const { return _behaviour; }
+    void SetBehaviour(Shared<Behaviour> value) { _behaviour = std::move(value); }
     FloatGroupRange moveRange() const { return _properties ? _properties->moveRange : FloatGroupRange{}; }
     FloatGroupRange lookRange() const { return _properties ? _properties->lookRange : FloatGroupRange{}; }
     FloatGroupRange attackRange() const { return _properties ? _properties->attackRange : FloatGroupRange{}; }

@@ -1,0 +1,173 @@
+#include "game/leveldata/proxies/engine_proxies.h"
+
+#include <functional>
+
+#include "engine/base/strings.h"
+
+namespace tessera {
+namespace {
+
+/// The square of 1e-5, as single precision has it.
+constexpr float kCloseSquared = 1e-10f;
+constexpr float kCloseRotation = 0.999999f;
+
+bool Close(Vec3 a, Vec3 b) {
+    return SquaredLength(a - b) < kCloseSquared;
+}
+
+bool Close(Quat a, Quat b) {
+    return glm::dot(a, b) > kCloseRotation;
+}
+
+std::size_t HashOf(float value) {
+    return std::hash<float>()(value);
+}
+
+std::size_t HashOf(Vec3 v) {
+    return HashOf(v.x) ^ (HashOf(v.y) << 2) ^ (HashOf(v.z) >> 2);
+}
+
+std::size_t HashOf(Quat q) {
+    return HashOf(q.x) ^ (HashOf(q.y) << 2) ^ (HashOf(q.z) >> 2) ^ (HashOf(q.w) >> 1);
+}
+
+std::string TextOf(Vec3 v) {
+    return fmt::format("({}, {}, {})", ToText(v.x), ToText(v.y), ToText(v.z));
+}
+
+std::string TextOf(Quat q) {
+    return fmt::format("({}, {}, {}, {})", ToText(q.x), ToText(q.y), ToText(q.z), ToText(q.w));
+}
+
+}  // namespace
+
+void TransformProxy::Describe(Type<TransformProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("position", &TransformProxy::position).Field("rotation", &TransformProxy::rotation);
+    type.Field("scale", &TransformProxy::scale);
+}
+TESSERA_CLASS(TransformProxy);
+
+TransformProxy::TransformProxy(Vec3 position, Quat rotation, Vec3 scale)
+    : position(position), rotation(rotation), scale(scale) {}
+
+TransformProxy::TransformProxy(Transform& transform) {
+    CopyComponentValuesIntoProxy(transform);
+}
+
+std::string TransformProxy::ToString() const {
+    return fmt::format("[TransformProxy] Pos: {}, Rot: {}, Scale: {}", TextOf(position), TextOf(rotation),
+                       TextOf(scale));
+}
+
+std::size_t TransformProxy::GetHashCode() const {
+    return HashOf(rotation) ^ HashOf(position) ^ HashOf(scale);
+}
+
+bool operator==(const TransformProxy& a, const TransformProxy& b) {
+    return Close(a.position, b.position) && Close(a.rotation, b.rotation) && Close(a.scale, b.scale);
+}
+
+void RigidbodyProxy::Describe(Type<RigidbodyProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("mass", &RigidbodyProxy::mass).Field("drag", &RigidbodyProxy::drag);
+    type.Field("angularDrag", &RigidbodyProxy::angularDrag).Field("gravity", &RigidbodyProxy::gravity);
+    type.Field("isKinematic", &RigidbodyProxy::isKinematic);
+}
+TESSERA_CLASS(RigidbodyProxy);
+
+RigidbodyProxy::RigidbodyProxy(float mass, float drag, float angularDrag, bool gravity, bool isKinematic)
+    : mass(mass), drag(drag), angularDrag(angularDrag), gravity(gravity), isKinematic(isKinematic) {}
+
+RigidbodyProxy::RigidbodyProxy(Rigidbody& rigidbody) {
+    CopyComponentValuesIntoProxy(rigidbody);
+}
+
+std::string RigidbodyProxy::ToString() const {
+    return fmt::format("[RigidbodyProxy] Mass: {}, Drag: {}, angularDrag: {}, gravity: {}, isKinematic: {}",
+                       ToText(mass), ToText(drag), ToText(angularDrag), ToText(gravity), ToText(isKinematic));
+}
+
+std::size_t RigidbodyProxy::GetHashCode() const {
+    return HashOf(mass) ^ HashOf(drag) ^ HashOf(angularDrag);
+}
+
+void BoxColliderProxy::Describe(Type<BoxColliderProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("isTrigger", &BoxColliderProxy::isTrigger).Field("center", &BoxColliderProxy::center);
+    type.Field("size", &BoxColliderProxy::size);
+}
+TESSERA_CLASS(BoxColliderProxy);
+
+void SphereColliderProxy::Describe(Type<SphereColliderProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("isTrigger", &SphereColliderProxy::isTrigger).Field("center", &SphereColliderProxy::center);
+    type.Field("radius", &SphereColliderProxy::radius);
+}
+TESSERA_CLASS(SphereColliderProxy);
+
+void CapsuleColliderProxy::Describe(Type<CapsuleColliderProxy>& type) {
+    using P = CapsuleColliderProxy;
+    type.Extends<ComponentProxy>();
+    type.Field("isTrigger", &P::isTrigger).Field("center", &P::center).Field("radius", &P::radius);
+    type.Field("height", &P::height).Field("direction", &P::direction);
+}
+TESSERA_CLASS(CapsuleColliderProxy);
+
+void MeshColliderProxy::Describe(Type<MeshColliderProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("convex", &MeshColliderProxy::convex).Field("isTrigger", &MeshColliderProxy::isTrigger);
+}
+TESSERA_CLASS(MeshColliderProxy);
+
+void CharacterControllerProxy::Describe(Type<CharacterControllerProxy>& type) {
+    using P = CharacterControllerProxy;
+    type.Extends<ComponentProxy>();
+    type.Field("slopeLimit", &P::slopeLimit).Field("center", &P::center).Field("radius", &P::radius);
+    type.Field("height", &P::height).Field("stepOffset", &P::stepOffset);
+}
+TESSERA_CLASS(CharacterControllerProxy);
+
+void AudioSourceProxy::Describe(Type<AudioSourceProxy>& type) {
+    using P = AudioSourceProxy;
+    type.Extends<ComponentProxy>();
+    type.Field("mute", &P::mute).Field("bypassEffects", &P::bypassEffects);
+    type.Field("bypassListenerEffects", &P::bypassListenerEffects).Field("bypassReverbZones", &P::bypassReverbZones);
+    type.Field("playOnAwake", &P::playOnAwake).Field("loop", &P::loop).Field("priority", &P::priority);
+    type.Field("volume", &P::volume).Field("pitch", &P::pitch).Field("spatialBlend", &P::spatialBlend);
+    type.Field("reverbZoneMix", &P::reverbZoneMix).Field("dopplerLevel", &P::dopplerLevel);
+    type.Field("rolloffMode", &P::rolloffMode).Field("minDistance", &P::minDistance);
+    type.Field("maxDistance", &P::maxDistance).Field("spread", &P::spread);
+}
+TESSERA_CLASS(AudioSourceProxy);
+
+void NavMeshAgentProxy::Describe(Type<NavMeshAgentProxy>& type) {
+    using P = NavMeshAgentProxy;
+    type.Extends<ComponentProxy>();
+    type.Field("radius", &P::radius).Field("height", &P::height).Field("baseOffset", &P::baseOffset);
+    type.Field("speed", &P::speed).Field("angularSpeed", &P::angularSpeed).Field("acceleration", &P::acceleration);
+    type.Field("stoppingDistance", &P::stoppingDistance).Field("autoBraking", &P::autoBraking);
+    type.Field("obstacleAvoidanceType", &P::obstacleAvoidanceType).Field("avoidancePriority", &P::avoidancePriority);
+    type.Field("autoTraverseOffMeshLink", &P::autoTraverseOffMeshLink).Field("autoRepath", &P::autoRepath);
+    type.Field("areaMask", &P::areaMask);
+}
+TESSERA_CLASS(NavMeshAgentProxy);
+
+void AnimatorProxy::Describe(Type<AnimatorProxy>& type) {
+    type.Extends<ComponentProxy>().Field("bodyPosition", &AnimatorProxy::bodyPosition);
+}
+TESSERA_CLASS(AnimatorProxy);
+
+void MeshFilterProxy::Describe(Type<MeshFilterProxy>& type) {
+    type.Extends<ComponentProxy>().Field("mesh", &MeshFilterProxy::mesh);
+}
+TESSERA_CLASS(MeshFilterProxy);
+
+void MeshRendererProxy::Describe(Type<MeshRendererProxy>& type) {
+    type.Extends<ComponentProxy>();
+    type.Field("receiveShadows", &MeshRendererProxy::receiveShadows);
+    type.Field("useLightProbes", &MeshRendererProxy::useLightProbes);
+}
+TESSERA_CLASS(MeshRendererProxy);
+
+}  // namespace tessera
