@@ -1,0 +1,63 @@
+#include "game/leveldata/containers/game_proxy.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tessera {
+
+Value Codec<LocalTime>::Write(const LocalTime& time) {
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", time.month, time.day, time.year, time.hour, time.minute,
+                       time.second);
+}
+
+void Codec<LocalTime>::Read(const Value& source, LocalTime& target, Reader&) {
+    LocalTime time;
+    char end = 0;
+    if (std::sscanf(source.AsString().c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &time.month, &time.day, &time.year,
+                    &time.hour, &time.minute, &time.second, &end) != 6) {
+        source.Reject("a moment written as MM/dd/yyyy HH:mm:ss");
+    }
+    target = time;
+}
+
+void GameProxy::Describe(Type<GameProxy>& type) {
+    type.Field("exporterVersion", &GameProxy::exporterVersion)
+        .Field("prefabs", &GameProxy::prefabs)
+        .Field("levels", &GameProxy::levels)
+        .Field("bundleIdentifier", &GameProxy::bundleIdentifier)
+        .Field("productName", &GameProxy::productName)
+        .Field("companyName", &GameProxy::companyName)
+        .Field("version", &GameProxy::version)
+        .Field("bundleVersionCode", &GameProxy::bundleVersionCode)
+        .Field("timeStamp", &GameProxy::timeStamp)
+        .Field("title", &GameProxy::title);
+}
+TESSERA_CLASS(GameProxy);
+
+std::vector<AssetReference> GameProxy::GetAllAssetReferences() const {
+    std::vector<AssetReference> all;
+    for (const LevelProxy& level : levels.value_or(std::vector<LevelProxy>{})) {
+        for (AssetReference& reference : level.GetAllAssetReferences()) all.push_back(std::move(reference));
+    }
+    all.push_back(title);
+    if (prefabs) {
+        for (AssetReference& reference : prefabs->GetAllAssetReferences()) all.push_back(std::move(reference));
+    }
+    return all;
+}
+
+std::string GameProxy::PathToLevel(int levelNumber) {
+    // The authoring tool's two layouts of the project, the newer first.
+    for (const std::string_view folder : {"Assets/_Game/Scenes/Gameplay", "Assets/_Scenes"}) {
+        if (std::filesystem::is_directory(folder)) return fmt::format("{}/Level{}.orvel", folder, levelNumber);
+    }
+    return "";
+}
+
+std::set<std::string> GameProxy::GetPrefabReferences() const {
+    std::set<std::string> guids;
+    for (const LevelProxy& level : levels.value_or(std::vector<LevelProxy>{})) guids.merge(level.GetPrefabReferences());
+    return guids;
+}
+
+}  // namespace tessera

@@ -1,0 +1,143 @@
+// The enemies, the spider bots and the barrels. Entry numbers are places in the generations' component lists.
+#include "game/leveldata/converters/conversion_steps.h"
+#include "game/leveldata/converters/converter.h"
+#include "game/leveldata/proxies/enemy_proxies.h"
+#include "game/leveldata/proxies/engine_proxies.h"
+#include "game/leveldata/proxies/level_proxies.h"
+
+namespace tessera {
+
+namespace {
+
+using namespace conversion;
+
+/// The old soldiers' snipers shoot far and slowly, whatever their guns say.
+constexpr std::string_view kSniperName = "BlockNPC-Sniper";
+/// Every converted gun aims this far to either side.
+constexpr FloatRange kInaccuracy{-0.9f, 0.9f};
+/// What a converted barrel can take.
+constexpr float kBarrelHealth = 50;
+
+/// The older soldier's brain becomes the framework enemy's speeds, behaviour and distances.
+void TakeBrain(const AIProxy& brain, EnemyProxy& enemy) {
+    enemy.skinMaterial = brain.skinMaterial;
+    enemy.walk = brain.walkSpeed;
+    enemy.run = brain.runSpeed;
+    if (enemy._behaviour) {
+        enemy._behaviour->attack = brain.targetPlayer;
+        enemy._behaviour->explode = brain.Mine;
+    }
+    if (enemy._distance) {
+        enemy._distance->stop = brain.dontComeCloserRange;
+        enemy._distance->attack = brain.shootRange;
+        enemy._distance->follow = brain.attackRange;
+        enemy._distance->listen = brain.listenRange;
+    }
+}
+
+void TakeSize(const CharacterControllerProxy& body, NavMeshAgentProxy& agent) {
+    agent.radius = body.radius;
+    agent.height = body.height;
+}
+
+void TakeGun(const NPCAttackProxy& gun, bool sniper, EnemyWeaponProxy& weapon) {
+    if (!weapon.properties) return;
+    BaseEnemyWeapon::Properties& properties = *weapon.properties;
+    properties.range = sniper ? 160 : gun.range;
+    properties.inaccuracy = kInaccuracy;
+    properties.fireRate = sniper ? 3 : gun.fireRate;
+    properties.burstShots = sniper ? 0 : gun.burstShots;
+    properties.force = gun.force;
+    properties.damage = sniper ? 10 : gun.damage;
+    properties.maxBullets = gun.bulletsPerClip;
+    properties.flashTime = gun.flashTime;
+    properties.randomShots = sniper ? 0 : gun.randomShots;
+}
+
+}  // namespace
+
+GameObjectProxy& C10toC16Enemy::ConvertC10ToC16Enemy(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    Carry<AIProxy, EnemyProxy>(old, 2, fresh, 3, TakeBrain);
+    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 1, fresh, 1, TakeSize);
+    Carry<CharacterDamageProxy, StatsProxy>(old, 3, fresh, 6,
+                                            [](const CharacterDamageProxy& damage, StatsProxy& stats) {
+                                                stats.health = damage.hitPoints;
+                                                stats.maxHealth = damage.hitPoints;
+                                            });
+    const bool sniper = old.name.value_or("").find(kSniperName) != std::string::npos;
+    Carry<NPCAttackProxy, EnemyWeaponProxy>(
+        old, 4, fresh, 5, [&](const NPCAttackProxy& gun, EnemyWeaponProxy& weapon) { TakeGun(gun, sniper, weapon); });
+    Move<AudioSourceProxy>(old, 5, fresh, 7);
+    return fresh;
+}
+
+GameObjectProxy& C18toC18_1Enemy::ConvertC18ToC18_1Enemy(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    Move<EnemyProxy>(old, 3, fresh, 3);
+    Move<EnemyStateMachineProxy>(old, 4, fresh, 4);
+    Move<AudioSourceProxy>(old, 7, fresh, 7);
+    return fresh;
+}
+
+GameObjectProxy& C10toC16SpiderBot::ConvertC10toC16SpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    Carry<AIProxy, EnemyProxy>(old, 4, fresh, 4, TakeBrain);
+    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 3, fresh, 1, TakeSize);
+    Carry<ExplosiveObjectProxy, ExplosiveObjectProxy>(
+        old, 2, fresh, 3, [](const ExplosiveObjectProxy& before, ExplosiveObjectProxy& after) {
+            after.explosionDamage = before.explosionDamage;
+            after.damageDelay = before.damageDelay;
+            after.blastForce = before.blastForce;
+            after.explosionHeight = before.explosionHeight;
+            after.shockwaveHeight = before.shockwaveHeight;
+            after.radius = before.radius;
+        });
+    Move<AudioSourceProxy>(old, 1, fresh, 7);
+    return fresh;
+}
+
+GameObjectProxy& C16_3toC16SpiderBot::ConvertC16_3toC16SpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    Carry<NavMeshAgentProxy, NavMeshAgentProxy>(old, 1, fresh, 1,
+                                                [](const NavMeshAgentProxy& before, NavMeshAgentProxy& after) {
+                                                    after.radius = before.radius;
+                                                    after.height = before.height;
+                                                });
+    Carry<EnemyProxy, EnemyProxy>(old, 4, fresh, 4, [](const EnemyProxy& before, EnemyProxy& after) {
+        after.walk = before.walk;
+        after.run = before.run;
+        if (before._behaviour && after._behaviour) {
+            after._behaviour->attack = before._behaviour->attack;
+            after._behaviour->explode = before._behaviour->explode;
+        }
+        if (before._distance && after._distance) {
+            after._distance->stop = before._distance->stop;
+            after._distance->attack = before._distance->attack;
+            after._distance->follow = before._distance->follow;
+            after._distance->listen = before._distance->listen;
+        }
+    });
+    Move<AudioSourceProxy>(old, 7, fresh, 7);
+    return fresh;
+}
+
+GameObjectProxy& C18toC18_1SpiderBot::ConvertC18toC18_1SpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    return fresh;
+}
+
+GameObjectProxy& C16toC18aSpiderBot::ConvertC16toC18aSpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    return fresh;
+}
+
+GameObjectProxy& C10toC16Barrel::ConvertC10ToC16Barrel(const GameObjectProxy& old, GameObjectProxy& fresh) {
+    TakeIdentityAndPlace(old, fresh);
+    Move<AudioSourceProxy>(old, 5, fresh, 5);
+    Move<ExplosiveObjectProxy>(old, 6, fresh, 6);
+    if (const Shared<StatsProxy> stats = ProxyAt<StatsProxy>(fresh, 7)) stats->maxHealth = kBarrelHealth;
+    return fresh;
+}
+
+}  // namespace tessera
