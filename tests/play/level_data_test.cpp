@@ -1,4 +1,5 @@
 #include "engine/assets/asset.h"
+#include "engine/base/files.h"
 #include "game/enemies/framework/stats.h"
 #include "game/leveldata/containers/game_object_proxy_group.h"
 #include "game/leveldata/containers/level_proxy.h"
@@ -25,6 +26,16 @@ protected:
             if (line.level == LogLevel::Info && line.text.starts_with("Expected: ")) passes.push_back(line.text);
         }
         return passes;
+    }
+
+    /// Starts a development scene with one piece of its text replaced.
+    void StartChanged(const std::string& scene, std::string_view from, std::string_view to) {
+        const std::string file = "scenes/dev/" + scene + ".json";
+        std::string text = ReadFile(SourceResources() / file).value();
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        WriteResource(file, text.replace(at, from.size(), to));
+        Start(scene);
     }
 
     static std::string Pass(std::string_view expected, std::string_view received) {
@@ -125,16 +136,21 @@ TEST_F(LevelDataTest, EveryGenerationThatAnObjectCanHaveIsIdentifiedAndAnOldSold
 }
 
 TEST_F(LevelDataTest, AConversionThatMissesItsExpectationLogsNothingAndStillGivesTheNamesBack) {
-    std::string scene = Assets::ReadText("scenes/dev/LevelDataGenerations.json");
-    const std::string health = R"("Stats": {"health": 140, "maxHealth": 140})";
-    scene.replace(scene.find(health), health.size(), R"("Stats": {"health": 140, "maxHealth": 141})");
-    WriteResource("scenes/dev/LevelDataGenerations.json", scene);
-
-    Start("LevelDataGenerations");
+    StartChanged("LevelDataGenerations", R"("Stats": {"health": 140, "maxHealth": 140})",
+                 R"("Stats": {"health": 140, "maxHealth": 141})");
     EXPECT_THAT(TakePasses(), testing::Not(Contains(Pass("BlockNPC-Rifleman"))));
     for (const char* name : {"BlockNPC-Rifleman", "Framework host", "Framework as converted"}) {
         EXPECT_TRUE(ObjectNamed(name)) << name;
     }
+}
+
+TEST_F(LevelDataTest, ACloneCheckWithoutItsComponentFailsRatherThanCompareTwoEmptyCopies) {
+    StartChanged("LevelDataCopies", R"("componentName": "ComponentWithProperties", "componentIndex": 1)",
+                 R"("componentName": "ComponentWithProperties", "componentIndex": 2)");
+    const std::vector<std::string> passes = TakePasses();
+    EXPECT_THAT(passes, Contains(Pass(R"({"aBool":true,"anInt":7})")));
+    EXPECT_THAT(passes, testing::Not(Contains(HasSubstr("anInt\":0"))));
+    EXPECT_EQ(passes.size(), 10u);
 }
 
 TEST_F(LevelDataTest, AComplexProxySharesItsListAndRecordWithBothComponents) {
