@@ -47,4 +47,15 @@ LocalTime LocalTime::After(std::int64_t seconds) const {
             .second = static_cast<int>(clock.seconds().count())};
 }
 
+Value Codec<LocalTime>::Write(const LocalTime& value) {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", value.year, value.month, value.day, value.hour,
+                       value.minute, value.second);
+}
+
+void Codec<LocalTime>::Read(const Value& source, LocalTime& target, Reader&) {
+    const std::optional<LocalTime> time = source.isString() ? LocalTime::Parse(source.AsString()) : std::nullopt;
+    if (!time) source.Reject("a date and time such as \"2026-03-02T10:00:00\"");
+    target = *time;
+}
+
 }  // namespace tessera

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/reflect/codec.h"
+
 namespace tessera {
 
 /// `EnumName` gives the English name.
@@ -27,5 +29,8 @@ struct LocalTime {
 
     friend bool operator==(const LocalTime&, const LocalTime&) = default;
 };
+
+/// Written as `Parse` reads it: "2026-03-02T10:00:00".
+TESSERA_CODEC(LocalTime);
 
 }  // namespace tessera

@@ -19,6 +19,10 @@ TEST_F(HostTest, OnlyRealDatesParse) {
          {"2026-02-29T10:00:00", "2026-13-01T10:00:00", "2026-03-02T24:00:00", "2026-03-02", "2026-03-02T10:00:00Z"}) {
         EXPECT_FALSE(LocalTime::Parse(text)) << text;
     }
+    const LocalTime earliest{1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(ToValue(earliest).AsString(), "0001-01-01T00:00:00");
+    EXPECT_EQ(FromValue<LocalTime>(ToValue(earliest)), earliest);
+    EXPECT_THAT(ErrorOf([] { FromValue<LocalTime>("2026-02-29T10:00:00"); }), testing::HasSubstr("expected a date"));
 }
 
 TEST_F(HostTest, OnlyWebAndMailLinksLeaveTheGame) {

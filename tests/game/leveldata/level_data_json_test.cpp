@@ -1,0 +1,186 @@
+#include "game/leveldata/level_data_json.h"
+
+#include "engine/host/local_time.h"
+#include "game/core/ranges.h"
+#include "game/leveldata/game_object_proxy.h"
+#include "tests/game/leveldata/test_proxies.h"
+#include "tests/support/scene_test.h"
+
+namespace tessera {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr LevelDataOptions kHints = LevelDataOptions::TypeHinting;
+
+/// A record as a newer or older writer might have left it: optional parts, a date, a range.
+struct Logbook {
+    std::optional<std::string> title;
+    LocalTime stamp{1, 1, 1, 0, 0, 0};
+    FloatRange spread{0.5f, 2};
+    std::optional<std::vector<GameObjectProxy>> objects;
+    int entries = 0;
+
+    static void Describe(Type<Logbook>& type) {
+        type.Field("title", &Logbook::title)
+            .Field("stamp", &Logbook::stamp)
+            .Field("spread", &Logbook::spread)
+            .Field("objects", &Logbook::objects)
+            .Field("entries", &Logbook::entries);
+    }
+};
+
+/// Nests as deep as it is made.
+struct Chain {
+    Shared<Chain> next;
+    static void Describe(Type<Chain>& type) { type.Field("next", &Chain::next); }
+};
+
+GameObjectProxy LampObject() {
+    auto lantern = std::make_shared<LanternProxy>();
+    lantern->range = 0.1f;
+    lantern->glow = Lantern::Glow::Pulse;
+    GameObjectProxy lamp({lantern});
+    lamp.name = "Lamp";
+    lamp.components->insert(lamp.components->begin(), ComponentDetails());
+    lamp.components->front().name = "MeshFilter";
+    return lamp;
+}
+
+TEST(LevelDataJson, FloatsAreWrittenExactlyWithFifteenOrSeventeenDigits) {
+    EXPECT_EQ(WriteLevelData(std::vector<float>{1, 0.1f, -0.9f, 37.5f, 100, 0, 1e-6f, 3e15f, 123456.789f}),
+              "[1.0,0.10000000149011612,-0.89999997615814209,37.5,100.0,0.0,9.9999999747524271E-07,"
+              "3.000000028082176E+15,123456.7890625]");
+    EXPECT_EQ(WriteLevelData(std::vector<double>{0.1, 1e-5, 1e15, 123456789012345.0, 2.5e-300}),
+              "[0.1,0.00001,1E+15,123456789012345.0,2.5E-300]");
+}
+
+TEST(LevelDataJson, ValueTypesAreObjectsWithNamedMembers) {
+    MarkerProxy marker;
+    marker.position = {1, 2, 3};
+    marker.label = "gate \"\xc3\xa9\"\n\x7f\xf0\x9f\x94\xa5";
+    EXPECT_EQ(WriteLevelData(marker),
+              R"({"position":{"x":1.0,"y":2.0,"z":3.0},"rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
+              R"("label":"gate \"\u00e9\"\n\u007f\ud83d\udd25","weights":[],"model":{"guid":null}})");
+
+    const Logbook book;
+    EXPECT_EQ(WriteLevelData(book), R"({"title":null,"stamp":"01/01/0001 00:00:00","spread":{"Min":0.5,"Max":2.0},)"
+                                    R"("objects":null,"entries":0})");
+    Logbook read = ReadLevelData<Logbook>(R"({"stamp": "12/31/2026 23:59:58", "spread": {"Max": 4, "min": 9}})");
+    EXPECT_EQ(read.stamp, (LocalTime{2026, 12, 31, 23, 59, 58}));
+    EXPECT_EQ(read.spread.max, 4);
+    EXPECT_EQ(read.spread.min, 0.5f) << "members are spelt as written";
+}
+
+TEST(LevelDataJson, AProxyInASlotCarriesItsClassAndAnIgnoredOneIsNull) {
+    const std::string text = WriteLevelData(LampObject(), kHints);
+    EXPECT_EQ(text,
+              R"({"name":"Lamp","prefabDetails":{"hasPrefab":false,"guid":null,"assetPath":null},)"
+              R"("components":[{"name":"MeshFilter","ignored":true,"proxy":null},{"name":"Lantern","ignored":false,)"
+              R"("proxy":{"__type__":"LanternProxy","__value__":{"range":0.10000000149011612,)"
+              R"("color":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"glow":2,"lit":false}}}]})");
+}
+
+TEST(LevelDataJson, WritingReadingAndWritingAgainGivesTheSameText) {
+    for (const LevelDataOptions options : {kHints, kHints | LevelDataOptions::PrettyPrinting}) {
+        const std::string text = WriteLevelData(LampObject(), options);
+        const auto first = ReadLevelData<GameObjectProxy>(text, options);
+        const auto second = ReadLevelData<GameObjectProxy>(text, options);
+        EXPECT_TRUE(first.Equals(&second));
+        const GameObjectProxy original = LampObject();
+        EXPECT_TRUE(first.Equals(&original));
+        EXPECT_EQ(WriteLevelData(first, options), text);
+    }
+}
+
+TEST(LevelDataJson, WithoutHintsAProxyComesBackEmpty) {
+    const std::string text = WriteLevelData(LampObject());
+    EXPECT_THAT(text, HasSubstr(R"("proxy":{"range":0.10000000149011612,)"));
+    const auto read = ReadLevelData<GameObjectProxy>(text);
+    const Shared<ComponentProxy>& proxy = read.components->at(1).proxy;
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->className(), "ComponentProxy");
+    // Read with hints, a plain object is no hint either.
+    EXPECT_EQ(ReadLevelData<GameObjectProxy>(text, kHints).components->at(1).proxy->className(), "ComponentProxy");
+}
+
+TEST(LevelDataJson, PrettyTextIndentsAndLinesUpMemberNames) {
+    const Logbook book{.title = "Ok", .objects = std::vector<GameObjectProxy>(1)};
+    EXPECT_EQ(WriteLevelData(book, LevelDataOptions::PrettyPrinting), R"({
+    "title": "Ok",
+    "stamp": "01/01/0001 00:00:00",
+    "spread": {
+        "Min": 0.5,
+        "Max": 2.0
+    },
+    "objects": [
+        {
+            "name": "uninitialized",
+            "prefabDetails": {
+                "hasPrefab": false,
+                "guid"     : null,
+                "assetPath": null
+            },
+            "components"   : null
+        }
+    ],
+    "entries": 0
+})");
+}
+
+TEST(LevelDataJson, UnknownMembersAndTheReferencePathAreSkipped) {
+    const auto marker = ReadLevelData<MarkerProxy>(
+        R"({"added": {"deep": [1]}, "model": {"guid": "", "path": "Assets/x"}, "position": {"y": 2, "v": 1}})");
+    EXPECT_EQ(marker.model.guid, "");
+    EXPECT_EQ(marker.position, Vec3(0, 2, 0));
+}
+
+TEST(LevelDataJson, WritingStopsBeyondAHundredLevels) {
+    Chain top;
+    Chain* link = &top;
+    for (int i = 0; i < 101; ++i) link = (link->next = std::make_shared<Chain>()).get();
+    EXPECT_EQ(ErrorOf([&] { WriteLevelData(top); }),
+              "Max allowed object depth reached while trying to export from type Chain");
+    top.next->next.reset();
+    EXPECT_EQ(ReadLevelData<Chain>(WriteLevelData(top)).next->next, nullptr);
+}
+
+TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
+    const auto slot = [](std::string_view proxy) {
+        return fmt::format(R"({{"name": "Lamp", "components": [{{"name": "Lantern", "proxy": {}}}]}})", proxy);
+    };
+    std::string deep;
+    for (int i = 0; i < 101; ++i) deep += R"({"next":)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"name\": \"Lamp\",", "unexpected end of input"},
+        {"{\"name\": Lamp}", "syntax error"},
+        {deep + "null" + std::string(101, '}'), "deeper than 100"},
+        {slot(R"({"__type__": "LanternProxy", "__value__": {"range": "far"}})"),
+         "components[0].proxy.range: Can't assign value 'far' (type text) to type float"},
+        {slot(R"({"__type__": "LanternProxy", "__value__": {"glow": 1.5e30}})"), "to type Lantern::Glow"},
+        {slot(R"({"__type__": "LanternProxy", "__value__": {"color": [1, 0, 0]}})"),
+         "Type Color can't act as an array"},
+        {slot(R"({"__type__": "LanternProxy", "__value__": {"lit": null}})"),
+         "Can't assign null to an instance of type bool"},
+        {slot(R"({"__type__": "LampProxy", "__value__": {}})"), "Type hinting names no known class: LampProxy"},
+        {slot(R"({"__type__": "PrefabDetails", "__value__": {}})"),
+         "Type hinting names PrefabDetails, which cannot stand for ComponentProxy"},
+        {slot(R"({"__type__": "LanternProxy", "__values__": {}})"),
+         R"(Expected "__value__" property for type hinting but instead got "__values__")"},
+        {slot(R"({"__type__": "LanternProxy"})"),
+         R"(Expected "__value__" property for type hinting but instead got "")"},
+        {slot(R"({"__type__": "LanternProxy", "__value__": {}, "more": 1})"),
+         "Invalid type hinting object, has too many properties: more..."},
+        {R"({"prefabDetails": {"__type__": "GameObjectProxy", "__value__": {}}})", "cannot stand for PrefabDetails"},
+        {R"({"components": {"name": "Lamp"}})", "Can't assign value"},
+        {R"([1, 2])", "Type GameObjectProxy can't act as an array"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT(ErrorOf([&] { ReadLevelData<GameObjectProxy>(text, kHints); }), HasSubstr(reason)) << text;
+    }
+    EXPECT_THAT(ErrorOf([] { ReadLevelData<Logbook>(R"({"stamp": "02/30/2026 10:00:00"})"); }),
+                HasSubstr("to type LocalTime"));
+}
+
+}  // namespace
+}  // namespace tessera
