@@ -85,7 +85,7 @@ TEST_F(LevelDataTest, EveryWrittenFormCheckPasses) {
     EXPECT_THAT(TakePasses(),
                 ElementsAreArray({
                     Pass("GameObjectProxy named: Crate with Transform, BoxCollider, ComponentWithPrivateProperties"),
-                    Pass("TransformProxy"),
+                    Pass("[TransformProxy] Pos: (1, 2, 3), Rot: (0, 0, 0, 1), Scale: (1, 1, 1)"),
                     Pass("EnemyHordeProxy containing 2 enemies\n"
                          "- GameObjectProxy named: Ammo with Transform, BoxCollider, Rigidbody, AmmoPickupC17\n"
                          "- GameObjectProxy named: Health with Transform, HealthPickup, Rigidbody, BoxCollider\n"),

@@ -1,24 +1,8 @@
 #include "game/leveldata/containers/game_proxy.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace tessera {
-
-Value Codec<LocalTime>::Write(const LocalTime& time) {
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", time.month, time.day, time.year, time.hour, time.minute,
-                       time.second);
-}
-
-void Codec<LocalTime>::Read(const Value& source, LocalTime& target, Reader&) {
-    LocalTime time;
-    char end = 0;
-    if (std::sscanf(source.AsString().c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &time.month, &time.day, &time.year,
-                    &time.hour, &time.minute, &time.second, &end) != 6) {
-        source.Reject("a moment written as MM/dd/yyyy HH:mm:ss");
-    }
-    target = time;
-}
 
 void GameProxy::Describe(Type<GameProxy>& type) {
     type.Field("exporterVersion", &GameProxy::exporterVersion)

@@ -5,9 +5,6 @@
 
 namespace tessera {
 
-/// Level data writes a moment as "MM/dd/yyyy HH:mm:ss" and reads it back the same way.
-TESSERA_CODEC(LocalTime);
-
 /// The whole game's record: its identity and its levels. Only a level-data file fills it; collecting and applying
 /// belong to the authoring tool and do nothing in the game.
 class GameProxy {

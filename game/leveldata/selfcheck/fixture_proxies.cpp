@@ -1,7 +1,5 @@
 #include "game/leveldata/selfcheck/fixture_proxies.h"
 
-#include "game/leveldata/containers/game_proxy.h"
-
 namespace tessera {
 namespace {
 

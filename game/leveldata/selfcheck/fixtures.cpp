@@ -1,7 +1,5 @@
 #include "game/leveldata/selfcheck/fixtures.h"
 
-#include "game/leveldata/containers/game_proxy.h"
-
 namespace tessera {
 
 void ComponentWithProperties::Describe(Type<ComponentWithProperties>& type) {

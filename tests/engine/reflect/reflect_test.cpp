@@ -78,6 +78,8 @@ TEST(Reflection, ASharedListIsWrittenAsAListAndReadAsANewOne) {
     EXPECT_THAT(*read, testing::ElementsAre("Cy"));
     EXPECT_THAT(*names, testing::ElementsAre("Ada", "Bo"));
     EXPECT_FALSE(FromValue<Shared<std::vector<int>>>(Value()));
+    EXPECT_EQ(FieldShapeOf<Shared<std::vector<std::string>>>().kind, FieldShape::Kind::List);
+    EXPECT_EQ(FieldShapeOf<Shared<std::vector<std::string>>>().element().kind, FieldShape::Kind::Text);
 }
 
 struct Holster {
