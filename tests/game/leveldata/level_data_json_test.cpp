@@ -162,7 +162,7 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
          "Type Color can't act as an array"},
         {slot(R"({"__type__": "LanternProxy", "__value__": {"lit": null}})"),
          "Can't assign null to an instance of type bool"},
-        {slot(R"({"__type__": "LampProxy", "__value__": {}})"), "Type hinting names no known class: LampProxy"},
+        {slot(R"({"__type__": "TorchProxy", "__value__": {}})"), "Type hinting names no known class: TorchProxy"},
         {slot(R"({"__type__": "PrefabDetails", "__value__": {}})"),
          "Type hinting names PrefabDetails, which cannot stand for ComponentProxy"},
         {slot(R"({"__type__": "LanternProxy", "__values__": {}})"),
@@ -178,8 +178,15 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT(ErrorOf([&] { ReadLevelData<GameObjectProxy>(text, kHints); }), HasSubstr(reason)) << text;
     }
-    EXPECT_THAT(ErrorOf([] { ReadLevelData<Logbook>(R"({"stamp": "02/30/2026 10:00:00"})"); }),
-                HasSubstr("to type LocalTime"));
+    const std::pair<std::string, std::string> logbooks[] = {
+        {R"({"stamp": "02/30/2026 10:00:00"})", "stamp: Can't assign value '02/30/2026 10:00:00' (type text)"},
+        {R"({"stamp": "2026-02-03T10:00:00"})", "to type LocalTime"},
+        {R"({"entries": 4294967296})", "Can't assign value '4294967296' (type integer) to type int"},
+        {R"({"spread": {"Min": true}})", "spread.Min: Can't assign value 'true' (type boolean) to type float"},
+    };
+    for (const auto& [text, reason] : logbooks) {
+        EXPECT_THAT(ErrorOf([&] { ReadLevelData<Logbook>(text); }), HasSubstr(reason)) << text;
+    }
 }
 
 }  // namespace
