@@ -13,14 +13,6 @@ const FieldInfo& FieldNamed(const Instance& instance, std::string_view name) {
     return *field;
 }
 
-/// The component field that a proxy field stands for; empty when the proxy carries it itself.
-std::string_view CounterpartOf(std::string_view field, ComponentProxy::FieldMap map) {
-    for (const auto& [proxyField, componentField] : map) {
-        if (proxyField == field) return componentField;
-    }
-    return field;
-}
-
 }  // namespace
 
 void ComponentProxy::Describe(Type<ComponentProxy>&) {}
@@ -90,22 +82,20 @@ void* ComponentProxy::FieldAddress(Entity& input, std::string_view fieldName, co
     return address;
 }
 
-Component& ComponentProxy::CopyFieldsFrom(Component& component, FieldMap map) {
+Component& ComponentProxy::CopyFieldsFrom(Component& component) {
     const Instance proxy(type(), dynamic_cast<void*>(this));
     const Instance source(component);
     for (const auto& field : proxy.type().fields()) {
-        const std::string_view counterpart = CounterpartOf(field->name, map);
-        if (field->stored && !counterpart.empty()) proxy.Set(*field, source.Get(FieldNamed(source, counterpart)));
+        if (field->stored) proxy.Set(*field, source.Get(FieldNamed(source, field->name)));
     }
     return component;
 }
 
-Component& ComponentProxy::PasteFieldsInto(Component& component, FieldMap map) const {
+Component& ComponentProxy::PasteFieldsInto(Component& component) const {
     const Instance proxy(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(this)));
     const Instance target(component);
     for (const auto& field : proxy.type().fields()) {
-        const std::string_view counterpart = CounterpartOf(field->name, map);
-        if (field->stored && !counterpart.empty()) target.Set(FieldNamed(target, counterpart), proxy.Get(*field));
+        if (field->stored) target.Set(FieldNamed(target, field->name), proxy.Get(*field));
     }
     return component;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,22 +58,10 @@ private:
 ///
 /// `CopyFieldsFrom` and `PasteFieldsInto` carry every field of the proxy to and from the component's field of the same
 /// name (running state and non-public fields included), so a proxy whose fields map one to one is done with those two
-/// lines. Where a few names differ, or a few fields need work of their own, a table says so, and the proxy does the
-/// rest after the generic call:
-///
-///     static constexpr FieldPair kBodyFields[]{{"gravity", "useGravity"}, {"position", ""}};
-///     Component& CopyComponentValuesIntoProxy(Component& body) override {
-///         CopyFieldsFrom(body, kBodyFields);
-///         position = body.transform().position();
-///         return body;
-///     }
+/// lines. A proxy whose values differ from the component's writes its own copy and paste, and may call the generic ones
+/// first for the fields that do match.
 class ComponentProxy {
 public:
-    /// A proxy field and the component field that it stands for; an empty name leaves the field to the proxy itself.
-    using FieldPair = std::pair<std::string_view, std::string_view>;
-    /// The proxy fields whose component field has another name, or none.
-    using FieldMap = std::span<const FieldPair>;
-
     static void Describe(Type<ComponentProxy>& type);
 
     /// The registered proxy class of that name, or null when there is none.
@@ -122,11 +109,10 @@ public:
     static void SetFieldValue(Entity& output, std::string_view fieldName, const Value& value);
 
 protected:
-    /// Each field of this proxy takes the value of the component's field of the same name, or of the name that `map`
-    /// gives it.
-    Component& CopyFieldsFrom(Component& component, FieldMap map = {});
-    /// Each field of the component that one of this proxy's fields stands for takes that field's value.
-    Component& PasteFieldsInto(Component& component, FieldMap map = {}) const;
+    /// Each field of this proxy takes the value of the component's field of the same name.
+    Component& CopyFieldsFrom(Component& component);
+    /// Each field of the component with the name of one of this proxy's fields takes that field's value.
+    Component& PasteFieldsInto(Component& component) const;
     /// Of the same class, with equal values in every field.
     bool FieldsEqual(const ComponentProxy* other) const;
 

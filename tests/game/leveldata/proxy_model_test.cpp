@@ -45,15 +45,6 @@ TEST_F(ProxyModel, FieldsAreCopiedAndPastedByNameRunningStateIncluded) {
     proxy.PasteProxyValuesIntoComponent(*other);
     EXPECT_EQ(other->range, 2);
     EXPECT_FALSE(other->lit());
-
-    // Under a name of its own, and a field that the proxy keeps to itself.
-    LampProxy renamed;
-    renamed.CopyComponentValuesIntoProxy(*other);
-    EXPECT_EQ(renamed.reach, 2);
-    EXPECT_EQ(renamed.glow, -1);
-    renamed.reach = 7;
-    renamed.PasteProxyValuesIntoComponent(*other);
-    EXPECT_EQ(other->range, 7);
 }
 
 TEST_F(ProxyModel, NamedFieldsAreReachedAndAnUnknownNameIsAnError) {

@@ -20,11 +20,6 @@ void LanternProxy::Describe(Type<LanternProxy>& type) {
 }
 TESSERA_CLASS(LanternProxy);
 
-void LampProxy::Describe(Type<LampProxy>& type) {
-    type.Extends<ComponentProxy>().Field("reach", &LampProxy::reach).Field("glow", &LampProxy::glow);
-}
-TESSERA_CLASS(LampProxy);
-
 TESSERA_CLASS(Bell);
 TESSERA_CLASS(BellProxy);
 

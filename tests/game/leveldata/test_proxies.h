@@ -41,23 +41,6 @@ public:
     bool Equals(const ComponentProxy* other) const override { return FieldsEqual(other); }
 };
 
-/// Serves a lantern under other names, and sets its glow by hand.
-class LampProxy : public ComponentProxy {
-public:
-    static constexpr FieldPair kLanternFields[]{{"reach", "range"}, {"glow", ""}};
-
-    float reach = 0;
-    int glow = -1;
-
-    static void Describe(Type<LampProxy>& type);
-    Component& CopyComponentValuesIntoProxy(Component& lantern) override {
-        return CopyFieldsFrom(lantern, kLanternFields);
-    }
-    Component& PasteProxyValuesIntoComponent(Component& lantern) override {
-        return PasteFieldsInto(lantern, kLanternFields);
-    }
-};
-
 /// Leaves copying and pasting to the base.
 class Bell : public Component {};
 class BellProxy : public ComponentProxy {
