@@ -26,8 +26,8 @@ struct FieldMirror {
 };
 
 /// Shared records are equal when both are absent, or when both are there and equal by their own rule.
-template <class Record>
-bool RecordsEqual(const Shared<Record>& a, const Shared<Record>& b) {
+template <class T>
+bool RecordsEqual(const Shared<T>& a, const Shared<T>& b) {
     return a == b || (a && b && *a == *b);
 }
 

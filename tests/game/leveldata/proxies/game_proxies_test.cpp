@@ -1,4 +1,4 @@
-#include "engine/scene/find.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/leveldata/proxies/enemy_proxies.h"
 #include "game/leveldata/proxies/level_proxies.h"
 #include "tests/game/leveldata/proxies/proxy_test.h"
@@ -195,6 +195,20 @@ TEST_F(GameProxiesTest, EnemiesCompareTheirRecordsByValueAndLeaveTheSpeedRecordO
     EXPECT_TRUE(machine.Equals(std::make_shared<EnemyStateMachineProxy>().get()));
     EXPECT_FALSE(machine.Equals(nullptr));
     EXPECT_FALSE(machine.Equals(&enemy));
+}
+
+TEST_F(GameProxiesTest, ASkinLinkThatFindsNoMaterialLeavesTheBodyAsItIs) {
+    const Ref<Object> soldier = Build(R"({"active": false, "components": {
+        "MeshFilter": {"mesh": "box"}, "MeshRenderer": {"material": {"color": "#804020"}}, "AI": {}}})");
+    const Shared<Material> skin = soldier->Get<MeshRenderer>()->material();
+    AIProxy proxy;
+    proxy.CopyComponentValuesIntoProxy(*soldier->Get<AI>());
+    EXPECT_TRUE(proxy.skinMaterial.IsNullAssetReference());
+    for (const char* guid : {"", "0f3c9a"}) {
+        proxy.skinMaterial.guid = guid;
+        proxy.PasteProxyValuesIntoComponent(*soldier->Get<AI>());
+        EXPECT_EQ(soldier->Get<MeshRenderer>()->material(), skin);
+    }
 }
 
 TEST_F(GameProxiesTest, OnlyBrainsAndEnemiesReportTheirSkinAsAnAsset) {
