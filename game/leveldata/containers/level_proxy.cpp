@@ -92,9 +92,10 @@ bool LevelProxy::isBarrel(const Object& object) {
 }
 
 Shared<GameObjectProxy> LevelProxy::GetPlayerPosition() {
-    const Ref<PlayerWeapons> weapons = Find::ByType<PlayerWeapons>();
-    if (weapons && weapons->enabled() && weapons->object().parent()) {
-        return std::make_shared<GameObjectProxy>(*weapons->object().parent());
+    const std::vector<Ref<PlayerWeapons>> all = Find::AllByType<PlayerWeapons>();
+    const auto weapons = std::ranges::find_if(all, [](const Ref<PlayerWeapons>& each) { return each->enabled(); });
+    if (weapons != all.end() && (*weapons)->object().parent()) {
+        return std::make_shared<GameObjectProxy>(*(*weapons)->object().parent());
     }
     Log::Warning("Could not find player in scene");
     return nullptr;

@@ -1,6 +1,7 @@
 #include "game/leveldata/identification.h"
 
 #include "game/leveldata/game_object_proxy.h"
+#include "game/leveldata/level_data_json.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -69,6 +70,17 @@ TEST_F(IdentificationTest, LiveObjectsIdentifyByTheirExactComponentChain) {
     TakeLog(LogLevel::Warning);
 }
 
+/// Level data that names these components, with no settings.
+GameObjectProxy Written(const GameObjectIdentifier::Names& names) {
+    std::string components;
+    for (const std::string& name : names) {
+        components +=
+            fmt::format(R"({}{{"name": "{}", "ignored": true, "proxy": null}})", components.empty() ? "" : ",", name);
+    }
+    return ReadLevelData<GameObjectProxy>(fmt::format(R"({{"name": "Written", "components": [{}]}})", components),
+                                          LevelDataOptions::TypeHinting);
+}
+
 TEST_F(IdentificationTest, LevelDataThatNamesThePlainAgentIdentifiesAsTheGenerationsThatOnlyTextCanHold) {
     const struct {
         GameObjectIdentifier::Names names;
@@ -90,7 +102,7 @@ TEST_F(IdentificationTest, LevelDataThatNamesThePlainAgentIdentifiesAsTheGenerat
         {{"transform", "RemoveBody"}, Unrecognized},
     };
     for (const auto& [names, expected] : lists) {
-        EXPECT_EQ(identifier.Identify(names), expected) << testing::PrintToString(names);
+        EXPECT_EQ(identifier.Identify(Written(names)), expected) << testing::PrintToString(names);
     }
     const std::vector<std::string> chain = TakeLog(LogLevel::Info);
     ASSERT_FALSE(chain.empty());
