@@ -18,12 +18,13 @@ using testing::HasSubstr;
 
 class LevelDataTest : public GameTest {
 protected:
-    /// The pass lines of the checks that have run so far, in order; the warnings go to `warnings_`.
+    /// The pass lines of the checks that have run so far, in order; the other lines go to `warnings_` and `infos_`.
     std::vector<std::string> TakePasses() {
         std::vector<std::string> passes;
         for (LogLine& line : driver().TakeLog()) {
             if (line.level == LogLevel::Warning) warnings_.push_back(line.text);
-            if (line.level == LogLevel::Info && line.text.starts_with("Expected: ")) passes.push_back(line.text);
+            if (line.level != LogLevel::Info) continue;
+            (line.text.starts_with("Expected: ") ? passes : infos_).push_back(line.text);
         }
         return passes;
     }
@@ -44,6 +45,7 @@ protected:
     static std::string Pass(std::string_view both) { return Pass(both, both); }
 
     std::vector<std::string> warnings_;
+    std::vector<std::string> infos_;
 };
 
 TEST_F(LevelDataTest, EveryCopyCheckPasses) {
@@ -73,6 +75,12 @@ TEST_F(LevelDataTest, EveryCopyCheckPasses) {
     EXPECT_THAT(warnings_, Contains(HasSubstr("GameObjectContents: Transform, ComponentWithPrivateProperties, "
                                               "BoxCollider, proxyContents: Transform, BoxCollider, ")));
 
+    // Each copy of the fixture with hidden settings names it twice.
+    for (const char* copied :
+         {"Source (ComponentWithPrivateProperties)", "Destination (ComponentWithPrivateProperties)"}) {
+        EXPECT_EQ(std::ranges::count_if(infos_, [&](const std::string& line) { return line.ends_with(copied); }), 2)
+            << copied;
+    }
     // The hidden settings went across.
     const Ref<Object> destination = ObjectNamed("Destination");
     const auto pasted = destination->Get<ComponentWithPrivateProperties>();
