@@ -128,6 +128,16 @@ struct Codec<std::vector<T>> {
     }
 };
 
+/// A list that several owners hold as one object. A list that is read is a new one, so a copied owner holds its own.
+template <class T>
+struct Codec<Shared<std::vector<T>>> {
+    static Value Write(const Shared<std::vector<T>>& list) { return list ? detail::WriteList(*list) : Value(); }
+    static void Read(const Value& source, Shared<std::vector<T>>& target, Reader& reader) {
+        if (source.isNull()) return target.reset();
+        target = std::make_shared<std::vector<T>>(FromValue<std::vector<T>>(source, reader));
+    }
+};
+
 template <class T, std::size_t kSize>
 struct Codec<std::array<T, kSize>> {
     static Value Write(const std::array<T, kSize>& list) { return detail::WriteList(list); }

@@ -148,6 +148,12 @@ struct FieldShapeParts<Shared<T>> {
     static constexpr FieldShape::Kind kKind = FieldShape::Kind::SharedRecord;
     static const TypeInfo& Record() { return TypeOf<T>(); }
 };
+/// A list that several owners hold as one is written as the list.
+template <class T>
+struct FieldShapeParts<Shared<std::vector<T>>> {
+    static constexpr FieldShape::Kind kKind = FieldShape::Kind::List;
+    using Element = T;
+};
 template <class T>
 struct FieldShapeParts<Ref<T>> {
     static constexpr FieldShape::Kind kKind = FieldShape::Kind::Reference;

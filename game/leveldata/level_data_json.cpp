@@ -188,7 +188,10 @@ public:
             case Kind::Float: return WriteNumber(value);
             case Kind::Text: return Put(Quoted(value.AsString()));
             case Kind::Record: return WriteRecord(value, shape.record(), depth);
-            case Kind::SharedRecord: return WriteShared(value, shape.record(), depth);
+            // The top of a document is never wrapped.
+            case Kind::SharedRecord:
+                if (depth == 0) return WriteRecord(value, ClassOfShared(value, shape.record()), depth);
+                return WriteShared(value, shape.record(), depth);
             case Kind::List: return WriteList(value, shape.element(), depth);
             case Kind::Optional: return Write(value, shape.element(), depth);
             default: break;
@@ -372,8 +375,7 @@ public:
             const FieldInfo* field = FieldWritten(type, name);
             // Members of another writer, and running state, are passed over.
             if (!field || !field->stored) continue;
-            members.emplace_back(field->name,
-                                 AtPlace(field->name, [&] { return Import(member, *field->shape, depth + 1); }));
+            members.emplace_back(field->name, AtPlace(name, [&] { return Import(member, *field->shape, depth + 1); }));
         }
         return members;
     }
@@ -427,11 +429,13 @@ private:
 
     static Value ImportInteger(const Value& json, const FieldShape& shape) {
         if (!json.isNumber()) CannotAssign(json, shape);
-        if (json.isInteger()) return json;
         // A number converts to the nearest whole one, halves to even.
-        const double whole = std::nearbyint(json.AsDouble());
-        if (!(std::abs(whole) < 9.2e18)) CannotAssign(json, shape);
-        return static_cast<std::int64_t>(whole);
+        const double whole = json.isInteger() ? 0 : std::nearbyint(json.AsDouble());
+        if (!json.isInteger() && !(std::abs(whole) < 9.2e18)) CannotAssign(json, shape);
+        const std::int64_t number = json.isInteger() ? json.AsInt64() : static_cast<std::int64_t>(whole);
+        const bool narrow = *shape.type == typeid(int) || shape.kind == Kind::Enumeration;
+        if (narrow && !std::in_range<int>(number)) CannotAssign(json, shape);
+        return number;
     }
 
     static Value ImportNumber(const Value& json, const FieldShape& shape) {

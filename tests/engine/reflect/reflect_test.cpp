@@ -67,6 +67,21 @@ TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
     EXPECT_THAT(EnumValues<Calibre>(), testing::ElementsAre(Calibre::None, Calibre::Small, Calibre::Large));
 }
 
+TEST(Reflection, ASharedListIsWrittenAsAListAndReadAsANewOne) {
+    const auto names = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Ada", "Bo"});
+    EXPECT_EQ(ToValue(names).ToJson(), R"(["Ada","Bo"])");
+    EXPECT_TRUE(ToValue(Shared<std::vector<int>>()).isNull());
+
+    auto read = names;
+    Codec<Shared<std::vector<std::string>>>::Read(Value::FromJson(R"(["Cy"])"), read, Reader::Plain());
+    EXPECT_NE(read, names);
+    EXPECT_THAT(*read, testing::ElementsAre("Cy"));
+    EXPECT_THAT(*names, testing::ElementsAre("Ada", "Bo"));
+    EXPECT_FALSE(FromValue<Shared<std::vector<int>>>(Value()));
+    EXPECT_EQ(FieldShapeOf<Shared<std::vector<std::string>>>().kind, FieldShape::Kind::List);
+    EXPECT_EQ(FieldShapeOf<Shared<std::vector<std::string>>>().element().kind, FieldShape::Kind::Text);
+}
+
 struct Holster {
     Shared<Tool> tool;
     std::optional<std::vector<Sight>> sights;

@@ -135,26 +135,27 @@ TEST(LevelDataJson, UnknownMembersAndTheReferencePathAreSkipped) {
     EXPECT_EQ(marker.position, Vec3(0, 2, 0));
 }
 
-TEST(LevelDataJson, WritingStopsBeyondAHundredLevels) {
-    Chain top;
-    Chain* link = &top;
-    for (int i = 0; i < 101; ++i) link = (link->next = std::make_shared<Chain>()).get();
-    EXPECT_EQ(ErrorOf([&] { WriteLevelData(top); }),
+TEST(LevelDataJson, AHundredLevelsAreWrittenAndReadAndNoMore) {
+    const auto chain = [](int links) {
+        Chain top;
+        Chain* link = &top;
+        for (int i = 1; i < links; ++i) link = (link->next = std::make_shared<Chain>()).get();
+        return top;
+    };
+    const std::string text = WriteLevelData(chain(100));
+    EXPECT_EQ(WriteLevelData(ReadLevelData<Chain>(text)), text);
+    EXPECT_EQ(ErrorOf([&] { WriteLevelData(chain(101)); }),
               "Max allowed object depth reached while trying to export from type Chain");
-    top.next->next.reset();
-    EXPECT_EQ(ReadLevelData<Chain>(WriteLevelData(top)).next->next, nullptr);
+    EXPECT_THAT(ErrorOf([&] { ReadLevelData<Chain>(R"({"next":)" + text + "}"); }), HasSubstr("deeper than 100"));
 }
 
 TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     const auto slot = [](std::string_view proxy) {
         return fmt::format(R"({{"name": "Lamp", "components": [{{"name": "Lantern", "proxy": {}}}]}})", proxy);
     };
-    std::string deep;
-    for (int i = 0; i < 101; ++i) deep += R"({"next":)";
     const std::pair<std::string, std::string> cases[] = {
         {"{\"name\": \"Lamp\",", "unexpected end of input"},
         {"{\"name\": Lamp}", "syntax error"},
-        {deep + "null" + std::string(101, '}'), "deeper than 100"},
         {slot(R"({"__type__": "LanternProxy", "__value__": {"range": "far"}})"),
          "components[0].proxy.range: Can't assign value 'far' (type text) to type float"},
         {slot(R"({"__type__": "LanternProxy", "__value__": {"glow": 1.5e30}})"), "to type Lantern::Glow"},
@@ -162,7 +163,7 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
          "Type Color can't act as an array"},
         {slot(R"({"__type__": "LanternProxy", "__value__": {"lit": null}})"),
          "Can't assign null to an instance of type bool"},
-        {slot(R"({"__type__": "LampProxy", "__value__": {}})"), "Type hinting names no known class: LampProxy"},
+        {slot(R"({"__type__": "TorchProxy", "__value__": {}})"), "Type hinting names no known class: TorchProxy"},
         {slot(R"({"__type__": "PrefabDetails", "__value__": {}})"),
          "Type hinting names PrefabDetails, which cannot stand for ComponentProxy"},
         {slot(R"({"__type__": "LanternProxy", "__values__": {}})"),
@@ -178,8 +179,15 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT(ErrorOf([&] { ReadLevelData<GameObjectProxy>(text, kHints); }), HasSubstr(reason)) << text;
     }
-    EXPECT_THAT(ErrorOf([] { ReadLevelData<Logbook>(R"({"stamp": "02/30/2026 10:00:00"})"); }),
-                HasSubstr("to type LocalTime"));
+    const std::pair<std::string, std::string> logbooks[] = {
+        {R"({"stamp": "02/30/2026 10:00:00"})", "stamp: Can't assign value '02/30/2026 10:00:00' (type text)"},
+        {R"({"stamp": "2026-02-03T10:00:00"})", "to type LocalTime"},
+        {R"({"entries": 4294967296})", "Can't assign value '4294967296' (type integer) to type int"},
+        {R"({"spread": {"Min": true}})", "spread.Min: Can't assign value 'true' (type boolean) to type float"},
+    };
+    for (const auto& [text, reason] : logbooks) {
+        EXPECT_THAT(ErrorOf([&] { ReadLevelData<Logbook>(text); }), HasSubstr(reason)) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "engine/base/lists.h"
+#include "game/leveldata/level_data_json.h"
+#include "game/leveldata/proxies/engine_proxies.h"
+#include "game/leveldata/proxy_extensions.h"
+#include "game/leveldata/selfcheck/checks.h"
+#include "game/leveldata/selfcheck/component_lookup.h"
+#include "game/leveldata/selfcheck/fixture_proxies.h"
+#include "game/leveldata/selfcheck/integration_test_ex.h"
+
+namespace tessera {
+
+Ref<Component> ComponentNamed(const Ref<Object>& object, std::string_view componentName, int componentIndex) {
+    const TypeInfo* type = TypeInfo::Find(componentName);
+    if (!object || !type || !type->IsA(TypeOf<Component>())) return {};
+    std::vector<Ref<Component>> ofClass;
+    for (const Ref<Component>& component : object->components()) {
+        if (component->type().IsA(*type)) ofClass.push_back(component);
+    }
+    return AtOrEmpty(ofClass, componentIndex);
+}
+
+void TestCloneComponentWithPropertiesProxy::Describe(Type<TestCloneComponentWithPropertiesProxy>& type) {
+    type.Field("sourceObject", &TestCloneComponentWithPropertiesProxy::sourceObject);
+    type.Field("destinationObject", &TestCloneComponentWithPropertiesProxy::destinationObject);
+    type.Field("componentName", &TestCloneComponentWithPropertiesProxy::componentName);
+    type.Field("componentIndex", &TestCloneComponentWithPropertiesProxy::componentIndex);
+}
+TESSERA_CLASS(TestCloneComponentWithPropertiesProxy);
+
+void TestCloneComponentWithPropertiesProxy::OnFirstFrame() {
+    const Ref<Component> source = ComponentNamed(sourceObject, componentName, componentIndex);
+    const Ref<Component> destination = ComponentNamed(destinationObject, componentName, componentIndex);
+    // Copying nothing and pasting nowhere would compare two empty proxies, and pass.
+    if (!source || !destination) return;
+
+    ComponentWithPropertiesProxy original;
+    original.CopyComponentValuesIntoProxy(*source);
+    const std::string reference = WriteLevelData(original, LevelDataOptions::None);
+
+    auto read = ReadLevelData<ComponentWithPropertiesProxy>(reference, LevelDataOptions::None);
+    read.PasteProxyValuesIntoComponent(*destination);
+
+    ComponentWithPropertiesProxy copy;
+    copy.CopyComponentValuesIntoProxy(*destination);
+    IntegrationTestEx::PassIfEqual(reference, WriteLevelData(copy, LevelDataOptions::None));
+}
+
+void TestCloneGenericComponent::ComponentProxyHolder::Describe(Type<ComponentProxyHolder>& type) {
+    type.Field("proxy", &ComponentProxyHolder::proxy);
+}
+
+void TestCloneGenericComponent::Describe(Type<TestCloneGenericComponent>& type) {
+    type.Field("sourceObject", &TestCloneGenericComponent::sourceObject);
+    type.Field("destinationObject", &TestCloneGenericComponent::destinationObject);
+    type.Field("componentName", &TestCloneGenericComponent::componentName);
+    type.Field("componentIndex", &TestCloneGenericComponent::componentIndex);
+}
+TESSERA_CLASS(TestCloneGenericComponent);
+
+Shared<ComponentProxy> TestCloneGenericComponent::CreateProxyObjectFromComponentName() const {
+    return ComponentProxy::Make(componentName + "Proxy");
+}
+
+void TestCloneGenericComponent::OnFirstFrame() {
+    const Ref<Component> source = ComponentNamed(sourceObject, componentName, componentIndex);
+    const Ref<Component> destination = ComponentNamed(destinationObject, componentName, componentIndex);
+    ComponentProxyHolder original{CreateProxyObjectFromComponentName()};
+    if (!original.proxy) Log::Warning("There is no proxy class for \"{}\"", componentName);
+    if (!original.proxy || !source || !destination) return;
+
+    // Held as the base class, the proxy is written with its class, and read back as that class.
+    LevelDataJson json;
+    json.typeHinting = true;
+    original.proxy->CopyComponentValuesIntoProxy(*source);
+    const std::string reference = json.Write(original);
+
+    const auto read = json.Read<ComponentProxyHolder>(reference);
+    if (!read.proxy) return;
+    read.proxy->PasteProxyValuesIntoComponent(*destination);
+
+    ComponentProxyHolder copy{CreateProxyObjectFromComponentName()};
+    copy.proxy->CopyComponentValuesIntoProxy(*destination);
+    IntegrationTestEx::PassIfEqual(reference, json.Write(copy));
+}
+
+void TestPastingGameObject::Describe(Type<TestPastingGameObject>& type) {
+    type.Field("objectToCopy", &TestPastingGameObject::objectToCopy);
+    type.Field("objectToPasteOnto", &TestPastingGameObject::objectToPasteOnto);
+    type.Field("shouldBeCompatible", &TestPastingGameObject::shouldBeCompatible);
+}
+TESSERA_CLASS(TestPastingGameObject);
+
+void TestPastingGameObject::OnFirstFrame() {
+    if (!objectToCopy || !objectToPasteOnto) return;
+    const GameObjectProxy proxy(*objectToCopy);
+    IntegrationTestEx::PassIfEqual(shouldBeCompatible, proxy.CanPasteOntoGameObject(*objectToPasteOnto));
+}
+
+void CopyGameObjectUsingJSON::Describe(Type<CopyGameObjectUsingJSON>& type) {
+    type.Field("target", &CopyGameObjectUsingJSON::target).Field("subject", &CopyGameObjectUsingJSON::subject);
+}
+TESSERA_CLASS(CopyGameObjectUsingJSON);
+
+void CopyGameObjectUsingJSON::OnFirstFrame() {
+    if (!target || !subject) return;
+    const std::string text = WriteLevelData(GameObjectProxy(*subject), LevelDataOptions::TypeHinting);
+    GameObjectExtension::Set(*target, ReadLevelData<GameObjectProxy>(text, LevelDataOptions::TypeHinting));
+    IntegrationTestEx::ReportIfPasses(*subject, *target, GameObjectExtension::Matches(*target, subject.get(), true));
+}
+
+void MatchTransforms::Describe(Type<MatchTransforms>& type) {
+    type.Field("subject", &MatchTransforms::subject).Field("target", &MatchTransforms::target);
+}
+TESSERA_CLASS(MatchTransforms);
+
+void MatchTransforms::OnFirstFrame() {
+    if (!subject || !target) return;
+    const std::string text = WriteLevelData(TransformProxy(*target), LevelDataOptions::None);
+    TransformExtension::Set(*subject, ReadLevelData<TransformProxy>(text, LevelDataOptions::None), {});
+    IntegrationTestEx::ReportIfPasses(*target, *subject, TransformExtension::Matches(*subject, target.get()));
+}
+
+}  // namespace tessera
