@@ -18,21 +18,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kLevelDat
     {"NavMeshAgent", "AI.NavMeshAgent"},
 }};
 
-/// Below this squared distance two positions or scales count as one.
-constexpr float kSameVector = 9.99999944e-11f;
-/// Above this dot product two rotations count as one.
-constexpr float kSameRotation = 0.99999899f;
-
 bool IsWhitespace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool SameVector(Vec3 a, Vec3 b) {
+}  // namespace
+
+bool SamePlacement(Vec3 a, Vec3 b) {
     const Vec3 difference = a - b;
     return glm::dot(difference, difference) < kSameVector;
 }
 
-}  // namespace
+bool SamePlacement(Quat a, Quat b) {
+    return glm::dot(a, b) > kSameRotation;
+}
 
 std::string EnemyExporterExtensionMethods::TypeName(const Component* component) {
     if (!component) return {};
@@ -86,9 +85,9 @@ void TransformExtension::Place(Transform& transform, Vec3 position, Quat rotatio
 
 bool TransformExtension::Matches(const Transform& subject, const Transform* target) {
     if (!target) return false;
-    return SameVector(subject.localPosition(), target->localPosition()) &&
-           glm::dot(subject.localRotation(), target->localRotation()) > kSameRotation &&
-           SameVector(subject.localScale(), target->localScale());
+    return SamePlacement(subject.localPosition(), target->localPosition()) &&
+           SamePlacement(subject.localRotation(), target->localRotation()) &&
+           SamePlacement(subject.localScale(), target->localScale());
 }
 
 bool RigidbodyExtension::Matches(const Rigidbody& subject, const Rigidbody* target) {

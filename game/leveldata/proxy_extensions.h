@@ -52,6 +52,14 @@ struct EnemyExporterExtensionMethods {
 };
 
 /// Applies a transform proxy, and compares placements.
+/// Two positions or scales are one below this squared distance, the square of 1e-5 as single precision has it.
+inline constexpr float kSameVector = 9.99999944e-11f;
+/// Two rotations are one above this dot product.
+inline constexpr float kSameRotation = 0.99999899f;
+
+bool SamePlacement(Vec3 a, Vec3 b);
+bool SamePlacement(Quat a, Quat b);
+
 struct TransformExtension {
     /// Sets the local placement from the proxy's `position`, `rotation` and `scale`, then moves the transform under
     /// `parent` (the scene root when empty), keeping its world placement.

@@ -11,10 +11,6 @@ namespace {
 
 using namespace conversion;
 
-/// The old soldiers' snipers shoot far and slowly, whatever their guns say.
-constexpr std::string_view kSniperName = "BlockNPC-Sniper";
-/// Every converted gun aims this far to either side.
-constexpr FloatRange kInaccuracy{-0.9f, 0.9f};
 /// What a converted barrel can take.
 constexpr float kBarrelHealth = 50;
 
@@ -43,15 +39,16 @@ void TakeSize(const CharacterControllerProxy& body, NavMeshAgentProxy& agent) {
 void TakeGun(const NPCAttackProxy& gun, bool sniper, EnemyWeaponProxy& weapon) {
     if (!weapon.properties) return;
     BaseEnemyWeapon::Properties& properties = *weapon.properties;
-    properties.range = sniper ? 160 : gun.range;
-    properties.inaccuracy = kInaccuracy;
-    properties.fireRate = sniper ? 3 : gun.fireRate;
-    properties.burstShots = sniper ? 0 : gun.burstShots;
+    properties.range = gun.range;
+    properties.inaccuracy = kCopiedInaccuracy;
+    properties.fireRate = gun.fireRate;
+    properties.burstShots = gun.burstShots;
     properties.force = gun.force;
-    properties.damage = sniper ? 10 : gun.damage;
+    properties.damage = gun.damage;
     properties.maxBullets = gun.bulletsPerClip;
     properties.flashTime = gun.flashTime;
-    properties.randomShots = sniper ? 0 : gun.randomShots;
+    properties.randomShots = gun.randomShots;
+    if (sniper) ApplySniperSettings(properties);
 }
 
 }  // namespace

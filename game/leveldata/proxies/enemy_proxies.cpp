@@ -6,9 +6,12 @@
 namespace tessera {
 namespace {
 
-/// The marksmen of the block levels shoot slowly, far and hard, whatever their template says.
-constexpr std::string_view kSniperName = "BlockNPC-Sniper";
-constexpr FloatRange kCopiedInaccuracy{-0.9f, 0.9f};
+/// The material of the object's primary renderer, when the link names one; at run time it never finds one.
+void PasteSkin(const AssetReference& skin, Object& object) {
+    if (!skin.IsNullAssetReference()) EnemyExporterExtensionMethods::SetPrimaryMaterial(object, skin.As<Material>());
+}
+
+}  // namespace
 
 void ApplySniperSettings(BaseEnemyWeapon::Properties& properties) {
     properties.damage = 10;
@@ -17,13 +20,6 @@ void ApplySniperSettings(BaseEnemyWeapon::Properties& properties) {
     properties.randomShots = 0;
     properties.range = 160;
 }
-
-/// The material of the object's primary renderer, when the link names one; at run time it never finds one.
-void PasteSkin(const AssetReference& skin, Object& object) {
-    if (!skin.IsNullAssetReference()) EnemyExporterExtensionMethods::SetPrimaryMaterial(object, skin.As<Material>());
-}
-
-}  // namespace
 
 void AIProxy::Describe(Type<AIProxy>& type) {
     using P = AIProxy;

@@ -17,6 +17,12 @@
 
 namespace tessera {
 
+/// The marksmen of the block levels shoot slowly, far and hard, whatever their gun says.
+inline constexpr std::string_view kSniperName = "BlockNPC-Sniper";
+/// A copied or converted gun aims this far to either side.
+inline constexpr FloatRange kCopiedInaccuracy{-0.9f, 0.9f};
+void ApplySniperSettings(BaseEnemyWeapon::Properties& properties);
+
 // The proxies of the enemies. Fields take the component's value of the same name unless a proxy says otherwise.
 
 /// The older soldier's brain, with the material of its body.

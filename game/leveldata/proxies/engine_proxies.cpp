@@ -3,21 +3,10 @@
 #include <functional>
 
 #include "engine/base/strings.h"
+#include "game/leveldata/proxy_extensions.h"
 
 namespace tessera {
 namespace {
-
-/// The square of 1e-5, as single precision has it.
-constexpr float kCloseSquared = 1e-10f;
-constexpr float kCloseRotation = 0.999999f;
-
-bool Close(Vec3 a, Vec3 b) {
-    return SquaredLength(a - b) < kCloseSquared;
-}
-
-bool Close(Quat a, Quat b) {
-    return glm::dot(a, b) > kCloseRotation;
-}
 
 std::size_t HashOf(float value) {
     return std::hash<float>()(value);
@@ -65,7 +54,8 @@ std::size_t TransformProxy::GetHashCode() const {
 }
 
 bool operator==(const TransformProxy& a, const TransformProxy& b) {
-    return Close(a.position, b.position) && Close(a.rotation, b.rotation) && Close(a.scale, b.scale);
+    return SamePlacement(a.position, b.position) && SamePlacement(a.rotation, b.rotation) &&
+           SamePlacement(a.scale, b.scale);
 }
 
 void RigidbodyProxy::Describe(Type<RigidbodyProxy>& type) {

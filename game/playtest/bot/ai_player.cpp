@@ -297,7 +297,7 @@ void AIPlayer::LoseTarget() {
     InitParameters();
     findObjects();
     selectClosestTarget();
-    Log::Warning("<color=red><b>{}</b></color>", messageLog);
+    if (!messageLog.empty()) Log::Warning("<color=red><b>{}</b></color>", messageLog);
 }
 
 void AIPlayer::ForgetCandidates() {
