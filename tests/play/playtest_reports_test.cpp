@@ -218,19 +218,18 @@ TEST_F(PlayTesterReportsTest, TheRunningBotPostsItsLogUnderItsNameAndBatchesBetw
     server.Answer(kWriteLog, "added", 200, "text/plain");
     server.Answer(kInitLog, "made", 200, "text/plain");
     const Ref<AIPlayer> bot = StartBot(true);
-    Press("L");
-    HearLine("PlayerAI data added: added");
-    EXPECT_EQ(server.Parameter(kWriteLog, "action"), std::vector<std::string>{"This is a text<br>"});
-    EXPECT_EQ(server.Parameter(kWriteLog, "file"), std::vector<std::string>{"PlayerAIData_3.html"});
-
-    bot->initializeHTMLFormat();
-    EXPECT_TRUE(bot->initialData.starts_with("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01 Transitional//EN'"));
-    EXPECT_TRUE(bot->initialData.ends_with("<title>Player AI Log</title></head><body></body></html>"));
-    bot->InitPlayerAILog(bot->initialData);
+    // Its take-over makes the log on the host, named after the run.
     HearLine("HTML structure: made");
     const std::string logName = "PlayerAIData_" + RunName() + ".html";
     EXPECT_EQ(server.Parameter(kInitLog, "file"), std::vector<std::string>{logName});
+    EXPECT_TRUE(bot->initialData.starts_with("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01 Transitional//EN'"));
+    EXPECT_TRUE(bot->initialData.ends_with("<title>Player AI Log</title></head><body></body></html>"));
     EXPECT_EQ(server.Parameter(kInitLog, "action"), std::vector<std::string>{bot->initialData});
+
+    Press("L");
+    HearLine("PlayerAI data added: added");
+    EXPECT_EQ(server.Parameter(kWriteLog, "action"), std::vector<std::string>{"This is a text<br>"});
+    EXPECT_EQ(server.Parameter(kWriteLog, "file"), std::vector<std::string>{logName});
 
     // Between two ticks of the send clock the texts wait; the first after a tick takes them all.
     bot->sendTimer = 0;

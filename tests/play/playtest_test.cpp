@@ -1,6 +1,9 @@
 #include "engine/base/files.h"
+#include "engine/host/application.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/net/web.h"
 #include "engine/storage/store.h"
+#include "game/core/build/read_load_bvc.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/save_life_script.h"
 #include "game/player/input_control.h"
@@ -13,6 +16,7 @@
 #include "game/ui/ui_manager.h"
 #include "tests/driver/pilot_test.h"
 #include "tests/driver/protocol.h"
+#include "tests/support/web_server.h"
 
 namespace tessera {
 namespace {
@@ -177,6 +181,53 @@ TEST_P(PlaytestMissionTest, TheBotFightsInEveryMission) {
     EXPECT_TRUE(killed) << "no enemy fell in " << scene;
 }
 INSTANTIATE_TEST_SUITE_P(Missions, PlaytestMissionTest, testing::Range(1, 7));
+
+/// The first mission played by the bot, with its reports going to a play-test host on the loopback address.
+class PlaytestReportsToTheHostTest : public PlaytestTest {
+protected:
+    static constexpr const char* kInitLog = "/Fenwold/PlayerAI/InitLog.php";
+    static constexpr const char* kWriteLog = "/Fenwold/PlayerAI/WriteLog.php";
+    static constexpr const char* kScreenshot = "/Fenwold/PlayerAI/Screenshot2.php";
+
+    PlaytestReportsToTheHostTest() {
+        options.webHost = server.Address();
+        for (const char* path : {kInitLog, kWriteLog, kScreenshot}) server.Answer(path, "ok", 200, "text/plain");
+    }
+
+    WebServer server;
+};
+
+TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsTheMapAtTheResultScreen) {
+    PlayIntoMission(1);
+    SwitchOn();
+    StepSeconds(1);
+    player().ApplyDamage(1000);
+    ASSERT_TRUE(StepUntil([&] { return bot().dieCounter == 1; }, 6));
+    ASSERT_TRUE(StepUntil([&] { return Scene() != "Level1"; }, 240));
+    ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kScreenshot) == 1; }));
+
+    const std::string logName =
+        "PlayerAIData_" + Application::Identifier() + "_" + Application::Version() + "_" + ReadLoadBVC::BVC() + ".html";
+    EXPECT_EQ(server.Parameter(kInitLog, "file"), std::vector<std::string>{logName}) << "once, at the take-over";
+    EXPECT_THAT(server.Parameter(kInitLog, "action").front(), testing::StartsWith("<!DOCTYPE HTML"));
+    EXPECT_THAT(server.Parameter(kWriteLog, "file"), testing::Each(logName));
+    const std::vector<std::string> notes = server.Parameter(kWriteLog, "action");
+    EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Death 1 after "))) << testing::PrintToString(notes);
+    EXPECT_THAT(notes.back(), testing::HasSubstr("Result screen after ")) << "the last batch goes as it leaves";
+    EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("file|MapScreenshot_"));
+}
+
+TEST_F(PlaytestReportsToTheHostTest, WithoutAHostItsReportsNeverLeaveTheMachine) {
+    options.webHost.clear();
+    PlayIntoMission(1);
+    SwitchOn();
+    StepSeconds(1);
+    player().ApplyDamage(1000);
+    ASSERT_TRUE(StepUntil([&] { return bot().dieCounter == 1; }, 6));
+    StepSeconds(6);
+    EXPECT_EQ(Web::ConnectionsOpened(), 0);
+    EXPECT_EQ(server.Requests(kInitLog) + server.Requests(kWriteLog), 0);
+}
 
 }  // namespace
 }  // namespace tessera

@@ -265,6 +265,7 @@ void AIPlayer::OnFrame() {
     // The first active frame takes over before anything else, so that nothing below uses what was never looked up.
     if (!gridBuilt_) {
         gridBuilt_ = true;
+        OpenRunLog();
         InitParameters();
         createColliderGrid();
     }

@@ -275,6 +275,10 @@ public:
     void AIsendT();
     /// The keys L and U and the send clock, every active frame.
     void ReportFrame();
+    /// At the take-over: names the log after the run, and the run's first bot makes it on the host.
+    void OpenRunLog();
+    /// Sends the notes that still wait, and the map of refills and deaths when there are any.
+    void FinishReports();
     /// Where the final screenshot can be read back once uploaded.
     std::string ScreenshotReadBack() const;
     Routine InitData(std::string action);
@@ -325,6 +329,8 @@ private:
     bool started_ = false;
     bool earnAmmoSeen_ = false;
     bool switchedOnForRun_ = false;
+    /// Where each free refill was taken, for the map.
+    std::vector<Vec3> ammoPlaces_;
 };
 
 /// One cell of the play-tester's grid: it tells the bot what has entered it.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/host/application.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/result/result_screen_controller.h"
@@ -28,6 +30,10 @@ constexpr float kLastReportSeconds = 8;
 
 bool Shown(const Ref<Object>& object) {
     return object && object->activeInScene();
+}
+
+std::string Where(Vec3 place) {
+    return fmt::format("({0:.1f}, {1:.1f}, {2:.1f})", place.x, place.y, place.z);
 }
 
 }  // namespace
@@ -91,6 +97,8 @@ void AIPlayer::playerStatus() {
         needAmmo = false;
         if (earnAmmoScript) earnAmmoScript->RewardAmmo();
         ++ammoCounter;
+        ammoPlaces_.push_back(transform().position());
+        RecordAILog(fmt::format("Ammo refill {0} at {1}. ", ammoCounter, Where(transform().position())), false);
         InitParameters();
     }
     if (resultScreenOpen) {
@@ -99,6 +107,8 @@ void AIPlayer::playerStatus() {
         if (!nextLevelRequested && resultScreenController) {
             nextLevelRequested = true;
             Log::Info("Result Screen is open............................");
+            RecordAILog(fmt::format("Result screen after {0:.1f} s. ", timeInSeconds), false);
+            FinishReports();
             resultScreenController->NextLevel();
         }
     }
@@ -120,6 +130,8 @@ void AIPlayer::AnswerSaveMe() {
     marker->transform().SetPosition(transform().position());
     deathPlacesObjects.push_back(marker);
     deathPlaces.push_back(transform().position());
+    RecordAILog(fmt::format("Death {0} after {1:.1f} s at {2}. ", dieCounter, deathTimeRun, Where(deathPlaces.back())),
+                false);
     deathTimeRun = 0;
     StartRoutine("DieCounterTime", DieCounterTime());
 }
@@ -146,6 +158,7 @@ void AIPlayer::timer() {
     if (timeInSeconds <= kRunSeconds) return;
     forceEnd = false;
     screenShot = ScreenshotReadBack();
+    FinishReports();
     StartRoutine("TakeScreenshot", TakeScreenshot());
     StartRoutine("WaitToEndPlayerAI", WaitToEndPlayerAI());
 }

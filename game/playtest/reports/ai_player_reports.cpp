@@ -2,6 +2,7 @@
 // and keeps a copy of in the data folder.
 #include <fmt/format.h>
 
+#include "engine/base/per_run.h"
 #include "engine/input/input.h"
 #include "engine/net/web.h"
 #include "engine/render/atmosphere.h"
@@ -122,6 +123,25 @@ void AIPlayer::InitPlayerAILog(const std::string& log) {
     LogName = fmt::format("PlayerAIData_{0}.html", PlayTestRunName());
     screenShot = ScreenshotReadBack();
     StartRoutine(InitData(log));
+}
+
+void AIPlayer::OpenRunLog() {
+    initializeHTMLFormat();
+    // One log a run: the bots of later levels write on into the one that the first made.
+    struct Opened {
+        bool done = false;
+    };
+    if (std::exchange(PerRun<Opened>().done, true)) {
+        LogName = fmt::format("PlayerAIData_{0}.html", PlayTestRunName());
+        screenShot = ScreenshotReadBack();
+        return;
+    }
+    InitPlayerAILog(initialData);
+}
+
+void AIPlayer::FinishReports() {
+    if (!tempLog.empty()) RecordAILog("", true);
+    createMap(ammoPlaces_, deathPlaces);
 }
 
 void AIPlayer::SendPlayerAILog(const std::string& log) {
