@@ -14,7 +14,6 @@
 #include "engine/storage/data_files.h"
 #include "game/playtest/bot/ai_player.h"
 #include "game/playtest/reports/play_test_host.h"
-#include "game/services/online/online_settings.h"
 
 namespace tessera {
 namespace {
@@ -33,11 +32,7 @@ constexpr Color kDeathMarker = kRed;
 
 /// A scene may give the bot its own addresses; otherwise they are the play-test host's.
 std::string OrHost(const std::string& address, std::string_view path) {
-    return address.empty() ? PlayTestAddress(path) : address;
-}
-
-WebLimits Limits() {
-    return OnlineSettings::Instance().Limits();
+    return PlayTestAddressOr(address, path);
 }
 
 /// One picture to take and send: what it is called in the log, where its copy is kept and what the upload names it.
@@ -76,13 +71,15 @@ Routine TakeAndSend(Shot shot) {
               png.size());
 
     Log::Info("Calling side server script: {}", shot.uploadAddress);
-    const WebRequest request =
+    WebRequest request =
         Web::PostMultipart(shot.uploadAddress,
                            {{.name = "action", .data = std::string(kUploadAction)},
                             {.name = "file", .data = png, .fileName = shot.uploadName, .contentType = "image/png"}},
-                           Limits());
-    while (!request.Done()) co_await NextFrame();
-    LogReply(request.Reply(), "Uploading screenshot: Done!! ", "Uploading screenshot: ");
+                           PlayTestLimits());
+    // Made before it is awaited: a braced temporary inside the await expression was freed twice in our build.
+    Routine reply = AwaitReply(std::move(request),
+                               {.answered = "Uploading screenshot: Done!! {}", .failed = "Uploading screenshot: {}"});
+    co_await std::move(reply);
     // The folder is made as needed, and a failed write is logged there.
     DataFiles::Write(shot.localFile, png);
 }
@@ -188,28 +185,28 @@ void AIPlayer::ReportFrame() {
 
 Routine AIPlayer::InitData(std::string action) {
     URL = FreshAddress(OrHost(initDataURL, play_test_paths::kInitLog));
-    const WebRequest request = Web::PostForm(URL, {{"action", action}, {"file", LogName}}, Limits());
-    Log::Info("Sending HTML structure");
-    while (!request.Done()) co_await NextFrame();
-    Log::Info("receiving feedback from HTML structure");
-    LogReply(request.Reply(), "HTML structure: ", "There was an error saving the HTML structure: ");
+    return AwaitReply(Web::PostForm(URL, {{"action", action}, {"file", LogName}}, PlayTestLimits()),
+                      {.sending = "Sending HTML structure",
+                       .received = "receiving feedback from HTML structure",
+                       .answered = "HTML structure: {}",
+                       .failed = "There was an error saving the HTML structure: {}"});
 }
 
 Routine AIPlayer::PostData(std::string action) {
     URL = FreshAddress(OrHost(postDataURL, play_test_paths::kWriteLog));
-    const WebRequest request = Web::PostForm(URL, {{"action", action + "<br>"}, {"file", LogName}}, Limits());
-    Log::Info("SendingData to playerAI Log: {0}", LogName);
-    while (!request.Done()) co_await NextFrame();
-    LogReply(request.Reply(), "PlayerAI data added: ", "There was an error saving data: ");
+    return AwaitReply(Web::PostForm(URL, {{"action", action + "<br>"}, {"file", LogName}}, PlayTestLimits()),
+                      {.sending = fmt::format("SendingData to playerAI Log: {0}", LogName),
+                       .answered = "PlayerAI data added: {}",
+                       .failed = "There was an error saving data: {}"});
 }
 
 Routine AIPlayer::DeletePlayerAILog() {
-    const WebRequest request =
-        Web::PostForm(OrHost(deleteDataURL, play_test_paths::kDeleteLog), {{"file", LogName}}, Limits());
-    Log::Info("Deleting Previous Data");
-    while (!request.Done()) co_await NextFrame();
-    Log::Info("receiving feedback");
-    LogReply(request.Reply(), "deleting data: ", "There was an error deleting data: ");
+    return AwaitReply(
+        Web::PostForm(OrHost(deleteDataURL, play_test_paths::kDeleteLog), {{"file", LogName}}, PlayTestLimits()),
+        {.sending = "Deleting Previous Data",
+         .received = "receiving feedback",
+         .answered = "deleting data: {}",
+         .failed = "There was an error deleting data: {}"});
 }
 
 void AIPlayer::ScreenShot() {

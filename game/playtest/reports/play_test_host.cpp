@@ -28,11 +28,23 @@ std::string FreshAddress(std::string_view address) {
     return fmt::format("{0}?var={1}", address, ToText(PerRun<CacheBreaker>().rng.Fraction()));
 }
 
-void LogReply(const WebReply& reply, std::string_view answered, std::string_view failed) {
+std::string PlayTestAddressOr(const std::string& address, std::string_view path) {
+    return address.empty() ? PlayTestAddress(path) : address;
+}
+
+WebLimits PlayTestLimits() {
+    return OnlineSettings::Instance().Limits();
+}
+
+Routine AwaitReply(WebRequest request, ReplyTexts texts) {
+    if (!texts.sending.empty()) Log::Info("{}", texts.sending);
+    while (!request.Done()) co_await NextFrame();
+    if (!texts.received.empty()) Log::Info("{}", texts.received);
+    const WebReply& reply = request.Reply();
     if (reply.Succeeded()) {
-        Log::Info("{}{}", answered, reply.body);
+        Log::Info("{}", fmt::format(fmt::runtime(texts.answered), reply.body));
     } else {
-        Log::Info("{}{}", failed, reply.error);
+        Log::Write(texts.failedLevel, fmt::format(fmt::runtime(texts.failed), reply.error));
     }
 }
 

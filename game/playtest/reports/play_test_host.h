@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
 #include "engine/net/web.h"
+#include "engine/scene/routine.h"
 
 namespace tessera {
 
@@ -24,8 +26,26 @@ std::string PlayTestAddress(std::string_view path);
 /// The address with "?var=" and a fresh random number, so that no cache on the way answers for the host.
 std::string FreshAddress(std::string_view address);
 
-/// Logs what the host answered after `answered`, or why no answer came after `failed`.
-void LogReply(const WebReply& reply, std::string_view answered, std::string_view failed);
+/// The address that a scene gives, or else that path on the play-test host.
+std::string PlayTestAddressOr(const std::string& address, std::string_view path);
+
+/// The limits of every report's request, from the settings.
+WebLimits PlayTestLimits();
+
+/// What a report logs of its request. `answered` and `failed` are patterns whose "{}" takes what the host answered, or
+/// why no answer came; a pattern without one leaves it out. An empty `sending` or `received` is not logged.
+struct ReplyTexts {
+    /// Once the request has gone.
+    std::string sending;
+    /// Once its reply is in, before the reply itself.
+    std::string received;
+    std::string answered;
+    std::string failed;
+    LogLevel failedLevel = LogLevel::Info;
+};
+
+/// Waits for the request that the caller has posted, then logs its reply so.
+Routine AwaitReply(WebRequest request, ReplyTexts texts);
 
 /// The application's identifier, version and build code, joined by "_": what names a run's log and pictures.
 std::string PlayTestRunName();

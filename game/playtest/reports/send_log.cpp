@@ -2,7 +2,6 @@
 
 #include "engine/net/web.h"
 #include "game/playtest/reports/play_test_host.h"
-#include "game/services/online/online_settings.h"
 
 namespace tessera {
 
@@ -13,7 +12,7 @@ void SendLog::Describe(Type<SendLog>& type) {
 TESSERA_CLASS(SendLog);
 
 void SendLog::OnCreate() {
-    if (postDataURL.empty()) postDataURL = PlayTestAddress(play_test_paths::kWriteLog);
+    postDataURL = PlayTestAddressOr(postDataURL, play_test_paths::kWriteLog);
 }
 
 void SendLog::OnFirstFrame() {
@@ -28,11 +27,11 @@ Routine SendLog::PostData(std::string action) {
     URL = FreshAddress(postDataURL);
     Log::Info("URL: {}", URL);
     // The text goes as it stands: this writer adds no line break and names no log file.
-    const WebRequest request = Web::PostForm(URL, {{"action", action}}, OnlineSettings::Instance().Limits());
-    Log::Info("SendingData");
-    while (!request.Done()) co_await NextFrame();
-    Log::Info("receiving feedback");
-    LogReply(request.Reply(), "", "There was an error saving data: ");
+    return AwaitReply(Web::PostForm(URL, {{"action", action}}, PlayTestLimits()),
+                      {.sending = "SendingData",
+                       .received = "receiving feedback",
+                       .answered = "{}",
+                       .failed = "There was an error saving data: {}"});
 }
 
 }  // namespace tessera

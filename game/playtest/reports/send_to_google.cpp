@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "game/core/build/read_load_bvc.h"
+#include "game/playtest/reports/play_test_host.h"
 #include "game/services/online/online_settings.h"
 
 namespace tessera {
@@ -119,14 +120,11 @@ void SendToGoogle::SetData(std::string level, std::string timeLog, std::string A
 }
 
 Routine SendToGoogle::PostForm(std::vector<FormField> form) {
-    const WebRequest request = Web::PostForm(BASE_URL, form, OnlineSettings::Instance().Limits());
-    while (!request.Done()) co_await NextFrame();
     // The form service answers a good response with a page, which says nothing that the run needs.
-    if (request.Reply().Succeeded()) {
-        Log::Info("<color=green>Data sent to google</color>");
-    } else {
-        Log::Warning("<color=red>Data not sent to google: {}</color>", request.Reply().error);
-    }
+    return AwaitReply(Web::PostForm(BASE_URL, form, PlayTestLimits()),
+                      {.answered = "<color=green>Data sent to google</color>",
+                       .failed = "<color=red>Data not sent to google: {}</color>",
+                       .failedLevel = LogLevel::Warning});
 }
 
 }  // namespace tessera
