@@ -204,6 +204,7 @@ public:
     std::string screenShot;
 
     // ---- Reporting: the play-test log and screenshots (ai_player_reports.cpp) ----
+    /// A scene may give the bot its own addresses; otherwise they are the play-test host's.
     std::string initDataURL;
     std::string postDataURL;
     std::string deleteDataURL;

@@ -30,11 +30,6 @@ constexpr float kMarkerScale = 10;
 constexpr Color kAmmoMarker = kBlue;
 constexpr Color kDeathMarker = kRed;
 
-/// A scene may give the bot its own addresses; otherwise they are the play-test host's.
-std::string OrHost(const std::string& address, std::string_view path) {
-    return PlayTestAddressOr(address, path);
-}
-
 /// One picture to take and send: what it is called in the log, where its copy is kept and what the upload names it.
 struct Shot {
     Ref<Camera> camera;
@@ -113,7 +108,8 @@ void AIPlayer::DescribeReports(Type<AIPlayer>& type) {
 }
 
 std::string AIPlayer::ScreenshotReadBack() const {
-    return fmt::format("{0}Screenshot_{1}.png", OrHost(mapDirectoryURL, play_test_paths::kUploads), PlayTestRunName());
+    return fmt::format("{0}Screenshot_{1}.png", PlayTestAddressOr(mapDirectoryURL, play_test_paths::kUploads),
+                       PlayTestRunName());
 }
 
 void AIPlayer::InitPlayerAILog(const std::string& log) {
@@ -184,7 +180,7 @@ void AIPlayer::ReportFrame() {
 }
 
 Routine AIPlayer::InitData(std::string action) {
-    URL = FreshAddress(OrHost(initDataURL, play_test_paths::kInitLog));
+    URL = FreshAddress(PlayTestAddressOr(initDataURL, play_test_paths::kInitLog));
     return AwaitReply(Web::PostForm(URL, {{"action", action}, {"file", LogName}}, PlayTestLimits()),
                       {.sending = "Sending HTML structure",
                        .received = "receiving feedback from HTML structure",
@@ -193,7 +189,7 @@ Routine AIPlayer::InitData(std::string action) {
 }
 
 Routine AIPlayer::PostData(std::string action) {
-    URL = FreshAddress(OrHost(postDataURL, play_test_paths::kWriteLog));
+    URL = FreshAddress(PlayTestAddressOr(postDataURL, play_test_paths::kWriteLog));
     return AwaitReply(Web::PostForm(URL, {{"action", action + "<br>"}, {"file", LogName}}, PlayTestLimits()),
                       {.sending = fmt::format("SendingData to playerAI Log: {0}", LogName),
                        .answered = "PlayerAI data added: {}",
@@ -201,12 +197,12 @@ Routine AIPlayer::PostData(std::string action) {
 }
 
 Routine AIPlayer::DeletePlayerAILog() {
-    return AwaitReply(
-        Web::PostForm(OrHost(deleteDataURL, play_test_paths::kDeleteLog), {{"file", LogName}}, PlayTestLimits()),
-        {.sending = "Deleting Previous Data",
-         .received = "receiving feedback",
-         .answered = "deleting data: {}",
-         .failed = "There was an error deleting data: {}"});
+    return AwaitReply(Web::PostForm(PlayTestAddressOr(deleteDataURL, play_test_paths::kDeleteLog), {{"file", LogName}},
+                                    PlayTestLimits()),
+                      {.sending = "Deleting Previous Data",
+                       .received = "receiving feedback",
+                       .answered = "deleting data: {}",
+                       .failed = "There was an error deleting data: {}"});
 }
 
 void AIPlayer::ScreenShot() {
@@ -223,7 +219,7 @@ Routine AIPlayer::TakeScreenshot() {
                         .contentLine = "Screenshot content",
                         .localFile = folderPath + "Screenshot.png",
                         .uploadName = fmt::format("Screenshot_{0}.png", PlayTestRunName()),
-                        .uploadAddress = OrHost(screenShotURL, play_test_paths::kScreenshot)});
+                        .uploadAddress = PlayTestAddressOr(screenShotURL, play_test_paths::kScreenshot)});
 }
 
 Routine AIPlayer::MapTakeScreenshot() {
@@ -234,7 +230,7 @@ Routine AIPlayer::MapTakeScreenshot() {
                         .contentLine = "Map Screenshot content",
                         .localFile = folderPath + localName,
                         .uploadName = shotName.empty() ? localName : shotName,
-                        .uploadAddress = OrHost(screenShotURL, play_test_paths::kScreenshot),
+                        .uploadAddress = PlayTestAddressOr(screenShotURL, play_test_paths::kScreenshot),
                         .withoutFog = true});
 }
 
