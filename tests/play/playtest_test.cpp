@@ -203,6 +203,8 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     StepSeconds(1);
     player().ApplyDamage(1000);
     ASSERT_TRUE(StepUntil([&] { return bot().dieCounter == 1; }, 6));
+    The<UIManager>()->m_EarnAmmoButton->ShowTemporalIndicator();
+    ASSERT_TRUE(StepUntil([&] { return bot().ammoCounter == 1; }, 3));
     ASSERT_TRUE(StepUntil([&] { return Scene() != "Level1"; }, 240));
     ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kScreenshot) == 1; }));
 
@@ -213,6 +215,7 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     EXPECT_THAT(server.Parameter(kWriteLog, "file"), testing::Each(logName));
     const std::vector<std::string> notes = server.Parameter(kWriteLog, "action");
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Death 1 after "))) << testing::PrintToString(notes);
+    EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Ammo refill 1 at ")));
     EXPECT_THAT(notes.back(), testing::HasSubstr("Result screen after ")) << "the last batch goes as it leaves";
     EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("file|MapScreenshot_"));
 }
