@@ -22,9 +22,6 @@ void Move(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to) 
     (*fresh.components)[to].proxy = ProxyAt<P>(old, from);
 }
 
-/// The entries, or none for a proxy that was never filled.
-const std::vector<ComponentDetails>& Entries(const GameObjectProxy& proxy);
-
 /// The converted proxy keeps the old object's name and template details.
 void TakeIdentity(const GameObjectProxy& old, GameObjectProxy& fresh);
 /// The same, and entry 0 takes the old placement.
