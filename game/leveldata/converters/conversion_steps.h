@@ -35,4 +35,10 @@ void Carry(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to,
     if (source && target) step(*source, *target);
 }
 
+/// Entry `to` of `fresh` takes every value of entry `from` of `old` when both are `P`s; each keeps its own proxy.
+template <class P>
+void CopyValues(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to) {
+    Carry<P, P>(old, from, fresh, to, [](const P& before, P& after) { after = before; });
+}
+
 }  // namespace tessera::conversion

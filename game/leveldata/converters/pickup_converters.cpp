@@ -72,9 +72,7 @@ GameObjectProxy& C17toC20AmmoPickup::ConvertC17ToC20AmmoPickup(const GameObjectP
 
 GameObjectProxy& C10toC20HealthPickup::ConvertC10Toc20HealthPickup(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
-    Carry<HealthPickupProxy, HealthPickupProxy>(
-        old, 3, fresh, 1,
-        [](const HealthPickupProxy& before, HealthPickupProxy& after) { after.healthToAdd = before.healthToAdd; });
+    CopyValues<HealthPickupProxy>(old, 3, fresh, 1);
     return fresh;
 }
 
