@@ -20,9 +20,12 @@ std::optional<LocalTime> LocalTime::Parse(std::string_view text) {
     char extra = 0;
     const int found = std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &time.year, &time.month,
                                   &time.day, &time.hour, &time.minute, &time.second, &extra);
-    if (found != 6 || time.month < 1 || time.month > 12) return std::nullopt;
+    return found == 6 && time.Exists() ? std::optional(time) : std::nullopt;
+}
+
+bool LocalTime::Exists() const {
     // A field that is out of range carries over into the next.
-    return time.After(0) == time ? std::optional(time) : std::nullopt;
+    return month >= 1 && month <= 12 && After(0) == *this;
 }
 
 Weekday LocalTime::weekday() const {

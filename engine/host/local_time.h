@@ -23,6 +23,9 @@ struct LocalTime {
     /// From "2026-03-02T10:00:00"; empty for any other text or a date that does not exist.
     static std::optional<LocalTime> Parse(std::string_view text);
 
+    /// Whether the date and the time of day exist: no field is out of its range.
+    bool Exists() const;
+
     Weekday weekday() const;
     int dayOfYear() const;
     LocalTime After(std::int64_t seconds) const;

@@ -11,11 +11,6 @@ struct AnalyticsState {
     std::unique_ptr<AnalyticsRecorder> recorder;
 };
 
-std::string TimeText(const LocalTime& time) {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute,
-                       time.second);
-}
-
 }  // namespace
 
 void Analytics::Use(std::unique_ptr<AnalyticsRecorder> recorder) {
@@ -37,7 +32,7 @@ AnalyticsFile::AnalyticsFile(std::filesystem::path folder, std::size_t mostBytes
 }
 
 void AnalyticsFile::Record(const AnalyticsEvent& event) {
-    const std::string time = TimeText(Application::Now());
+    const Value time = ToValue(Application::Now());
     std::string line =
         Value(Value::Members{{"time", time}, {"name", event.name}, {"values", Value(event.values)}}).ToJson();
     if (line.size() >= kLongestLine) {

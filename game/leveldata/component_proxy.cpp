@@ -82,30 +82,4 @@ void* ComponentProxy::FieldAddress(Entity& input, std::string_view fieldName, co
     return address;
 }
 
-Component& ComponentProxy::CopyFieldsFrom(Component& component) {
-    const Instance proxy(type(), dynamic_cast<void*>(this));
-    const Instance source(component);
-    for (const auto& field : proxy.type().fields()) {
-        if (field->stored) proxy.Set(*field, source.Get(FieldNamed(source, field->name)));
-    }
-    return component;
-}
-
-Component& ComponentProxy::PasteFieldsInto(Component& component) const {
-    const Instance proxy(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(this)));
-    const Instance target(component);
-    for (const auto& field : proxy.type().fields()) {
-        if (field->stored) target.Set(FieldNamed(target, field->name), proxy.Get(*field));
-    }
-    return component;
-}
-
-bool ComponentProxy::FieldsEqual(const ComponentProxy* other) const {
-    if (!other || &other->type() != &type()) return false;
-    const Instance mine(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(this)));
-    const Instance theirs(type(), dynamic_cast<void*>(const_cast<ComponentProxy*>(other)));
-    // The written forms of equal values are equal, and floats are written exactly.
-    return mine.Write().ToJson() == theirs.Write().ToJson();
-}
-
 }  // namespace tessera

@@ -41,25 +41,10 @@ private:
 /// The settings of one component as plain values, which level data writes, compares and pastes onto other objects.
 ///
 /// A proxy for the component named "Light" is the class `LightProxy`: its settings are its declared fields, in order,
-/// and nothing else is written. It is found by that name, so it must be registered, and made without arguments:
-///
-///     class LightProxy : public ComponentProxy {
-///     public:
-///         float range = 0;
-///         Color color;
-///         static void Describe(Type<LightProxy>& type) {
-///             type.Extends<ComponentProxy>().Field("range", &LightProxy::range).Field("color", &LightProxy::color);
-///         }
-///         Component& CopyComponentValuesIntoProxy(Component& light) override { return CopyFieldsFrom(light); }
-///         Component& PasteProxyValuesIntoComponent(Component& light) override { return PasteFieldsInto(light); }
-///         bool Equals(const ComponentProxy* other) const override { return FieldsEqual(other); }
-///     };
-///     TESSERA_CLASS(LightProxy);
-///
-/// `CopyFieldsFrom` and `PasteFieldsInto` carry every field of the proxy to and from the component's field of the same
-/// name (running state and non-public fields included), so a proxy whose fields map one to one is done with those two
-/// lines. A proxy whose values differ from the component's writes its own copy and paste, and may call the generic ones
-/// first for the fields that do match.
+/// and nothing else is written. It is found by that name, so it must be registered, and made without arguments. A
+/// proxy derives from `ProxyOf<LightProxy, Light>` (`proxies/proxy_of.h`), which carries its fields to and from the
+/// component's fields of the same name and compares proxies with their `==`; `docs/proxies.md` shows one written out.
+/// This base copies and pastes nothing itself.
 class ComponentProxy {
 public:
     static void Describe(Type<ComponentProxy>& type);
@@ -107,14 +92,6 @@ public:
         return *static_cast<F*>(FieldAddress(input, fieldName, typeid(F)));
     }
     static void SetFieldValue(Entity& output, std::string_view fieldName, const Value& value);
-
-protected:
-    /// Each field of this proxy takes the value of the component's field of the same name.
-    Component& CopyFieldsFrom(Component& component);
-    /// Each field of the component with the name of one of this proxy's fields takes that field's value.
-    Component& PasteFieldsInto(Component& component) const;
-    /// Of the same class, with equal values in every field.
-    bool FieldsEqual(const ComponentProxy* other) const;
 
 private:
     static void* FieldAddress(Entity& input, std::string_view fieldName, const std::type_info& type);

@@ -13,8 +13,6 @@ namespace {
 
 using Names = EnemyExporterExtensionMethods;
 
-const std::vector<ComponentDetails> kNoSlots;
-
 std::string Joined(const std::vector<std::string>& names) {
     return fmt::format("{}", fmt::join(names, ", "));
 }
@@ -101,10 +99,6 @@ GameObjectProxy::GameObjectProxy(const std::vector<Shared<ComponentProxy>>& prox
     slots.reserve(proxies.size());
     for (const Shared<ComponentProxy>& proxy : proxies) slots.emplace_back(proxy);
     components = std::move(slots);
-}
-
-const std::vector<ComponentDetails>& GameObjectProxy::slots() const {
-    return components ? *components : kNoSlots;
 }
 
 std::vector<std::string> GameObjectProxy::GetComponentNames() const {

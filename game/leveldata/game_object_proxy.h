@@ -9,6 +9,13 @@
 
 namespace tessera {
 
+/// The list, or an empty one when level data left it out.
+template <class T>
+const std::vector<T>& OrEmpty(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
 /// Where the template of a copied object lives. The game has no table of templates at run time, so no object is ever
 /// linked to one: the details stay empty, and `FindPrefab` finds nothing.
 struct PrefabDetails {
@@ -79,10 +86,10 @@ public:
     bool PlaceInScene(const Ref<Transform>& parent, bool updatePrefab) const;
 
     std::string ToString() const;
+    /// The slots, none when level data left them out.
+    const std::vector<ComponentDetails>& slots() const { return OrEmpty(components); }
 
 private:
-    const std::vector<ComponentDetails>& slots() const;
-
     /// Left out of every copy, and never written.
     std::vector<std::string> componentsToIgnore_;
 };

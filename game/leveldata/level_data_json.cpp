@@ -467,9 +467,8 @@ private:
         char extra = 0;
         const int found = std::sscanf(json.AsString().c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &time.month, &time.day,
                                       &time.year, &time.hour, &time.minute, &time.second, &extra);
-        const Value value = ToValue(time);
-        if (found != 6 || !LocalTime::Parse(value.AsString())) CannotAssign(json, shape);
-        return value;
+        if (found != 6 || !time.Exists()) CannotAssign(json, shape);
+        return ToValue(time);
     }
 
     bool hints_;

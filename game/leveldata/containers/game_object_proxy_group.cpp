@@ -29,8 +29,7 @@ GameObjectProxyGroup::GameObjectProxyGroup(const std::vector<Ref<Object>>& scene
 }
 
 const std::vector<GameObjectProxy>& GameObjectProxyGroup::members() const {
-    static const std::vector<GameObjectProxy> none;
-    return objects ? *objects : none;
+    return OrEmpty(objects);
 }
 
 std::string GameObjectProxyGroup::ToString() const {

@@ -22,9 +22,6 @@ void Move(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to) 
     (*fresh.components)[to].proxy = ProxyAt<P>(old, from);
 }
 
-/// The entries, or none for a proxy that was never filled.
-const std::vector<ComponentDetails>& Entries(const GameObjectProxy& proxy);
-
 /// The converted proxy keeps the old object's name and template details.
 void TakeIdentity(const GameObjectProxy& old, GameObjectProxy& fresh);
 /// The same, and entry 0 takes the old placement.
@@ -36,6 +33,12 @@ void Carry(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to,
     const Shared<From> source = ProxyAt<From>(old, from);
     const Shared<To> target = ProxyAt<To>(fresh, to);
     if (source && target) step(*source, *target);
+}
+
+/// Entry `to` of `fresh` takes every value of entry `from` of `old` when both are `P`s; each keeps its own proxy.
+template <class P>
+void CopyValues(const GameObjectProxy& old, int from, GameObjectProxy& fresh, int to) {
+    Carry<P, P>(old, from, fresh, to, [](const P& before, P& after) { after = before; });
 }
 
 }  // namespace tessera::conversion

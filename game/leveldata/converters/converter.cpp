@@ -106,11 +106,6 @@ std::optional<GameObjectProxy> Converter::UpdateIfNeeded(const GameObjectProxy& 
 
 namespace conversion {
 
-const std::vector<ComponentDetails>& Entries(const GameObjectProxy& proxy) {
-    static const std::vector<ComponentDetails> none;
-    return proxy.components ? *proxy.components : none;
-}
-
 void TakeIdentity(const GameObjectProxy& old, GameObjectProxy& fresh) {
     fresh.prefabDetails = old.prefabDetails;
     fresh.name = old.name;

@@ -14,24 +14,32 @@ using namespace conversion;
 /// What a converted barrel can take.
 constexpr float kBarrelHealth = 50;
 
+/// The enemy takes the two speeds, and whether it attacks and explodes and its distances where both sides have them.
+void TakeHabits(float walk, float run, const BaseEnemy::Behaviour* behaviour, const BaseEnemy::Distance* distance,
+                EnemyProxy& enemy) {
+    enemy.walk = walk;
+    enemy.run = run;
+    if (behaviour && enemy._behaviour) {
+        enemy._behaviour->attack = behaviour->attack;
+        enemy._behaviour->explode = behaviour->explode;
+    }
+    if (distance && enemy._distance) *enemy._distance = *distance;
+}
+
 /// The older soldier's brain becomes the framework enemy's speeds, behaviour and distances.
 void TakeBrain(const AIProxy& brain, EnemyProxy& enemy) {
     enemy.skinMaterial = brain.skinMaterial;
-    enemy.walk = brain.walkSpeed;
-    enemy.run = brain.runSpeed;
-    if (enemy._behaviour) {
-        enemy._behaviour->attack = brain.targetPlayer;
-        enemy._behaviour->explode = brain.Mine;
-    }
-    if (enemy._distance) {
-        enemy._distance->stop = brain.dontComeCloserRange;
-        enemy._distance->attack = brain.shootRange;
-        enemy._distance->follow = brain.attackRange;
-        enemy._distance->listen = brain.listenRange;
-    }
+    const BaseEnemy::Behaviour behaviour{.attack = brain.targetPlayer, .explode = brain.Mine};
+    const BaseEnemy::Distance distance{.stop = brain.dontComeCloserRange,
+                                       .attack = brain.shootRange,
+                                       .follow = brain.attackRange,
+                                       .listen = brain.listenRange};
+    TakeHabits(brain.walkSpeed, brain.runSpeed, &behaviour, &distance, enemy);
 }
 
-void TakeSize(const CharacterControllerProxy& body, NavMeshAgentProxy& agent) {
+/// The agent takes the girth and height of a body or of an older agent.
+template <class Body>
+void TakeSize(const Body& body, NavMeshAgentProxy& agent) {
     agent.radius = body.radius;
     agent.height = body.height;
 }
@@ -56,7 +64,7 @@ void TakeGun(const NPCAttackProxy& gun, bool sniper, EnemyWeaponProxy& weapon) {
 GameObjectProxy& C10toC16Enemy::ConvertC10ToC16Enemy(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
     Carry<AIProxy, EnemyProxy>(old, 2, fresh, 3, TakeBrain);
-    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 1, fresh, 1, TakeSize);
+    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 1, fresh, 1, TakeSize<CharacterControllerProxy>);
     Carry<CharacterDamageProxy, StatsProxy>(old, 3, fresh, 6,
                                             [](const CharacterDamageProxy& damage, StatsProxy& stats) {
                                                 stats.health = damage.hitPoints;
@@ -80,40 +88,17 @@ GameObjectProxy& C18toC18_1Enemy::ConvertC18ToC18_1Enemy(const GameObjectProxy& 
 GameObjectProxy& C10toC16SpiderBot::ConvertC10toC16SpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
     Carry<AIProxy, EnemyProxy>(old, 4, fresh, 4, TakeBrain);
-    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 3, fresh, 1, TakeSize);
-    Carry<ExplosiveObjectProxy, ExplosiveObjectProxy>(
-        old, 2, fresh, 3, [](const ExplosiveObjectProxy& before, ExplosiveObjectProxy& after) {
-            after.explosionDamage = before.explosionDamage;
-            after.damageDelay = before.damageDelay;
-            after.blastForce = before.blastForce;
-            after.explosionHeight = before.explosionHeight;
-            after.shockwaveHeight = before.shockwaveHeight;
-            after.radius = before.radius;
-        });
+    Carry<CharacterControllerProxy, NavMeshAgentProxy>(old, 3, fresh, 1, TakeSize<CharacterControllerProxy>);
+    CopyValues<ExplosiveObjectProxy>(old, 2, fresh, 3);
     Move<AudioSourceProxy>(old, 1, fresh, 7);
     return fresh;
 }
 
 GameObjectProxy& C16_3toC16SpiderBot::ConvertC16_3toC16SpiderBot(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
-    Carry<NavMeshAgentProxy, NavMeshAgentProxy>(old, 1, fresh, 1,
-                                                [](const NavMeshAgentProxy& before, NavMeshAgentProxy& after) {
-                                                    after.radius = before.radius;
-                                                    after.height = before.height;
-                                                });
+    Carry<NavMeshAgentProxy, NavMeshAgentProxy>(old, 1, fresh, 1, TakeSize<NavMeshAgentProxy>);
     Carry<EnemyProxy, EnemyProxy>(old, 4, fresh, 4, [](const EnemyProxy& before, EnemyProxy& after) {
-        after.walk = before.walk;
-        after.run = before.run;
-        if (before._behaviour && after._behaviour) {
-            after._behaviour->attack = before._behaviour->attack;
-            after._behaviour->explode = before._behaviour->explode;
-        }
-        if (before._distance && after._distance) {
-            after._distance->stop = before._distance->stop;
-            after._distance->attack = before._distance->attack;
-            after._distance->follow = before._distance->follow;
-            after._distance->listen = before._distance->listen;
-        }
+        TakeHabits(before.walk, before.run, before._behaviour.get(), before._distance.get(), after);
     });
     Move<AudioSourceProxy>(old, 7, fresh, 7);
     return fresh;

@@ -21,16 +21,16 @@ void TakeAmmo(const AmmoPickupProxy& before, AmmoPickupC17Proxy& after) {
 /// Each entry's text form followed by ", ".
 std::string EntryList(const GameObjectProxy& proxy) {
     std::string list;
-    for (const ComponentDetails& entry : Entries(proxy)) list += entry.ToString() + ", ";
+    for (const ComponentDetails& entry : proxy.slots()) list += entry.ToString() + ", ";
     return list;
 }
 
 }  // namespace
 
 GameObjectProxy& C10toC17WeaponPickup::ConvertC10ToC17WeaponPickup(const GameObjectProxy& old, GameObjectProxy& fresh) {
-    Log::Info("C10 components length: {}", Entries(old).size());
-    for (const ComponentDetails& entry : Entries(old)) Log::Info("{}", entry.ToString());
-    Log::Info("C17 components length: {}", Entries(fresh).size());
+    Log::Info("C10 components length: {}", old.slots().size());
+    for (const ComponentDetails& entry : old.slots()) Log::Info("{}", entry.ToString());
+    Log::Info("C17 components length: {}", fresh.slots().size());
     TakeIdentityAndPlace(old, fresh);
     Carry<WeaponPickupProxy, WeaponPickupC17Proxy>(old, 2, fresh, 3,
                                                    [](const WeaponPickupProxy& before, WeaponPickupC17Proxy& after) {
@@ -59,8 +59,8 @@ GameObjectProxy& C10toC17AmmoPickup1::ConvertC10ToC17AmmoPickup1(const GameObjec
 }
 
 GameObjectProxy& C17toC20AmmoPickup::ConvertC17ToC20AmmoPickup(const GameObjectProxy& old, GameObjectProxy& fresh) {
-    Log::Info("C17Components: {},{}", Entries(old).size(), EntryList(old));
-    Log::Info("C20Components: {},{}", Entries(fresh).size(), EntryList(fresh));
+    Log::Info("C17Components: {},{}", old.slots().size(), EntryList(old));
+    Log::Info("C20Components: {},{}", fresh.slots().size(), EntryList(fresh));
     TakeIdentityAndPlace(old, fresh);
     Carry<AmmoPickupC17Proxy, AmmoPickupC17Proxy>(old, 3, fresh, 3,
                                                   [](const AmmoPickupC17Proxy& before, AmmoPickupC17Proxy& after) {
@@ -72,9 +72,7 @@ GameObjectProxy& C17toC20AmmoPickup::ConvertC17ToC20AmmoPickup(const GameObjectP
 
 GameObjectProxy& C10toC20HealthPickup::ConvertC10Toc20HealthPickup(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
-    Carry<HealthPickupProxy, HealthPickupProxy>(
-        old, 3, fresh, 1,
-        [](const HealthPickupProxy& before, HealthPickupProxy& after) { after.healthToAdd = before.healthToAdd; });
+    CopyValues<HealthPickupProxy>(old, 3, fresh, 1);
     return fresh;
 }
 

@@ -19,6 +19,28 @@ Ref<Component> ComponentNamed(const Ref<Object>& object, std::string_view compon
     return AtOrEmpty(ofClass, componentIndex);
 }
 
+namespace {
+
+/// Copies the source into the fresh carrier `original`, writes it, reads it back and pastes it onto the destination,
+/// then copies the pasted component into another fresh carrier from `make`: the check passes when both writings match.
+/// `proxyOf` finds the proxy in a carrier, which a read may leave without one.
+template <class Carrier, class Make, class ProxyOf>
+void CloneThroughLevelData(Component& source, Component& destination, LevelDataOptions options, Carrier original,
+                           Make make, ProxyOf proxyOf) {
+    proxyOf(original)->CopyComponentValuesIntoProxy(source);
+    const std::string reference = WriteLevelData(original, options);
+
+    auto read = ReadLevelData<Carrier>(reference, options);
+    if (!proxyOf(read)) return;
+    proxyOf(read)->PasteProxyValuesIntoComponent(destination);
+
+    Carrier copy = make();
+    proxyOf(copy)->CopyComponentValuesIntoProxy(destination);
+    IntegrationTestEx::PassIfEqual(reference, WriteLevelData(copy, options));
+}
+
+}  // namespace
+
 void TestCloneComponentWithPropertiesProxy::Describe(Type<TestCloneComponentWithPropertiesProxy>& type) {
     type.Field("sourceObject", &TestCloneComponentWithPropertiesProxy::sourceObject);
     type.Field("destinationObject", &TestCloneComponentWithPropertiesProxy::destinationObject);
@@ -33,16 +55,9 @@ void TestCloneComponentWithPropertiesProxy::OnFirstFrame() {
     // Copying nothing and pasting nowhere would compare two empty proxies, and pass.
     if (!source || !destination) return;
 
-    ComponentWithPropertiesProxy original;
-    original.CopyComponentValuesIntoProxy(*source);
-    const std::string reference = WriteLevelData(original, LevelDataOptions::None);
-
-    auto read = ReadLevelData<ComponentWithPropertiesProxy>(reference, LevelDataOptions::None);
-    read.PasteProxyValuesIntoComponent(*destination);
-
-    ComponentWithPropertiesProxy copy;
-    copy.CopyComponentValuesIntoProxy(*destination);
-    IntegrationTestEx::PassIfEqual(reference, WriteLevelData(copy, LevelDataOptions::None));
+    CloneThroughLevelData(
+        *source, *destination, LevelDataOptions::None, ComponentWithPropertiesProxy(),
+        [] { return ComponentWithPropertiesProxy(); }, [](ComponentWithPropertiesProxy& proxy) { return &proxy; });
 }
 
 void TestCloneGenericComponent::ComponentProxyHolder::Describe(Type<ComponentProxyHolder>& type) {
@@ -69,18 +84,10 @@ void TestCloneGenericComponent::OnFirstFrame() {
     if (!original.proxy || !source || !destination) return;
 
     // Held as the base class, the proxy is written with its class, and read back as that class.
-    LevelDataJson json;
-    json.typeHinting = true;
-    original.proxy->CopyComponentValuesIntoProxy(*source);
-    const std::string reference = json.Write(original);
-
-    const auto read = json.Read<ComponentProxyHolder>(reference);
-    if (!read.proxy) return;
-    read.proxy->PasteProxyValuesIntoComponent(*destination);
-
-    ComponentProxyHolder copy{CreateProxyObjectFromComponentName()};
-    copy.proxy->CopyComponentValuesIntoProxy(*destination);
-    IntegrationTestEx::PassIfEqual(reference, json.Write(copy));
+    CloneThroughLevelData(
+        *source, *destination, LevelDataOptions::TypeHinting, std::move(original),
+        [&] { return ComponentProxyHolder{CreateProxyObjectFromComponentName()}; },
+        [](const ComponentProxyHolder& holder) { return holder.proxy.get(); });
 }
 
 void TestPastingGameObject::Describe(Type<TestPastingGameObject>& type) {

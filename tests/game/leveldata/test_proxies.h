@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/rotation.h"
-#include "game/leveldata/component_proxy.h"
+#include "game/leveldata/proxies/proxy_of.h"
 
 namespace tessera {
 
@@ -27,8 +27,8 @@ private:
     bool lit_ = true;
 };
 
-/// Copies and pastes a lantern field by field, and compares by value.
-class LanternProxy : public ComponentProxy {
+/// Mirrors a lantern's fields by name, as the game's proxies do, and compares by value.
+class LanternProxy : public ProxyOf<LanternProxy, Lantern> {
 public:
     float range = 0;
     Color color;
@@ -36,9 +36,7 @@ public:
     bool lit = false;
 
     static void Describe(Type<LanternProxy>& type);
-    Component& CopyComponentValuesIntoProxy(Component& lantern) override { return CopyFieldsFrom(lantern); }
-    Component& PasteProxyValuesIntoComponent(Component& lantern) override { return PasteFieldsInto(lantern); }
-    bool Equals(const ComponentProxy* other) const override { return FieldsEqual(other); }
+    friend bool operator==(const LanternProxy&, const LanternProxy&) = default;
 };
 
 /// Leaves copying and pasting to the base.
@@ -48,7 +46,7 @@ public:
     static void Describe(Type<BellProxy>& type) { type.Extends<ComponentProxy>(); }
 };
 
-/// Stands where a placement is; it holds every kind of value that level data writes.
+/// Stands where a placement is; it holds every kind of value that level data writes, and only level data reads it.
 class MarkerProxy : public ComponentProxy {
 public:
     Vec3 position{0, 0, 0};
@@ -58,9 +56,6 @@ public:
     AssetReference model;
 
     static void Describe(Type<MarkerProxy>& type);
-    Component& CopyComponentValuesIntoProxy(Component& component) override { return component; }
-    Component& PasteProxyValuesIntoComponent(Component& component) override { return component; }
-    bool Equals(const ComponentProxy* other) const override { return FieldsEqual(other); }
 };
 
 }  // namespace tessera
