@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/pickups/pickups.h"
+#include "game/player/movement/fps_rigid_body_walker.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -35,9 +36,7 @@ TEST_F(LevelProxyTest, TheFirstMissionIsCollectedAndEachCopyComesBackAsAPlacehol
     EXPECT_EQ(Members(level.healthPickups), packs);
     EXPECT_EQ(Members(level.ammoPickups), boxes);
     EXPECT_EQ(Members(level.weaponPickups), Find::AllByType<WeaponPickupC17>().size());
-    // The rig has been dissolved by its first frame, so the weapons have no body above them to copy.
-    EXPECT_FALSE(ObjectNamed("FPS Weapons")->parent());
-    EXPECT_FALSE(level.playerPosition);
+    ASSERT_TRUE(level.playerPosition);
 
     const Ref<Object> roster = SceneRoot("Enemies");
     ASSERT_TRUE(roster);
@@ -51,10 +50,34 @@ TEST_F(LevelProxyTest, TheFirstMissionIsCollectedAndEachCopyComesBackAsAPlacehol
     EXPECT_EQ(Placeholders(Find::AllByName("Health Pickups").back()), packs);
     EXPECT_EQ(Placeholders(Find::AllByName("Ammo Pickups").back()), boxes);
 
+    // The player's copy comes back at the root.
+    EXPECT_TRUE(SceneRoot(kMissing));
     const std::size_t all = tagged + packs + boxes + Members(level.weaponPickups) + Members(level.explosiveBarrels) +
-                            Members(level.spiderBots) + Members(level.ragdolls);
+                            Members(level.spiderBots) + Members(level.ragdolls) + 1;
     EXPECT_THAT(TakeErrors(), SizeIs(all));
 }
+
+/// A running mission, the guided one too, keeps the rig whole: its root is the body that level data copies.
+class LevelProxyPlayerTest : public LevelProxyTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelProxyPlayerTest, TheRigsRootIsThePlayersBodyWhileTheLevelRuns) {
+    Start(GetParam());
+    const Ref<Object> rig = SceneRoot("Player Rig");
+    ASSERT_TRUE(rig);
+    const Ref<FPSRigidBodyWalker> walker = The<FPSRigidBodyWalker>();
+    EXPECT_EQ(walker->mainObj, rig);
+    Hold("W", 1);
+    for (const char* part : {"FPS Player", "FPS Camera", "FPS Weapons"})
+        EXPECT_EQ(ObjectNamed(part)->parent(), rig) << part;
+
+    LevelProxy level;
+    level.CollectData();
+    ASSERT_TRUE(level.playerPosition);
+    EXPECT_EQ(level.playerPosition->name, "Player Rig");
+    EXPECT_THAT(TakeErrors(), SizeIs(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, LevelProxyPlayerTest, testing::Values("Level1", "Level1Linear"));
 
 }  // namespace
 }  // namespace tessera
