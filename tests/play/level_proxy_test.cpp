@@ -70,10 +70,15 @@ TEST_P(LevelProxyPlayerTest, TheRigsRootIsThePlayersBodyWhileTheLevelRuns) {
     for (const char* part : {"FPS Player", "FPS Camera", "FPS Weapons"})
         EXPECT_EQ(ObjectNamed(part)->parent(), rig) << part;
 
+    std::vector<std::string> warnings;
+    const LogSink sink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning && text.starts_with("Could not find")) warnings.emplace_back(text);
+    });
     LevelProxy level;
     level.CollectData();
     ASSERT_TRUE(level.playerPosition);
     EXPECT_EQ(level.playerPosition->name, "Player Rig");
+    EXPECT_THAT(warnings, SizeIs(0));
     EXPECT_THAT(TakeErrors(), SizeIs(0));
 }
 

@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "game/core/data.h"
+#include "game/core/layers.h"
 #include "game/player/movement/footsteps.h"
 #include "game/player/movement/world_recenter.h"
 #include "tests/driver/range_test.h"
@@ -198,6 +200,29 @@ TEST_F(WalkingTest, TheWorldIsRecentredUnderAPlayerWhoWalksOn) {
     EXPECT_NEAR(position().z - ObjectNamed("World")->transform().position().z, 7.6f, 0.5f);
     // A continue must still bring the player back to the same place in the world.
     EXPECT_NEAR(Length(Data::PlayerSpawnPoint() - spawn - ObjectNamed("World")->transform().position()), 0, 0.001f);
+    EXPECT_NEAR(feet(), 0, 0.05f);
+}
+
+TEST_F(WalkingTest, RidesAPlatformAndComesBackUnderTheRigWhenItStepsOff) {
+    const Ref<Object> raft = Object::Create("Raft");
+    raft->SetLayer(Layer::kPlatform);
+    raft->Add<BoxCollider>()->SetSize({4, 0.3f, 4});
+    raft->transform().SetPosition({0, 0.15f, 15});
+    StandAt({0, 0.3f, 15});
+    ASSERT_EQ(player().object().parent(), raft);
+
+    const float before = position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        raft->transform().Move({0.02f, 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(position().x - before, 1.2f, 0.1f);
+
+    Hold("W", 2);
+    const Ref<Object> rig = walker().mainObj;
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(player().object().parent(), rig);
+    EXPECT_EQ(ObjectNamed("FPS Weapons")->parent(), rig);
     EXPECT_NEAR(feet(), 0, 0.05f);
 }
 
