@@ -25,6 +25,8 @@ constexpr std::string_view kIndent = "    ";
 struct Compound {
     std::string_view name;
     std::vector<std::string_view> members;
+    /// Its members are whole numbers.
+    bool whole = false;
 };
 
 const std::unordered_map<std::type_index, Compound>& Compounds() {
@@ -32,8 +34,8 @@ const std::unordered_map<std::type_index, Compound>& Compounds() {
         {typeid(Vec2), {"Vec2", {"x", "y"}}},
         {typeid(Vec3), {"Vec3", {"x", "y", "z"}}},
         {typeid(Vec4), {"Vec4", {"x", "y", "z", "w"}}},
-        {typeid(Int2), {"Int2", {"x", "y"}}},
-        {typeid(Int3), {"Int3", {"x", "y", "z"}}},
+        {typeid(Int2), {"Int2", {"x", "y"}, true}},
+        {typeid(Int3), {"Int3", {"x", "y", "z"}, true}},
         {typeid(Quat), {"Quat", {"x", "y", "z", "w"}}},
         {typeid(Color), {"Color", {"r", "g", "b", "a"}}},
         {typeid(Rect), {"Rect", {"x", "y", "width", "height"}}},
@@ -438,8 +440,15 @@ private:
         return number;
     }
 
+    /// A number that the member's float holds; an infinity is written out as such, never as a number too wide.
     static Value ImportNumber(const Value& json, const FieldShape& shape) {
-        if (json.isNumber()) return json.AsDouble();
+        if (json.isNumber()) {
+            const double number = json.AsDouble();
+            const bool single = *shape.type == typeid(float);
+            const double widest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+            if (!(std::abs(number) <= widest)) CannotAssign(json, shape);
+            return number;
+        }
         if (json.isString()) {
             const std::string& text = json.AsString();
             if (text == "NaN") return std::nan("");
@@ -449,14 +458,26 @@ private:
         CannotAssign(json, shape);
     }
 
+    /// A whole number: a fraction is not rounded into a cell.
+    static Value ImportWhole(const Value& json, const FieldShape& shape) {
+        if (json.isInteger() && std::in_range<int>(json.AsInt64())) return json;
+        const double number = json.isNumber() ? json.AsDouble() : 0.5;
+        if (number != std::trunc(number) || !(std::abs(number) <= std::numeric_limits<int>::max())) {
+            CannotAssign(json, shape);
+        }
+        return static_cast<std::int64_t>(number);
+    }
+
     static Value ImportCompound(const Value& json, const FieldShape& shape, const Compound& compound) {
         if (!json.isRecord()) CannotAssign(json, shape);
         Value::List parts(compound.members.size(), Value(0));
         for (const auto& [name, member] : json.AsRecord()) {
             const auto slot = std::ranges::find(compound.members, name);
             if (slot == compound.members.end()) continue;
-            if (!member.isNumber()) CannotAssign(member, FieldShapeOf<float>());
-            parts[slot - compound.members.begin()] = member;
+            parts[slot - compound.members.begin()] = AtPlace(name, [&] {
+                return compound.whole ? ImportWhole(member, FieldShapeOf<int>())
+                                      : ImportNumber(member, FieldShapeOf<float>());
+            });
         }
         return parts;
     }
