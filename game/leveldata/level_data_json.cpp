@@ -456,19 +456,19 @@ private:
 }  // namespace
 
 std::string LevelDataJson::WriteRecord(const TypeInfo& type, const void* record) const {
-    Writer writer(typeHinting, prettyPrinting);
+    Writer writer(typeHinting_, prettyPrinting_);
     writer.WriteRecord(Instance(type, const_cast<void*>(record)).Write(), type, 0);
     return writer.Take();
 }
 
 std::string LevelDataJson::WriteValue(const Value& value, const FieldShape& shape) const {
-    Writer writer(typeHinting, prettyPrinting);
+    Writer writer(typeHinting_, prettyPrinting_);
     writer.Write(value, shape, 0);
     return writer.Take();
 }
 
 Value LevelDataJson::ReadValue(std::string_view text, const FieldShape& shape) const {
-    return Importer(typeHinting).Import(Value::FromJson(text), shape, 0);
+    return Importer(typeHinting_).Import(Value::FromJson(text), shape, 0);
 }
 
 }  // namespace tessera
