@@ -405,7 +405,7 @@ private:
         return number;
     }
 
-    /// A number that the member's float holds; an infinity is written out as such, never as a number too wide.
+    /// A number that the member's float holds. Infinity is only ever the text "Infinity", never a number too wide.
     static Value ImportNumber(const Value& json, const FieldShape& shape) {
         if (json.isNumber()) {
             const double number = json.AsDouble();
@@ -423,13 +423,16 @@ private:
         CannotAssign(json, shape);
     }
 
-    /// A whole number: a fraction is not rounded into a cell.
+    /// A whole number that an int holds: a fraction is not rounded into a cell.
     static Value ImportWhole(const Value& json, const FieldShape& shape) {
-        if (json.isInteger() && std::in_range<int>(json.AsInt64())) return json;
-        const double number = json.isNumber() ? json.AsDouble() : 0.5;
-        if (number != std::trunc(number) || !(std::abs(number) <= std::numeric_limits<int>::max())) {
-            CannotAssign(json, shape);
+        if (!json.isNumber()) CannotAssign(json, shape);
+        if (json.isInteger()) {
+            if (!std::in_range<int>(json.AsInt64())) CannotAssign(json, shape);
+            return json;
         }
+        const double number = json.AsDouble();
+        const bool held = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        if (!held || number != std::trunc(number)) CannotAssign(json, shape);
         return static_cast<std::int64_t>(number);
     }
 

@@ -225,12 +225,12 @@ TEST(LevelDataJson, ANumberThatItsMemberCannotHoldIsRefused) {
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT(ErrorOf([&] { ReadLevelData<Survey>(text); }), HasSubstr(reason)) << text;
     }
-    // What a float holds at its widest still reads, as the largest float.
+    // What a float and a cell hold at their widest still reads.
     const Survey widest =
-        ReadLevelData<Survey>(R"({"height": 3.4028234663852886e38, "seconds": 1e300, "cell": {"x": -2.0}})");
+        ReadLevelData<Survey>(R"({"height": 3.4028234663852886e38, "seconds": 1e300, "cell": {"x": -2147483648.0}})");
     EXPECT_EQ(widest.height, std::numeric_limits<float>::max());
     EXPECT_EQ(widest.seconds, 1e300);
-    EXPECT_EQ(widest.cell, Int2(-2, 0)) << "a member left out is nought";
+    EXPECT_EQ(widest.cell, Int2(std::numeric_limits<int>::min(), 0)) << "a member left out is nought";
 }
 
 }  // namespace
