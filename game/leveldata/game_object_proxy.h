@@ -81,7 +81,8 @@ public:
     bool CanPasteOntoGameObject(Object& target) const;
     /// Gives the target this proxy's name and settings, slot by slot, when its components match.
     void PasteProxyObjectsIntoComponents(Object& target) const;
-    /// Makes the object from its template under `parent`, the scene root when empty; a placeholder when that fails.
+    /// Makes the object from its template under `parent`, the scene root when empty, converted first when the template
+    /// is of a newer generation; an empty placeholder that names what went wrong when that fails.
     /// Defined with the placement of level data.
     bool PlaceInScene(const Ref<Transform>& parent, bool updatePrefab) const;
 

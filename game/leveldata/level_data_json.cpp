@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <typeindex>
 #include <unordered_map>
 
@@ -25,6 +26,8 @@ constexpr std::string_view kIndent = "    ";
 struct Compound {
     std::string_view name;
     std::vector<std::string_view> members;
+    /// Its members are whole numbers.
+    bool whole = false;
 };
 
 const std::unordered_map<std::type_index, Compound>& Compounds() {
@@ -32,8 +35,8 @@ const std::unordered_map<std::type_index, Compound>& Compounds() {
         {typeid(Vec2), {"Vec2", {"x", "y"}}},
         {typeid(Vec3), {"Vec3", {"x", "y", "z"}}},
         {typeid(Vec4), {"Vec4", {"x", "y", "z", "w"}}},
-        {typeid(Int2), {"Int2", {"x", "y"}}},
-        {typeid(Int3), {"Int3", {"x", "y", "z"}}},
+        {typeid(Int2), {"Int2", {"x", "y"}, true}},
+        {typeid(Int3), {"Int3", {"x", "y", "z"}, true}},
         {typeid(Quat), {"Quat", {"x", "y", "z", "w"}}},
         {typeid(Color), {"Color", {"r", "g", "b", "a"}}},
         {typeid(Rect), {"Rect", {"x", "y", "width", "height"}}},
@@ -107,52 +110,9 @@ std::string NumberText(double number) {
     return text;
 }
 
-/// Decodes one character of UTF-8 at `at`, and moves past it; a broken sequence gives the replacement character.
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return lead < 0x80 ? lead : 0xFFFD;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return code;
-}
-
-/// A JSON string in which everything outside printable ASCII is escaped.
+/// A JSON string in which everything outside printable ASCII is escaped; a broken sequence stands as U+FFFD.
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = NextCharacter(text, at);
-        switch (c) {
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            case '\b': quoted += "\\b"; break;
-            case '\f': quoted += "\\f"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '\t': quoted += "\\t"; break;
-            default:
-                if (c >= 32 && c <= 126) {
-                    quoted += static_cast<char>(c);
-                } else if (c < 0x10000) {
-                    quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-                } else {
-                    const char32_t offset = c - 0x10000;
-                    quoted += fmt::format("\\u{:04x}\\u{:04x}", 0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF));
-                }
-        }
-    }
-    return quoted + "\"";
+    return nlohmann::json(std::string(text)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
 /// "MM/dd/yyyy HH:mm:ss", from the engine's written form of a date.
@@ -397,12 +357,19 @@ private:
             case Kind::SharedRecord:
             case Kind::Optional:
             case Kind::Reference: return {};
-            // Neither a text nor a list can be missing here; they read as empty ones.
+            // A text and a list held in place cannot be missing; they read as empty ones. A shared list can.
             case Kind::Text: return std::string();
-            case Kind::List: return Value::List();
-            default: throw Error("Can't assign null to an instance of type {}", ShapeName(shape));
+            case Kind::List: return IsShared(shape) ? Value() : Value(Value::List());
+            // An asset that a proxy holds, such as a mesh, may be none.
+            case Kind::Other:
+                if (IsShared(shape)) return {};
+                break;
+            default: break;
         }
+        throw Error("Can't assign null to an instance of type {}", ShapeName(shape));
     }
+
+    static bool IsShared(const FieldShape& shape) { return ClassName(*shape.type).starts_with("std::shared_ptr<"); }
 
     Value ImportHinted(const Value& json, const FieldShape& shape, int depth) const {
         const Value::Members& members = json.AsRecord();
@@ -438,8 +405,15 @@ private:
         return number;
     }
 
+    /// A number that the member's float holds. Infinity is only ever the text "Infinity", never a number too wide.
     static Value ImportNumber(const Value& json, const FieldShape& shape) {
-        if (json.isNumber()) return json.AsDouble();
+        if (json.isNumber()) {
+            const double number = json.AsDouble();
+            const bool single = *shape.type == typeid(float);
+            const double widest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+            if (!(std::abs(number) <= widest)) CannotAssign(json, shape);
+            return number;
+        }
         if (json.isString()) {
             const std::string& text = json.AsString();
             if (text == "NaN") return std::nan("");
@@ -449,14 +423,29 @@ private:
         CannotAssign(json, shape);
     }
 
+    /// A whole number that an int holds: a fraction is not rounded into a cell.
+    static Value ImportWhole(const Value& json, const FieldShape& shape) {
+        if (!json.isNumber()) CannotAssign(json, shape);
+        if (json.isInteger()) {
+            if (!std::in_range<int>(json.AsInt64())) CannotAssign(json, shape);
+            return json;
+        }
+        const double number = json.AsDouble();
+        const bool held = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        if (!held || number != std::trunc(number)) CannotAssign(json, shape);
+        return static_cast<std::int64_t>(number);
+    }
+
     static Value ImportCompound(const Value& json, const FieldShape& shape, const Compound& compound) {
         if (!json.isRecord()) CannotAssign(json, shape);
         Value::List parts(compound.members.size(), Value(0));
         for (const auto& [name, member] : json.AsRecord()) {
             const auto slot = std::ranges::find(compound.members, name);
             if (slot == compound.members.end()) continue;
-            if (!member.isNumber()) CannotAssign(member, FieldShapeOf<float>());
-            parts[slot - compound.members.begin()] = member;
+            parts[slot - compound.members.begin()] = AtPlace(name, [&] {
+                return compound.whole ? ImportWhole(member, FieldShapeOf<int>())
+                                      : ImportNumber(member, FieldShapeOf<float>());
+            });
         }
         return parts;
     }
@@ -477,19 +466,19 @@ private:
 }  // namespace
 
 std::string LevelDataJson::WriteRecord(const TypeInfo& type, const void* record) const {
-    Writer writer(typeHinting, prettyPrinting);
+    Writer writer(typeHinting_, prettyPrinting_);
     writer.WriteRecord(Instance(type, const_cast<void*>(record)).Write(), type, 0);
     return writer.Take();
 }
 
 std::string LevelDataJson::WriteValue(const Value& value, const FieldShape& shape) const {
-    Writer writer(typeHinting, prettyPrinting);
+    Writer writer(typeHinting_, prettyPrinting_);
     writer.Write(value, shape, 0);
     return writer.Take();
 }
 
 Value LevelDataJson::ReadValue(std::string_view text, const FieldShape& shape) const {
-    return Importer(typeHinting).Import(Value::FromJson(text), shape, 0);
+    return Importer(typeHinting_).Import(Value::FromJson(text), shape, 0);
 }
 
 }  // namespace tessera

@@ -17,25 +17,21 @@ constexpr bool HasOption(LevelDataOptions options, LevelDataOptions option) {
     return (static_cast<int>(options) & static_cast<int>(option)) != 0;
 }
 
-/// The JSON form of level data: any described record by its stored fields, in declared order. A value held in a member
-/// of a base class is written, with type hinting, as {"__type__": its class, "__value__": its members}, which is how
-/// a proxy keeps its class in a component slot. Floats are written exactly; vectors, rotations, colours and rectangles
-/// are objects with named members; a date is "MM/dd/yyyy HH:mm:ss".
-///
-///     const std::string text = WriteLevelData(proxy, LevelDataOptions::TypeHinting);
-///     const GameObjectProxy copy = ReadLevelData<GameObjectProxy>(text, LevelDataOptions::TypeHinting);
-///
-/// Both raise an `Error` with the form's own message for anything they cannot write or read; a failed read gives
-/// nothing back, so that nothing half-read ever reaches a scene.
-class LevelDataJson {
-public:
-    bool typeHinting = false;
-    bool prettyPrinting = false;
+template <class T>
+std::string WriteLevelData(const T& value, LevelDataOptions options = LevelDataOptions::None);
+template <class T>
+T ReadLevelData(std::string_view text, LevelDataOptions options = LevelDataOptions::None);
 
-    LevelDataJson() = default;
+/// The writer and reader behind `WriteLevelData` and `ReadLevelData`, which are the way to reach it.
+class LevelDataJson {
+    template <class T>
+    friend std::string WriteLevelData(const T& value, LevelDataOptions options);
+    template <class T>
+    friend T ReadLevelData(std::string_view text, LevelDataOptions options);
+
     explicit LevelDataJson(LevelDataOptions options)
-        : typeHinting(HasOption(options, LevelDataOptions::TypeHinting)),
-          prettyPrinting(HasOption(options, LevelDataOptions::PrettyPrinting)) {}
+        : typeHinting_(HasOption(options, LevelDataOptions::TypeHinting)),
+          prettyPrinting_(HasOption(options, LevelDataOptions::PrettyPrinting)) {}
 
     template <class T>
     std::string Write(const T& value) const {
@@ -56,20 +52,32 @@ public:
         return read;
     }
 
-private:
     std::string WriteRecord(const TypeInfo& type, const void* record) const;
     std::string WriteValue(const Value& value, const FieldShape& shape) const;
     /// The text as the engine's codecs take it for a value of that shape.
     Value ReadValue(std::string_view text, const FieldShape& shape) const;
+
+    bool typeHinting_;
+    bool prettyPrinting_;
 };
 
+/// The JSON form of level data: any described record by its stored fields, in declared order. A value held in a member
+/// of a base class is written, with type hinting, as {"__type__": its class, "__value__": its members}, which is how
+/// a proxy keeps its class in a component slot. Floats are written exactly; vectors, rotations, colours and rectangles
+/// are objects with named members; a date is "MM/dd/yyyy HH:mm:ss".
+///
+///     const std::string text = WriteLevelData(proxy, LevelDataOptions::TypeHinting);
+///     const GameObjectProxy copy = ReadLevelData<GameObjectProxy>(text, LevelDataOptions::TypeHinting);
+///
+/// Both raise an `Error` with the form's own message for anything they cannot write or read; a failed read gives
+/// nothing back, so that nothing half-read ever reaches a scene.
 template <class T>
-std::string WriteLevelData(const T& value, LevelDataOptions options = LevelDataOptions::None) {
+std::string WriteLevelData(const T& value, LevelDataOptions options) {
     return LevelDataJson(options).Write(value);
 }
 
 template <class T>
-T ReadLevelData(std::string_view text, LevelDataOptions options = LevelDataOptions::None) {
+T ReadLevelData(std::string_view text, LevelDataOptions options) {
     return LevelDataJson(options).Read<T>(text);
 }
 

@@ -1,5 +1,3 @@
-// Placing one object proxy into the scene: onto its template, converted first when the template is of a newer
-// generation, or as an empty placeholder that names what went wrong.
 #include "engine/base/log.h"
 #include "engine/scene/spawn.h"
 #include "game/leveldata/converters/converter.h"

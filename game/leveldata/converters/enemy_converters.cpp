@@ -1,4 +1,3 @@
-// The enemies, the spider bots and the barrels. Entry numbers are places in the generations' component lists.
 #include "game/leveldata/converters/conversion_steps.h"
 #include "game/leveldata/converters/converter.h"
 #include "game/leveldata/proxies/enemy_proxies.h"
@@ -61,6 +60,7 @@ void TakeGun(const NPCAttackProxy& gun, bool sniper, EnemyWeaponProxy& weapon) {
 
 }  // namespace
 
+// Entry numbers here are places in the generations' component lists.
 GameObjectProxy& C10toC16Enemy::ConvertC10ToC16Enemy(const GameObjectProxy& old, GameObjectProxy& fresh) {
     TakeIdentityAndPlace(old, fresh);
     Carry<AIProxy, EnemyProxy>(old, 2, fresh, 3, TakeBrain);

@@ -1,4 +1,3 @@
-// The weapon, ammunition and health pickups. Entry numbers are places in the generations' component lists.
 #include "engine/base/log.h"
 #include "game/leveldata/converters/conversion_steps.h"
 #include "game/leveldata/converters/converter.h"
@@ -27,6 +26,7 @@ std::string EntryList(const GameObjectProxy& proxy) {
 
 }  // namespace
 
+// Entry numbers here are places in the generations' component lists.
 GameObjectProxy& C10toC17WeaponPickup::ConvertC10ToC17WeaponPickup(const GameObjectProxy& old, GameObjectProxy& fresh) {
     Log::Info("C10 components length: {}", old.slots().size());
     for (const ComponentDetails& entry : old.slots()) Log::Info("{}", entry.ToString());

@@ -1,4 +1,3 @@
-#include "engine/base/lists.h"
 #include "game/leveldata/level_data_json.h"
 #include "game/leveldata/proxies/engine_proxies.h"
 #include "game/leveldata/proxy_extensions.h"
@@ -8,17 +7,6 @@
 #include "game/leveldata/selfcheck/integration_test_ex.h"
 
 namespace tessera {
-
-Ref<Component> ComponentNamed(const Ref<Object>& object, std::string_view componentName, int componentIndex) {
-    const TypeInfo* type = TypeInfo::Find(componentName);
-    if (!object || !type || !type->IsA(TypeOf<Component>())) return {};
-    std::vector<Ref<Component>> ofClass;
-    for (const Ref<Component>& component : object->components()) {
-        if (component->type().IsA(*type)) ofClass.push_back(component);
-    }
-    return AtOrEmpty(ofClass, componentIndex);
-}
-
 namespace {
 
 /// Copies the source into the fresh carrier `original`, writes it, reads it back and pastes it onto the destination,

@@ -30,6 +30,25 @@ struct Logbook {
     }
 };
 
+/// Numbers of every width and kind that level data holds.
+struct Survey {
+    float height = 1;
+    double seconds = 2;
+    int count = 3;
+    Vec3 spot{4, 5, 6};
+    Int2 cell{7, 8};
+    Int3 block{9, 10, 11};
+
+    static void Describe(Type<Survey>& type) {
+        type.Field("height", &Survey::height)
+            .Field("seconds", &Survey::seconds)
+            .Field("count", &Survey::count)
+            .Field("spot", &Survey::spot)
+            .Field("cell", &Survey::cell)
+            .Field("block", &Survey::block);
+    }
+};
+
 /// Nests as deep as it is made.
 struct Chain {
     Shared<Chain> next;
@@ -188,6 +207,30 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     for (const auto& [text, reason] : logbooks) {
         EXPECT_THAT(ErrorOf([&] { ReadLevelData<Logbook>(text); }), HasSubstr(reason)) << text;
     }
+}
+
+TEST(LevelDataJson, ANumberThatItsMemberCannotHoldIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"height": 1e300})", "height: Can't assign value '1e+300' (type number) to type float"},
+        {R"({"height": -3.5e38})", "to type float"},
+        {R"({"seconds": 1e400})", "number overflow"},
+        {R"({"spot": {"y": 1e39}})", "spot.y: Can't assign value '1e+39' (type number) to type float"},
+        {R"({"spot": {"z": "up"}})", "spot.z: Can't assign value 'up' (type text) to type float"},
+        {R"({"cell": {"x": 1.5}})", "cell.x: Can't assign value '1.5' (type number) to type int"},
+        {R"({"block": {"z": 2.5e9}})", "block.z: Can't assign value '2500000000.0' (type number) to type int"},
+        {R"({"block": {"y": 4294967296}})", "block.y: Can't assign value '4294967296' (type integer) to type int"},
+        {R"({"cell": {"y": true}})", "cell.y: Can't assign value 'true' (type boolean) to type int"},
+        {R"({"count": 1e300})", "count: Can't assign value '1e+300' (type number) to type int"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT(ErrorOf([&] { ReadLevelData<Survey>(text); }), HasSubstr(reason)) << text;
+    }
+    // What a float and a cell hold at their widest still reads.
+    const Survey widest =
+        ReadLevelData<Survey>(R"({"height": 3.4028234663852886e38, "seconds": 1e300, "cell": {"x": -2147483648.0}})");
+    EXPECT_EQ(widest.height, std::numeric_limits<float>::max());
+    EXPECT_EQ(widest.seconds, 1e300);
+    EXPECT_EQ(widest.cell, Int2(std::numeric_limits<int>::min(), 0)) << "a member left out is nought";
 }
 
 }  // namespace
