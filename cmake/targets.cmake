@@ -28,6 +28,8 @@ function(tessera_link target visibility)
     endforeach()
 endfunction()
 
+set(TESSERA_ENGINE_FOLDER ${PROJECT_SOURCE_DIR}/engine)
+
 # tessera_library(<name> [USES <our libraries>...] [PRIVATE <third-party libraries>...] [SOURCES <files>...])
 # Makes tessera_<name>, by default from every source in and below the current folder.
 function(tessera_library name)
@@ -40,6 +42,11 @@ function(tessera_library name)
     target_precompile_headers(tessera_${name} REUSE_FROM common_headers)
     target_link_libraries(tessera_${name} PUBLIC fmt::fmt PRIVATE ${ARG_PRIVATE})
     tessera_link(tessera_${name} PUBLIC ${ARG_USES})
+    # The engine's classes are told apart from the game's in the class registry.
+    cmake_path(IS_PREFIX TESSERA_ENGINE_FOLDER ${CMAKE_CURRENT_SOURCE_DIR} in_engine)
+    if(in_engine)
+        target_compile_definitions(tessera_${name} PRIVATE TESSERA_ENGINE_SOURCE)
+    endif()
 endfunction()
 
 # tessera_tests(<name> USES <our libraries>... [PRIVATE <third-party libraries>...] [SOURCES <files>...])

@@ -18,6 +18,8 @@ struct FieldShape {
     const TypeInfo& (*record)() = nullptr;
     /// What each element of a list holds, or what an optional value holds when it is there.
     const FieldShape& (*element)() = nullptr;
+    /// Held through a shared pointer, so it may be none (a shared record, list or asset).
+    bool shared = false;
 
     /// For messages: "float", "Vec3", "EnemyProxy", "ComponentDetails[]".
     std::string name() const;

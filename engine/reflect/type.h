@@ -129,15 +129,27 @@ const TypeInfo& TypeOf() {
 #define TESSERA_JOIN_NOW(a, b) a##b
 #define TESSERA_JOIN(a, b) TESSERA_JOIN_NOW(a, b)
 
+#ifdef TESSERA_ENGINE_SOURCE
+#define TESSERA_CLASS_OF_ENGINE true
+#else
+#define TESSERA_CLASS_OF_ENGINE false
+#endif
+
 /// Makes a class known by name. Every component needs it, in its source file; a record only if it is made by name.
-#define TESSERA_CLASS(T) \
-    [[maybe_unused]] static const bool TESSERA_JOIN(kRegistered, __COUNTER__) = TypeInfo::Register(TypeOf<T>())
+#define TESSERA_CLASS(T)                                                        \
+    [[maybe_unused]] static const bool TESSERA_JOIN(kRegistered, __COUNTER__) = \
+        TypeInfo::Register(TypeOf<T>(), TESSERA_CLASS_OF_ENGINE)
 
 /// A described struct that is neither an entity nor an asset. In JSON it is an object.
 template <class T>
 concept Record = Described<T> && !std::derived_from<T, Entity> && !std::derived_from<T, Asset>;
 
 namespace detail {
+
+template <class F>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<Shared<T>> : std::true_type {};
 
 template <class F>
 struct FieldShapeParts {
@@ -180,7 +192,7 @@ template <class F>
 const FieldShape& FieldShapeOf() {
     static const FieldShape shape = [] {
         using Parts = detail::FieldShapeParts<F>;
-        FieldShape made{.type = &typeid(F)};
+        FieldShape made{.type = &typeid(F), .shared = detail::IsShared<F>::value};
         if constexpr (std::is_same_v<F, bool>) {
             made.kind = FieldShape::Kind::Bool;
         } else if constexpr (Enumeration<F>) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
@@ -16,6 +17,7 @@ namespace {
 struct Registry {
     std::map<std::string, const TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_set<const TypeInfo*> engine;
 };
 
 // Registrations run before main(), in no known order.
@@ -66,10 +68,15 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return all;
 }
 
-bool TypeInfo::Register(const TypeInfo& type) {
+bool TypeInfo::Register(const TypeInfo& type, bool engine) {
     if (!TheRegistry().byName.emplace(type.name_, &type).second) throw Error("two classes are named {}", type.name_);
     TheRegistry().byType.emplace(*type.type_, &type);
+    if (engine) TheRegistry().engine.insert(&type);
     return true;
+}
+
+bool TypeInfo::IsEngineClass(const TypeInfo& type) {
+    return TheRegistry().engine.contains(&type);
 }
 
 TypeInfo::TypeInfo(const std::type_info& type) : type_(&type), name_(ClassName(type)) {

@@ -62,7 +62,10 @@ public:
     static const TypeInfo* Find(const std::type_info& type);
     /// Every registered class, by name.
     static std::vector<const TypeInfo*> All();
-    static bool Register(const TypeInfo& type);
+    /// `engine` is true for the engine's own classes, false for the game's.
+    static bool Register(const TypeInfo& type, bool engine);
+    /// Whether the class was registered by the engine rather than by the game.
+    static bool IsEngineClass(const TypeInfo& type);
 
     explicit TypeInfo(const std::type_info& type);
 

@@ -359,17 +359,15 @@ private:
             case Kind::Reference: return {};
             // A text and a list held in place cannot be missing; they read as empty ones. A shared list can.
             case Kind::Text: return std::string();
-            case Kind::List: return IsShared(shape) ? Value() : Value(Value::List());
+            case Kind::List: return shape.shared ? Value() : Value(Value::List());
             // An asset that a proxy holds, such as a mesh, may be none.
             case Kind::Other:
-                if (IsShared(shape)) return {};
+                if (shape.shared) return {};
                 break;
             default: break;
         }
         throw Error("Can't assign null to an instance of type {}", ShapeName(shape));
     }
-
-    static bool IsShared(const FieldShape& shape) { return ClassName(*shape.type).starts_with("std::shared_ptr<"); }
 
     Value ImportHinted(const Value& json, const FieldShape& shape, int depth) const {
         const Value::Members& members = json.AsRecord();

@@ -101,6 +101,8 @@ TEST(Reflection, AFieldTellsWhatItHoldsAndWhereItLives) {
     EXPECT_EQ(shape(guns, "spare").kind, FieldShape::Kind::Record);
     EXPECT_EQ(shape(holster, "tool").kind, FieldShape::Kind::SharedRecord);
     EXPECT_EQ(&shape(holster, "tool").record(), &TypeOf<Tool>());
+    EXPECT_TRUE(shape(holster, "tool").shared);
+    EXPECT_FALSE(shape(guns, "spare").shared);
     EXPECT_EQ(shape(holster, "sights").kind, FieldShape::Kind::Optional);
     EXPECT_EQ(shape(holster, "sights").name(), "Sight[]");
     EXPECT_EQ(shape(holster, "weight").kind, FieldShape::Kind::Float);
