@@ -102,7 +102,7 @@ TEST_F(PlaytestTest, SwitchedOffTheBotChangesNothingInTheFirstMission) {
     EXPECT_EQ(LinesSaying("Player AI init parameters"), 0);
 }
 
-TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionAndLeavesTheResultScreenOnce) {
+TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionLeavesTheResultScreenOnceAndGoesOnIntoTheNext) {
     PlayIntoMission(1);
     const int enemies = The<EnemyManager>()->Children();
     SwitchOn();
@@ -127,11 +127,17 @@ TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionAndLeavesTheResultScreenOnce
     EXPECT_GT(weaponsAtMost, 1) << "it picked up a gun";
     EXPECT_EQ(LinesSaying("Result Screen is open............................"), 1);
     ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 10));
-    StepSeconds(3);
-    EXPECT_EQ(Scene(), "LevelSelect") << "one load, not one for each poll";
+
+    // The run goes on from the level select into the next mission, whose own bot takes over.
+    ASSERT_TRUE(StepUntil([&] { return Scene() != "LevelSelect"; }, 10));
+    EXPECT_EQ(Scene(), "Level2");
+    ASSERT_TRUE(StepUntil([&] { return bot().isActive; }, 5));
+    Step();
+    EXPECT_FALSE(input().enabled());
+    EXPECT_TRUE(bot().agent && bot().agent->enabled());
 }
 
-TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndCountsTheFreeAmmunitionOnce) {
+TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndRefillsWhileTheFreeAmmunitionNoteShows) {
     PlayIntoMission(1);
     SwitchOn();
     StepSeconds(1);
@@ -146,8 +152,17 @@ TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndCountsTheFreeAmmunitionOnce
 
     const Ref<EarnAmmoScript> note = The<UIManager>()->m_EarnAmmoButton;
     note->ShowTemporalIndicator();
+    Step(30);
+    EXPECT_GE(bot().ammoCounter, 30) << "a refill at every call while the note is up";
+    const Ref<Weapon> held = inventory().activeWeapon;
+    held->bulletsLeft = 5;
+    held->ammo = 0;
+    Step();
+    EXPECT_GT(held->ammo, 0) << "refilled again";
+    StepSeconds(2);
+    const int refills = bot().ammoCounter;
     StepSeconds(1);
-    EXPECT_EQ(bot().ammoCounter, 1) << "one note, one refill";
+    EXPECT_EQ(bot().ammoCounter, refills) << "the note has gone";
 }
 
 TEST_F(PlaytestTest, APlaytestRunWakesTheBotInEveryLevelButNotInTheMenus) {
@@ -204,7 +219,7 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     player().ApplyDamage(1000);
     ASSERT_TRUE(StepUntil([&] { return bot().dieCounter == 1; }, 6));
     The<UIManager>()->m_EarnAmmoButton->ShowTemporalIndicator();
-    ASSERT_TRUE(StepUntil([&] { return bot().ammoCounter == 1; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return bot().ammoCounter > 0; }, 3));
     ASSERT_TRUE(StepUntil([&] { return Scene() != "Level1"; }, 240));
     ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kScreenshot) == 1; }));
 
@@ -216,6 +231,7 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     const std::vector<std::string> notes = server.Parameter(kWriteLog, "action");
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Death 1 after "))) << testing::PrintToString(notes);
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Ammo refill 1 at ")));
+    EXPECT_THAT(notes, testing::Each(testing::Not(testing::HasSubstr("Ammo refill 2")))) << "one note on screen";
     EXPECT_THAT(notes.back(), testing::HasSubstr("Result screen after ")) << "the last batch goes as it leaves";
     EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("file|MapScreenshot_"));
 }
