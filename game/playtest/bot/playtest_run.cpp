@@ -21,7 +21,8 @@ constexpr float kLastReportSeconds = 8;
 
 struct Run {
     bool on = false;
-    /// The scene that a bot has left through its result screen, until the next level's bot is there.
+    /// A bot has left its scene through the result screen, and the next level's bot is not there yet.
+    bool leaving = false;
     std::string left;
     int nextMission = 0;
     /// Seconds since a scene without a bot came, or since the next mission was asked for.
@@ -38,13 +39,13 @@ void WakeBots() {
 /// to start ends the run.
 void CarryOn() {
     Run& run = PerRun<Run>();
-    if (run.left.empty()) return;
+    if (!run.leaving) return;
     if (!Find::AllByType<AIPlayer>().empty()) {
         // Still in the level being left, or already in the next one, whose bot wakes by itself.
         if (Scenes::Active().name != run.left) run = {.on = true};
         return;
     }
-    run.waited += Time::RealDelta();
+    run.waited += Time::Delta();
     const Ref<NewLevelSelectManager> select = Find::ByType<NewLevelSelectManager>();
     if (select && !run.missionAsked) {
         if (run.waited < kSelectSettles) return;
@@ -82,7 +83,7 @@ bool PlaytestRun::IsOn() {
 
 void PlaytestRun::LeaveMission(int level) {
     Run& run = PerRun<Run>();
-    run = {.on = true, .left = Scenes::Active().name, .nextMission = level + 1};
+    run = {.on = true, .leaving = true, .left = Scenes::Active().name, .nextMission = level + 1};
 }
 
 }  // namespace tessera
