@@ -1,7 +1,9 @@
 #include "engine/base/files.h"
 #include "engine/host/application.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/net/web.h"
+#include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/core/build/read_load_bvc.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -14,6 +16,7 @@
 #include "game/playtest/bot/ai_player.h"
 #include "game/playtest/bot/playtest_run.h"
 #include "game/ui/ui_manager.h"
+#include "tests/driver/campaign/campaign_pilot.h"
 #include "tests/driver/pilot_test.h"
 #include "tests/driver/protocol.h"
 #include "tests/support/web_server.h"
@@ -28,12 +31,13 @@ class PlaytestTest : public PilotTest {
 protected:
     AIPlayer& bot() { return *The<AIPlayer>(); }
 
-    /// Switches the bot on as a play-test script does, through the driver.
-    void SwitchOn() {
+    /// Switches the bot on or off as a play-test script does, through the driver.
+    void SwitchOn(bool on = true) {
         const Value found = Answer(driver(), R"({"do":"find","type":"AIPlayer"})");
         const std::string id = found["objects"][0]["id"].ToJson();
-        const Value reply =
-            Answer(driver(), R"({"do":"set","type":"AIPlayer","field":"isActive","value":true,"id":)" + id + "}");
+        const Value reply = Answer(driver(), fmt::format(R"({{"do":"set","type":"AIPlayer","field":"isActive",)"
+                                                         R"("value":{},"id":{}}})",
+                                                         on, id));
         ASSERT_TRUE(reply["ok"].AsBool()) << reply.ToJson();
     }
 
@@ -102,7 +106,7 @@ TEST_F(PlaytestTest, SwitchedOffTheBotChangesNothingInTheFirstMission) {
     EXPECT_EQ(LinesSaying("Player AI init parameters"), 0);
 }
 
-TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionAndLeavesTheResultScreenOnce) {
+TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionLeavesTheResultScreenOnceAndGoesOnIntoTheNext) {
     PlayIntoMission(1);
     const int enemies = The<EnemyManager>()->Children();
     SwitchOn();
@@ -127,11 +131,17 @@ TEST_F(PlaytestTest, SwitchedOnItWinsTheFirstMissionAndLeavesTheResultScreenOnce
     EXPECT_GT(weaponsAtMost, 1) << "it picked up a gun";
     EXPECT_EQ(LinesSaying("Result Screen is open............................"), 1);
     ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 10));
-    StepSeconds(3);
-    EXPECT_EQ(Scene(), "LevelSelect") << "one load, not one for each poll";
+
+    // The run goes on from the level select into the next mission, whose own bot takes over.
+    ASSERT_TRUE(StepUntil([&] { return Scene() != "LevelSelect"; }, 10));
+    EXPECT_EQ(Scene(), "Level2");
+    ASSERT_TRUE(StepUntil([&] { return bot().isActive; }, 5));
+    Step();
+    EXPECT_FALSE(input().enabled());
+    EXPECT_TRUE(bot().agent && bot().agent->enabled());
 }
 
-TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndCountsTheFreeAmmunitionOnce) {
+TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndRefillsWhileTheFreeAmmunitionNoteShows) {
     PlayIntoMission(1);
     SwitchOn();
     StepSeconds(1);
@@ -146,8 +156,55 @@ TEST_F(PlaytestTest, ItTakesTheContinueAfterADeathAndCountsTheFreeAmmunitionOnce
 
     const Ref<EarnAmmoScript> note = The<UIManager>()->m_EarnAmmoButton;
     note->ShowTemporalIndicator();
+    Step(30);
+    EXPECT_GE(bot().ammoCounter, 30) << "a refill at every call while the note is up";
+    const Ref<Weapon> held = inventory().activeWeapon;
+    held->bulletsLeft = 5;
+    held->ammo = 0;
+    Step();
+    EXPECT_GT(held->ammo, 0) << "refilled again";
+    StepSeconds(2);
+    const int refills = bot().ammoCounter;
     StepSeconds(1);
-    EXPECT_EQ(bot().ammoCounter, 1) << "one note, one refill";
+    EXPECT_EQ(bot().ammoCounter, refills) << "the note has gone";
+}
+
+TEST_F(PlaytestTest, SwitchedOffAgainItGivesThePlayerTheControlsBack) {
+    PlayIntoMission(1);
+    SwitchOn();
+    StepSeconds(0.5f);
+    ASSERT_FALSE(input().enabled());
+    SwitchOn(false);
+    Step(2);
+    EXPECT_TRUE(input().enabled());
+    EXPECT_TRUE(The<Movement>()->enabled());
+    EXPECT_FALSE(bot().agent->enabled());
+    EXPECT_FALSE(NamedIfAny("Grid"));
+
+    const Vec3 before = feet();
+    KeyDown("W");
+    StepSeconds(1);
+    KeyUp("W");
+    EXPECT_GT(Distance(feet(), before), 2) << "the player walks by hand again";
+
+    SwitchOn();
+    Step();
+    EXPECT_FALSE(input().enabled()) << "on again, it takes over at once";
+    EXPECT_TRUE(NamedIfAny("Grid"));
+}
+
+TEST_F(PlaytestTest, SwitchedOnAtTheEdgeOfTheWalkableGroundItTakesOverBeforeItLooksForTheEdge) {
+    PlayIntoMission(1);
+    const std::optional<NavigationHit> edge = Navigation::ClosestEdge(position());
+    ASSERT_TRUE(edge);
+    player().transform().SetPosition(edge->position + edge->normal * 0.3f + (position() - feet()));
+    Step();
+    ASSERT_LT(Navigation::ClosestEdge(position())->distance, 1);
+    SwitchOn();
+    Step();
+    // Once the bot has seen the edge, only a hop turns its agent on.
+    EXPECT_TRUE(bot().AIIsOnOffMeshLink);
+    EXPECT_TRUE(bot().agent->enabled()) << "it would stand by the edge for good";
 }
 
 TEST_F(PlaytestTest, APlaytestRunWakesTheBotInEveryLevelButNotInTheMenus) {
@@ -204,7 +261,7 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     player().ApplyDamage(1000);
     ASSERT_TRUE(StepUntil([&] { return bot().dieCounter == 1; }, 6));
     The<UIManager>()->m_EarnAmmoButton->ShowTemporalIndicator();
-    ASSERT_TRUE(StepUntil([&] { return bot().ammoCounter == 1; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return bot().ammoCounter > 0; }, 3));
     ASSERT_TRUE(StepUntil([&] { return Scene() != "Level1"; }, 240));
     ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kScreenshot) == 1; }));
 
@@ -216,6 +273,7 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     const std::vector<std::string> notes = server.Parameter(kWriteLog, "action");
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Death 1 after "))) << testing::PrintToString(notes);
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Ammo refill 1 at ")));
+    EXPECT_THAT(notes, testing::Each(testing::Not(testing::HasSubstr("Ammo refill 2")))) << "one note on screen";
     EXPECT_THAT(notes.back(), testing::HasSubstr("Result screen after ")) << "the last batch goes as it leaves";
     EXPECT_THAT(server.LastBody(kScreenshot), testing::HasSubstr("file|MapScreenshot_"));
 }
@@ -230,6 +288,49 @@ TEST_F(PlaytestReportsToTheHostTest, WithoutAHostItsReportsNeverLeaveTheMachine)
     StepSeconds(6);
     EXPECT_EQ(Web::ConnectionsOpened(), 0);
     EXPECT_EQ(server.Requests(kInitLog) + server.Requests(kWriteLog), 0);
+}
+
+}  // namespace
+}  // namespace tessera
+
+namespace tessera {
+namespace {
+
+/// The first guided level with an empty roster, so that its result screen comes at once. Its "Next" loads the second
+/// guided level in the background while the screen stays up.
+constexpr std::string_view kShortGuidedLevel = R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}},
+    {"extends": "player/rig"},
+    {"name": "Enemies", "components": {"EnemyManager": {}}},
+    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
+    {"extends": "result/mission_tables"}]})";
+
+class PlaytestGuidedLevelTest : public CampaignPilot {
+protected:
+    void SetUp() override { WriteResource("scenes/Level1Linear.json", kShortGuidedLevel); }
+};
+
+TEST_F(PlaytestGuidedLevelTest, ItPressesNextOnceWhileTheResultScreenStaysUpDuringTheLoad) {
+    driver();
+    Store::SetInt("DifficultySelected", 1);
+    ASSERT_TRUE(EnterGuidedLevels());
+    The<AIPlayer>()->isActive = true;
+    int presses = 0;
+    int framesShownAfterThePress = 0;
+    // Until the second guided level has run for a few seconds.
+    for (int frame = 0; frame < 30 * 60 && !(Scene() == "Level2Linear" && Time::SinceSceneLoad() > 3); ++frame) {
+        Step();
+        for (const LogLine& line : driver().TakeLog())
+            presses += line.text == "Result Screen is open............................" ? 1 : 0;
+        if (presses > 0 && Scene() == "Level1Linear") {
+            const Ref<Object>& next = The<AIPlayer>()->continueButton;
+            framesShownAfterThePress += next && next->activeInScene() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(Scene(), "Level2Linear");
+    EXPECT_GE(framesShownAfterThePress, 1) << "the screen stayed up while the next level loaded";
+    EXPECT_EQ(presses, 1) << "the screen is polled several times a frame";
+    EXPECT_TRUE(The<AIPlayer>()->isActive) << "the run goes on in the second guided level";
 }
 
 }  // namespace

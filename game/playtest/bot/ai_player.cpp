@@ -261,14 +261,12 @@ void AIPlayer::FindResultScreen() {
 }
 
 void AIPlayer::OnFrame() {
-    if (!isActive) return;
-    // The first active frame takes over before anything else, so that nothing below uses what was never looked up.
-    if (!gridBuilt_) {
-        gridBuilt_ = true;
-        OpenRunLog();
-        InitParameters();
-        createColliderGrid();
+    if (!isActive) {
+        if (tookOver_) HandBack();
+        return;
     }
+    // The first active frame takes over before anything else, so that nothing below uses what was never looked up.
+    if (!tookOver_) TakeOver();
     refreshTargets();
     SetNoTarget();
     timer();
@@ -285,6 +283,41 @@ void AIPlayer::OnFrame() {
     WriteAgentTuning();
     stateMachine();
     ForgetMissingCandidates();
+}
+
+void AIPlayer::TakeOver() {
+    tookOver_ = true;
+    if (const Ref<Rigidbody> body = Get<Rigidbody>()) {
+        bodyFrozenRotation_ = body->freezeRotation;
+        bodyKinematic_ = body->isKinematic;
+    }
+    OpenRunLog();
+    InitParameters();
+    createColliderGrid();
+}
+
+void AIPlayer::HandBack() {
+    tookOver_ = false;
+    Log::Info("Player AI hands the controls back");
+    SetFire(false);
+    if (agent) agent->SetEnabled(false);
+    if (playerRigidbody) {
+        playerRigidbody->freezeRotation = bodyFrozenRotation_;
+        playerRigidbody->isKinematic = bodyKinematic_;
+    }
+    if (playerInputControl) playerInputControl->SetEnabled(true);
+    if (playerMovement) playerMovement->SetEnabled(true);
+    if (playerCamera) {
+        if (Ref<SmoothMouseLook> look = playerCamera->Get<SmoothMouseLook>()) look->SetEnabled(true);
+    }
+    if (aimSnapObj) {
+        if (Ref<AimingSnap> snap = aimSnapObj->Get<AimingSnap>()) snap->SetEnabled(true);
+    }
+    // The next take-over builds a new grid; what the old cells saw is stale by then.
+    if (GridPivot) Destroy(GridPivot);
+    GridPivot = {};
+    gridObjects.clear();
+    detectionArray.assign(detectionArray.size(), {});
 }
 
 void AIPlayer::FollowWithGrid() {

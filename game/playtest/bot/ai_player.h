@@ -7,6 +7,7 @@
 #include "engine/assets/texture.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 
 namespace tessera {
@@ -22,7 +23,6 @@ class NavMeshAgent;
 class PlayerWeapons;
 class RateUsManager;
 class ResultScreenController;
-class Rigidbody;
 class SaveLifeScript;
 class SmoothMouseLook;
 class Weapon;
@@ -292,7 +292,10 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    void TakeOver();
     void TakeOverPlayer();
+    /// Switched off after a take-over: the controls go back to the player.
+    void HandBack();
     void FindPopups();
     void RemoveStaleChild();
     void FindResultScreen();
@@ -326,10 +329,15 @@ private:
     Routine ImUnderAttack();
     Routine WaitToEndPlayerAI();
 
-    bool gridBuilt_ = false;
+    /// It holds the player's controls: the log is open, the parameters taken and the grid built.
+    bool tookOver_ = false;
     bool started_ = false;
-    bool earnAmmoSeen_ = false;
+    /// The free-ammunition note on screen has been noted in the log and on the map.
+    bool ammoNoteRecorded_ = false;
     bool switchedOnForRun_ = false;
+    /// How the player's body lay before the take-over, to give it back so.
+    Axes bodyFrozenRotation_ = Axes::None;
+    bool bodyKinematic_ = false;
     /// Where each free refill was taken, for the map.
     std::vector<Vec3> ammoPlaces_;
 };

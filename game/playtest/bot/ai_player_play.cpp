@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/host/application.h"
+#include "game/core/scene_management.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/levels/result/result_screen_controller.h"
 #include "game/levels/save_life_script.h"
@@ -11,6 +13,7 @@
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/playtest/bot/ai_player.h"
+#include "game/playtest/bot/playtest_run.h"
 #include "game/services/rate_us_manager.h"
 
 namespace tessera {
@@ -83,10 +86,11 @@ void AIPlayer::CicleWeapons() {
 void AIPlayer::playerStatus() {
     if (Shown(powerUpPopup)) powerUpPopup->SetActive(false);
     if (Shown(saveMePopup)) isDead = true;
-    // The free-ammunition note stays up a few seconds by itself: it is one refill, not one a frame.
-    const bool ammoShown = Shown(earnAmmoPopup);
-    if (ammoShown && !earnAmmoSeen_) needAmmo = true;
-    earnAmmoSeen_ = ammoShown;
+    if (Shown(earnAmmoPopup)) {
+        needAmmo = true;
+    } else {
+        ammoNoteRecorded_ = false;
+    }
     if (Shown(UIResultScreen) && Shown(continueButton)) resultScreenOpen = true;
     if (Shown(rateUsPopup)) {
         if (const Ref<RateUsManager> rateUs = rateUsPopup->Get<RateUsManager>()) rateUs->Close();
@@ -97,8 +101,13 @@ void AIPlayer::playerStatus() {
         needAmmo = false;
         if (earnAmmoScript) earnAmmoScript->RewardAmmo();
         ++ammoCounter;
-        ammoPlaces_.push_back(transform().position());
-        RecordAILog(fmt::format("Ammo refill {0} at {1}. ", ammoCounter, Where(transform().position())), false);
+        // The note stays up a couple of seconds and takes a refill at every call meanwhile; the log and the map
+        // show one for each time that it comes up.
+        if (!std::exchange(ammoNoteRecorded_, true)) {
+            ammoPlaces_.push_back(transform().position());
+            RecordAILog(fmt::format("Ammo refill {0} at {1}. ", Size(ammoPlaces_), Where(transform().position())),
+                        false);
+        }
         InitParameters();
     }
     if (resultScreenOpen) {
@@ -109,6 +118,7 @@ void AIPlayer::playerStatus() {
             Log::Info("Result Screen is open............................");
             RecordAILog(fmt::format("Result screen after {0:.1f} s. ", timeInSeconds), false);
             FinishReports();
+            PlaytestRun::LeaveMission(SceneManagement::LevelIndex());
             resultScreenController->NextLevel();
         }
     }

@@ -1,5 +1,3 @@
-// The play-tester's reports: its log on the play-test host, sent in batches, and the screenshots that it uploads there
-// and keeps a copy of in the data folder.
 #include <fmt/format.h>
 
 #include "engine/base/per_run.h"

@@ -4,6 +4,7 @@
 #include "game/player/weapons/weapon.h"
 #include "game/playtest/bot/ai_player.h"
 #include "game/playtest/bot/playtest_run.h"
+#include "game/ui/level_select/new_level_select_manager.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -74,6 +75,17 @@ TEST_F(BotTest, EndsTheRunEightSecondsAfterTwentyMinutesOfPlay) {
     EXPECT_FALSE(bot->forceEnd);
     EXPECT_THAT(TakeLog(LogLevel::Info),
                 testing::Contains("Waiting to send last log to server (including screenshoot)"));
+    StepSeconds(7.5f);
+    EXPECT_FALSE(Application::Quitting());
+    StepSeconds(1);
+    EXPECT_TRUE(Application::Quitting());
+}
+
+TEST_F(BotTest, ARunLedFromItsLastMissionToWhereNoLevelFollowsEndsEightSecondsLater) {
+    Step();
+    PlaytestRun::LeaveMission(NewLevelSelectManager::kLevels);
+    Step();
+    Destroy(Ref<Object>(bot->object()));
     StepSeconds(7.5f);
     EXPECT_FALSE(Application::Quitting());
     StepSeconds(1);
