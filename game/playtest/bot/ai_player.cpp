@@ -173,7 +173,7 @@ void AIPlayer::SwitchOnForRun() {
 }
 
 void AIPlayer::LogNote(LogLevel level) const {
-    if (!messageLog.empty()) Log::Write(level, messageLog);
+    Log::Write(level, messageLog);
 }
 
 Ref<Object> AIPlayer::FindObject(std::string_view name) {
@@ -331,7 +331,7 @@ void AIPlayer::LoseTarget() {
     InitParameters();
     findObjects();
     selectClosestTarget();
-    if (!messageLog.empty()) Log::Warning("<color=red><b>{}</b></color>", messageLog);
+    Log::Warning("<color=red><b>{}</b></color>", messageLog);
 }
 
 void AIPlayer::ForgetCandidates() {

@@ -152,7 +152,7 @@ public:
 
     /// A note that several steps write to the log.
     std::string messageLog;
-    /// Writes `messageLog`; an empty note is left out, as it would only fill the terminal with blank warnings.
+    /// Writes `messageLog` at that level, empty or not.
     void LogNote(LogLevel level) const;
     /// An ammunition clock that nothing reads.
     float ammoTimer = 0;
