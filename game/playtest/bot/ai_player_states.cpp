@@ -24,6 +24,15 @@ bool IsPickupMode(AIPlayer::AIState state) {
            state == PickupDroppedCubeMode;
 }
 
+/// The first collider that the ray meets outside `self`: the ray asks what lies between the bot and its target, and
+/// its own body never does, though an enemy close below makes the ray graze it.
+std::optional<CastHit> FirstHitPast(const Object& self, Vec3 origin, Vec3 ray) {
+    for (CastHit& hit : Physics::CastRayAll(origin, ray)) {
+        if (!hit.collider || !hit.object().IsWithin(self)) return std::move(hit);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool AIPlayer::EnemyInCell(int index) const {
@@ -57,19 +66,17 @@ void AIPlayer::ChaseTarget() {
     const Vec3 goal = target->position();
     path = Navigation::FindPath(from, goal);
     AIPathBlocked = Navigation::CastRay(from, goal).has_value();
-    const bool agentOn = agent && agent->enabled();
     if (path.status == PathStatus::Partial) {
-        if (agent) agent->HeadFor(goal);
+        GoTo(goal);
         if (edgePush && AIIsOnOffMeshLink && agent && agent->IsOnMesh()) {
             // Over the edge to the part of the mesh that the path cannot reach.
             agent->SetEnabled(false);
             transform().MoveLocal({0, jumpForceY, jumpForceZ});
             agent->SetEnabled(true);
         }
-    } else if (agentOn) {
-        agent->HeadFor(goal);
+    } else if (agent && agent->enabled()) {
+        GoTo(goal);
     }
-    setDummyPosition(goal, path);
 }
 
 void AIPlayer::MoveToPickup(const Ref<Object>& pickup, float& remembered) {
@@ -106,7 +113,9 @@ void AIPlayer::EndPickupStepOnArrival() {
 }
 
 void AIPlayer::GoTo(Vec3 position) {
-    if (agent) agent->HeadFor(position);
+    // The marker shows where it is heading, so it moves only with a destination.
+    if (!agent) return;
+    agent->HeadFor(position);
     setDummyPosition(position, path);
 }
 
@@ -279,7 +288,7 @@ void AIPlayer::raycastTarget() {
         SetFire(false);
     }
 
-    const std::optional<CastHit> hit = Physics::CastRay(eye, direction * attackRadius);
+    const std::optional<CastHit> hit = FirstHitPast(object(), eye, direction * attackRadius);
     if (!hit || !hit->collider) {
         SetFire(false);
         TargetNoLocked = true;
