@@ -225,6 +225,7 @@ TEST_F(PlayTesterReportsTest, TheRunningBotPostsItsLogUnderItsNameAndBatchesBetw
     EXPECT_TRUE(bot->initialData.starts_with("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01 Transitional//EN'"));
     EXPECT_TRUE(bot->initialData.ends_with("<title>Player AI Log</title></head><body></body></html>"));
     EXPECT_EQ(server.Parameter(kInitLog, "action"), std::vector<std::string>{bot->initialData});
+    EXPECT_EQ(bot->screenShot, server.Address() + "/Fenwold/PlayerAI/upload/Screenshot_" + RunName() + ".png");
 
     Press("L");
     HearLine("PlayerAI data added: added");
