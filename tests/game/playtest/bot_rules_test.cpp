@@ -217,6 +217,8 @@ TEST_F(BotRulesTest, FiveSecondsInAttackWithoutALockSendItIntoRetreatAndOnlyALoc
     ai.TargetNoLocked = true;
     ai.SetNoTarget();
     EXPECT_EQ(ai.aiState, State::Attack);
+    EXPECT_EQ(std::ranges::count(TakeLog(LogLevel::Warning), ""), 3)
+        << "each retreat and each lock notes its note, empty";
 }
 
 TEST_F(BotRulesTest, ItFiresAtAnEnemyInTheCellAheadAndItsOwnBodyNeverHidesAnEnemyCloseBelow) {
@@ -241,7 +243,9 @@ TEST_F(BotRulesTest, ItFiresAtAnEnemyInTheCellAheadAndItsOwnBodyNeverHidesAnEnem
     Step();
     inventory().activeWeapon = gun;
 
-    // From an eye above the top of its body, the ray to a low enemy close ahead passes through that body first.
+    // Upright again, and with an eye above the top of its body: the ray to a low enemy close ahead passes through that
+    // body first.
+    ai.transform().Face({0, 0, 1});
     ai.heightOffset = {0, 1.6f, 0};
     const Vec3 raisedEye = here() + ai.heightOffset;
     const Ref<Object> below = EnemyAt(here() + Vec3(0, -0.8f, 1), {0.4f, 0.6f, 0.4f});
@@ -325,7 +329,8 @@ TEST_F(BotRulesTest, ItScansPickupsWithinAHundredUnitsOfHeight) {
 TEST_F(BotRulesTest, ItTakesTheLastFirearmWithMoreThanTenInItsClipFromABlade) {
     AIPlayer& ai = bot();
     ai.playerWeapon = Ref<PlayerWeapons>(inventory());
-    for (const WeaponID id : {WeaponID::M1911, WeaponID::MP5, WeaponID::AK47}) inventory().SpawnWeapon(id);
+    // Drawing a gun trims its clip to what the gun holds: these hold 30, 50 and 40.
+    for (const WeaponID id : {WeaponID::MP5, WeaponID::TommyGun, WeaponID::ProtonRifle}) inventory().SpawnWeapon(id);
     Step();
     ASSERT_TRUE(AIPlayer::IsMeleeWeapon(*inventory().activeWeapon));
     const Ref<Weapon> blade = inventory().activeWeapon;
@@ -337,6 +342,7 @@ TEST_F(BotRulesTest, ItTakesTheLastFirearmWithMoreThanTenInItsClipFromABlade) {
     for (const Ref<Weapon>& weapon : inventory().weapons)
         if (!AIPlayer::IsMeleeWeapon(*weapon)) firearms.push_back(weapon);
     ASSERT_EQ(firearms.size(), 3u);
+    ASSERT_GE(firearms[1]->bulletsPerClip, 40);
     for (const auto& each : cases) {
         for (int i = 0; i < 3; ++i) firearms[i]->bulletsLeft = each.clips[i];
         const Ref<Weapon> wanted = each.expected < 0 ? blade : firearms[each.expected];
