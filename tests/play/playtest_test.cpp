@@ -210,8 +210,17 @@ TEST_F(PlaytestTest, SwitchedOnAtTheEdgeOfTheWalkableGroundItTakesOverBeforeItLo
 TEST_F(PlaytestTest, APlaytestRunWakesTheBotInEveryLevelButNotInTheMenus) {
     driver();
     PlaytestRun::SwitchOn();
-    PlayIntoMission(1);
+    ASSERT_TRUE(StepUntil([&] { return Shows("PLAY"); }, 3));
+    Step();
+    Click("PLAY");
+    Click("level3");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 3));
+    StepSeconds(3);
+    EXPECT_EQ(Scene(), "LevelSelect") << "a run that has left no mission starts none by itself";
+    EXPECT_EQ(LinesSaying("Player AI init parameters"), 0) << "nothing took over in the menus";
+    StartMission(1);
     EXPECT_TRUE(bot().isActive);
+    EXPECT_GT(LinesSaying("Player AI init parameters"), 0);
     EXPECT_FALSE(input().enabled());
     Enter("Level1");
     Step();
