@@ -261,23 +261,22 @@ TEST_F(BotRulesTest, ItFiresAtAnEnemyInTheCellAheadAndItsOwnBodyNeverHidesAnEnem
     EXPECT_TRUE(gun->aiFire);
 }
 
-TEST_F(BotRulesTest, InAPickupModeItWalksToThePickupAndTakesIt) {
+TEST_F(BotRulesTest, WithNoEnemyNearItChoosesAWeaponPickupWalksToItAndTakesIt) {
     SwitchOn();
     AIPlayer& ai = bot();
-    // Far beyond every radius: it neither chases nor threatens, but it moves the bot.
+    // Far beyond every radius: it threatens nothing, and chasing it leads nowhere near the pickup.
     ai.target = Ref<Transform>(At({0, 0, 900})->transform());
-    const Ref<Object> pickup = At(here() + Vec3(2, -1.1f, 6), R"({"extends": "pickups/weapon",
+    const Ref<Object> pickup = At(here() + Vec3(4, -1.1f, 3), R"({"extends": "pickups/weapon",
         "components": {"WeaponPickupC17": {"weaponID": "M1911"}}})");
     const int carried = inventory().Count();
-    ai.aiState = State::PickupWeaponMode;
-    bool stayed = true;
+    bool chose = false;
     EXPECT_TRUE(StepUntil(
         [&] {
-            stayed = stayed && (inventory().Count() > carried || ai.aiState == State::PickupWeaponMode);
+            chose = chose || ai.aiState == State::PickupWeaponMode;
             return inventory().Count() > carried;
         },
         5));
-    EXPECT_TRUE(stayed) << "it left the mode before it had the pickup";
+    EXPECT_TRUE(chose);
     EXPECT_FALSE(pickup);
 }
 
