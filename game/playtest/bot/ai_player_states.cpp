@@ -24,8 +24,8 @@ bool IsPickupMode(AIPlayer::AIState state) {
            state == PickupDroppedCubeMode;
 }
 
-/// The first collider that the ray meets outside `self`: the ray asks what lies between the bot and its target, and
-/// its own body never does, though an enemy close below makes the ray graze it.
+/// The first collider that the ray meets outside `self`. The ray asks what lies between the bot and its target, and its
+/// own body never does, though a bot that leans to face an enemy close below puts that body across the ray.
 std::optional<CastHit> FirstHitPast(const Object& self, Vec3 origin, Vec3 ray) {
     for (CastHit& hit : Physics::CastRayAll(origin, ray)) {
         if (!hit.collider || !hit.object().IsWithin(self)) return std::move(hit);

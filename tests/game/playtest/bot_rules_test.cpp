@@ -56,7 +56,7 @@ protected:
     }
 };
 
-/// A bot between two decisions, as the state machine would leave it with nothing around.
+/// Clears what an earlier case left: no target, no candidates, nothing remembered.
 void Forget(AIPlayer& bot) {
     bot.aiState = State::Idle;
     bot.target = {};
@@ -70,6 +70,7 @@ void Forget(AIPlayer& bot) {
     bot.healthPickups = bot.ammoPickups = bot.weaponPickups = bot.droppedCubesPickups = {};
     // At exactly the listening radius the last step keeps the state that the earlier steps chose.
     bot.distanceToTarget = bot.listenRadius;
+    // A fire ray that misses with no target opens the dropped-cube threshold for good.
     bot.minimalSquareDistanceToDroppedCube = 5;
 }
 
