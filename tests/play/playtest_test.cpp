@@ -227,12 +227,6 @@ TEST_F(PlaytestTest, APlaytestRunWakesTheBotInEveryLevelButNotInTheMenus) {
     EXPECT_TRUE(bot().isActive) << "the new scene's bot, after its first frame";
 }
 
-}  // namespace
-}  // namespace tessera
-
-namespace tessera {
-namespace {
-
 /// Each mission, from the menus, with the bot switched on for a while.
 class PlaytestMissionTest : public PilotTest, public testing::WithParamInterface<int> {};
 
@@ -299,30 +293,12 @@ TEST_F(PlaytestReportsToTheHostTest, WithoutAHostItsReportsNeverLeaveTheMachine)
     EXPECT_EQ(server.Requests(kInitLog) + server.Requests(kWriteLog), 0);
 }
 
-}  // namespace
-}  // namespace tessera
-
-namespace tessera {
-namespace {
-
-/// The first guided level with an empty roster, so that its result screen comes at once. Its "Next" loads the second
-/// guided level in the background while the screen stays up.
-constexpr std::string_view kShortGuidedLevel = R"({"objects": [
-    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}},
-    {"extends": "player/rig"},
-    {"name": "Enemies", "components": {"EnemyManager": {}}},
-    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
-    {"extends": "result/mission_tables"}]})";
-
-class PlaytestGuidedLevelTest : public CampaignPilot {
-protected:
-    void SetUp() override { WriteResource("scenes/Level1Linear.json", kShortGuidedLevel); }
-};
+/// The first guided level with its result screen at once. Its "Next" loads the second guided level in the background
+/// while the screen stays up.
+using PlaytestGuidedLevelTest = CampaignPilot;
 
 TEST_F(PlaytestGuidedLevelTest, ItPressesNextOnceWhileTheResultScreenStaysUpDuringTheLoad) {
-    driver();
-    Store::SetInt("DifficultySelected", 1);
-    ASSERT_TRUE(EnterGuidedLevels());
+    ASSERT_TRUE(EnterShortGuidedLevel());
     The<AIPlayer>()->isActive = true;
     int presses = 0;
     int framesShownAfterThePress = 0;

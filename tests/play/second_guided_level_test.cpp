@@ -7,25 +7,13 @@
 namespace tessera {
 namespace {
 
-/// The first guided level, as short as it can be: its roster is empty, so its result screen comes at once.
-constexpr std::string_view kFirstGuidedLevel = R"({"objects": [
-    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
-    {"extends": "player/rig"},
-    {"name": "Enemies", "components": {"EnemyManager": {}}},
-    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
-    {"extends": "result/mission_tables"}]})";
-
 /// The refinery, the second guided level, which the first one's result screen leads to.
 class SecondGuidedLevelTest : public CampaignPilot {
 protected:
-    void SetUp() override { WriteResource("scenes/Level1Linear.json", kFirstGuidedLevel); }
-
     /// The way a player comes: by the menu's raid card into the first guided level, and from its result screen on,
     /// on "Medium".
     void EnterTheRefinery() {
-        driver();
-        Store::SetInt("DifficultySelected", 1);
-        ASSERT_TRUE(EnterGuidedLevels()) << "the menu did not lead into the first guided level";
+        ASSERT_TRUE(EnterShortGuidedLevel()) << "the menu did not lead into the first guided level";
         ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 25)) << "the first guided level did not end";
         ASSERT_TRUE(GoOnTo("Level2Linear"));
     }

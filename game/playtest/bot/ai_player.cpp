@@ -13,6 +13,7 @@
 #include "game/player/view/aiming_snap.h"
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/player/weapons/weapon.h"
+#include "game/playtest/bot/playtest_run.h"
 #include "game/playtest/playtest_markers.h"
 #include "game/services/rate_us_manager.h"
 #include "game/ui/ui_manager.h"
@@ -25,6 +26,9 @@ constexpr float kFacingHeight = 4;
 
 /// The names of a first child that the take-over removes, in the order in which they are looked for.
 constexpr std::string_view kStaleChildren[] = {"player_navmeshagent", "player_bounce_effect"};
+
+/// What the bot has under way while it plays: a hand-back stops them. Its reports in flight go on.
+constexpr std::string_view kPlayRoutines[] = {"RetreatTime", "ImUnderAttack", "DieCounterTime", "WaitToEndPlayerAI"};
 
 }  // namespace
 
@@ -163,6 +167,7 @@ void AIPlayer::OnFirstFrame() {
     // A run switches the bot on afterwards; see docs/playtest.md.
     isActive = false;
     started_ = true;
+    // The first frame asks for the take-over as every step does; with `isActive` just cleared it returns at once.
     InitParameters();
 }
 
@@ -186,14 +191,14 @@ void AIPlayer::InitParameters() {
     Log::Info("Player AI init parameters");
     if (Ref<Object> persistent = FindObject("PlayerAIPersistent"))
         playerAIPersistent = persistent->Get<AIPlayerPersistent>();
-    TakeOverPlayer();
+    FindAndDisableControls();
     FindPopups();
     if (agent && !AIIsOnOffMeshLink) agent->SetEnabled(true);
     RemoveStaleChild();
     FindResultScreen();
 }
 
-void AIPlayer::TakeOverPlayer() {
+void AIPlayer::FindAndDisableControls() {
     playerRigidbody = Get<Rigidbody>();
     agent = Get<NavMeshAgent>();
     playerInputControl = Get<InputControl>();
@@ -209,6 +214,7 @@ void AIPlayer::TakeOverPlayer() {
         playerCamera->transform().Face(transform().forward());
     }
     if (playerRigidbody) {
+        if (!bodyBefore_) bodyBefore_ = {playerRigidbody->freezeRotation, playerRigidbody->isKinematic};
         playerRigidbody->freezeRotation = Axes::X;
         playerRigidbody->isKinematic = true;
     }
@@ -287,10 +293,6 @@ void AIPlayer::OnFrame() {
 
 void AIPlayer::TakeOver() {
     tookOver_ = true;
-    if (const Ref<Rigidbody> body = Get<Rigidbody>()) {
-        bodyFrozenRotation_ = body->freezeRotation;
-        bodyKinematic_ = body->isKinematic;
-    }
     OpenRunLog();
     InitParameters();
     createColliderGrid();
@@ -299,12 +301,17 @@ void AIPlayer::TakeOver() {
 void AIPlayer::HandBack() {
     tookOver_ = false;
     Log::Info("Player AI hands the controls back");
+    // Off is off: the run ends, so no later level's bot wakes by itself.
+    PlaytestRun::SwitchOff();
+    // Nothing it had under way goes on under the player: a pending end would quit the game, a retreat steer the agent.
+    for (const std::string_view routine : kPlayRoutines) StopRoutines(routine);
     SetFire(false);
     if (agent) agent->SetEnabled(false);
-    if (playerRigidbody) {
-        playerRigidbody->freezeRotation = bodyFrozenRotation_;
-        playerRigidbody->isKinematic = bodyKinematic_;
+    if (playerRigidbody && bodyBefore_) {
+        playerRigidbody->freezeRotation = bodyBefore_->frozenRotation;
+        playerRigidbody->isKinematic = bodyBefore_->kinematic;
     }
+    bodyBefore_.reset();
     if (playerInputControl) playerInputControl->SetEnabled(true);
     if (playerMovement) playerMovement->SetEnabled(true);
     if (playerCamera) {
@@ -318,6 +325,21 @@ void AIPlayer::HandBack() {
     GridPivot = {};
     gridObjects.clear();
     detectionArray.assign(detectionArray.size(), {});
+
+    // What it was doing: the next take-over starts afresh. Its records stay, and an end of the run that was pending
+    // comes again once it is back.
+    aiState = AIState::Idle;
+    target = {};
+    closestEnemy = closestHeathPickup = closestAmmoPickup = closestWeaponPickup = closestDroppedCubePickup = {};
+    distanceToTarget = remainingDistanceToTarget = kFar;
+    distanceToEnemy = distanceToHealthPickup = distanceToAmmoPickup = distanceToWeaponPickup = distanceToDroppedCubes =
+        kFar;
+    getHit = TargetNoLocked = AIIsOnOffMeshLink = false;
+    timeNoLock = 0;
+    canRetreat = isSafeToPickup = canUseCounterTime = true;
+    isDead = needAmmo = resultScreenOpen = false;
+    forceEnd = true;
+    messageLog.clear();
 }
 
 void AIPlayer::FollowWithGrid() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,7 @@ public:
     std::vector<Ref<Object>> deathPlacesObjects;
     float deathTimeRun = 0;
     bool canUseCounterTime = true;
+    /// Free refills: one at every poll while the free-ammunition note is up, so several for each time that it shows.
     int ammoCounter = 0;
 
     // The end of the run.
@@ -292,9 +294,12 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    /// The first active frame: opens the log, takes the controls and builds the grid.
     void TakeOver();
-    void TakeOverPlayer();
-    /// Switched off after a take-over: the controls go back to the player.
+    /// Finds the player's controls, camera and weapons and switches off what would fight the bot for them.
+    void FindAndDisableControls();
+    /// Switched off after a take-over: the controls go back to the player, the bot's routines stop and what it was
+    /// doing is forgotten, and the run ends.
     void HandBack();
     void FindPopups();
     void RemoveStaleChild();
@@ -309,6 +314,8 @@ private:
     void ChoosePickup(float pickupSquared, float safeSquared);
     void DecideByDistance();
     void GoToPickup(const Ref<Object>& pickup);
+    /// Takes a free refill while the free-ammunition note is up.
+    void TakeFreeAmmo();
     void AnswerSaveMe();
     void SetFire(bool fire);
     void LoseTarget();
@@ -335,9 +342,12 @@ private:
     /// The free-ammunition note on screen has been noted in the log and on the map.
     bool ammoNoteRecorded_ = false;
     bool switchedOnForRun_ = false;
-    /// How the player's body lay before the take-over, to give it back so.
-    Axes bodyFrozenRotation_ = Axes::None;
-    bool bodyKinematic_ = false;
+    /// How the player's body lay before the take-over, to give it back so; kept at the first disable of each one.
+    struct BodyBefore {
+        Axes frozenRotation = Axes::None;
+        bool kinematic = false;
+    };
+    std::optional<BodyBefore> bodyBefore_;
     /// Where each free refill was taken, for the map.
     std::vector<Vec3> ammoPlaces_;
 };

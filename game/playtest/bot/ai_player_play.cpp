@@ -27,9 +27,8 @@ constexpr int kWorthyClip = 10;
 constexpr int kMostSwitches = 100;
 /// Real seconds in which a pop-up that stays up counts as one death.
 constexpr float kDeathLockSeconds = 2;
-/// Game seconds that a run lasts, and that it waits for its last reports before quitting.
+/// Game seconds that a run lasts.
 constexpr float kRunSeconds = 1200;
-constexpr float kLastReportSeconds = 8;
 
 bool Shown(const Ref<Object>& object) {
     return object && object->activeInScene();
@@ -97,19 +96,7 @@ void AIPlayer::playerStatus() {
     }
     deathTimeRun += Time::Delta();
     if (isDead) AnswerSaveMe();
-    if (needAmmo) {
-        needAmmo = false;
-        if (earnAmmoScript) earnAmmoScript->RewardAmmo();
-        ++ammoCounter;
-        // The note stays up a couple of seconds and takes a refill at every call meanwhile; the log and the map
-        // show one for each time that it comes up.
-        if (!std::exchange(ammoNoteRecorded_, true)) {
-            ammoPlaces_.push_back(transform().position());
-            RecordAILog(fmt::format("Ammo refill {0} at {1}. ", Size(ammoPlaces_), Where(transform().position())),
-                        false);
-        }
-        InitParameters();
-    }
+    if (needAmmo) TakeFreeAmmo();
     if (resultScreenOpen) {
         resultScreenOpen = false;
         // Leaving the result screen starts a load: ask once, not at every poll while it stays up.
@@ -122,6 +109,19 @@ void AIPlayer::playerStatus() {
             resultScreenController->NextLevel();
         }
     }
+}
+
+void AIPlayer::TakeFreeAmmo() {
+    needAmmo = false;
+    if (earnAmmoScript) earnAmmoScript->RewardAmmo();
+    // The note stays up a couple of seconds and takes a refill at every poll meanwhile, each one counted; the log and
+    // the map show one for each time that it comes up.
+    ++ammoCounter;
+    if (!std::exchange(ammoNoteRecorded_, true)) {
+        ammoPlaces_.push_back(transform().position());
+        RecordAILog(fmt::format("Ammo refill {0} at {1}. ", Size(ammoPlaces_), Where(transform().position())), false);
+    }
+    InitParameters();
 }
 
 void AIPlayer::AnswerSaveMe() {
@@ -175,7 +175,7 @@ void AIPlayer::timer() {
 
 Routine AIPlayer::WaitToEndPlayerAI() {
     Log::Info("Waiting to send last log to server (including screenshoot)");
-    co_await Seconds(kLastReportSeconds);
+    co_await Seconds(PlaytestRun::kLastReportSeconds);
     Application::Quit();
 }
 

@@ -16,14 +16,12 @@ namespace {
 
 /// Seconds that the level select is given to come up before the run starts its next mission.
 constexpr float kSelectSettles = 2;
-/// Seconds without a level to play before the run ends, as at the end of a bot's own run.
-constexpr float kLastReportSeconds = 8;
 
 struct Run {
     bool on = false;
     /// A bot has left its scene through the result screen, and the next level's bot is not there yet.
     bool leaving = false;
-    std::string left;
+    std::string leftScene;
     int nextMission = 0;
     /// Seconds since a scene without a bot came, or since the next mission was asked for.
     float waited = 0;
@@ -42,7 +40,7 @@ void CarryOn() {
     if (!run.leaving) return;
     if (!Find::AllByType<AIPlayer>().empty()) {
         // Still in the level being left, or already in the next one, whose bot wakes by itself.
-        if (Scenes::Active().name != run.left) run = {.on = true};
+        if (Scenes::Active().name != run.leftScene) run = {.on = true};
         return;
     }
     run.waited += Time::Delta();
@@ -58,8 +56,9 @@ void CarryOn() {
             return;
         }
     }
-    if (run.waited < kLastReportSeconds) return;
-    Log::Info("Player AI run ends: no level follows {}", run.left);
+    // Seconds without a level to play, as at the end of a bot's own run.
+    if (run.waited < PlaytestRun::kLastReportSeconds) return;
+    Log::Info("Player AI run ends: no level follows {}", run.leftScene);
     run = {};
     Application::Quit();
 }
@@ -77,13 +76,17 @@ void PlaytestRun::SwitchOn() {
     PerRun<Run>().on = true;
 }
 
+void PlaytestRun::SwitchOff() {
+    PerRun<Run>() = {};
+}
+
 bool PlaytestRun::IsOn() {
     return PerRun<Run>().on;
 }
 
 void PlaytestRun::LeaveMission(int level) {
     Run& run = PerRun<Run>();
-    run = {.on = true, .leaving = true, .left = Scenes::Active().name, .nextMission = level + 1};
+    run = {.on = true, .leaving = true, .leftScene = Scenes::Active().name, .nextMission = level + 1};
 }
 
 }  // namespace tessera

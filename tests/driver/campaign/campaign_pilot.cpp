@@ -1,8 +1,10 @@
 #include "tests/driver/campaign/campaign_pilot.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/storage/store.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
+#include "tests/driver/campaign/empty_roster.h"
 
 namespace tessera {
 
@@ -24,6 +26,13 @@ bool CampaignPilot::EnterGuidedLevels() {
     if (!Reaches("level5")) Click("PLAY");
     Click("level5");
     return LoadedInto("Level1Linear");
+}
+
+bool CampaignPilot::EnterShortGuidedLevel() {
+    WriteResource("scenes/Level1Linear.json", kEmptyRosterLevel);
+    driver();
+    Store::SetInt("DifficultySelected", 1);
+    return EnterGuidedLevels();
 }
 
 bool CampaignPilot::HealWhenBelow(float hitPoints, float within, float seconds) {

@@ -20,6 +20,9 @@ protected:
     bool HealWhenBelow(float hitPoints, float within = 0.4f, float seconds = 30);
     /// From the menu, by its modes, into the first guided level. Whether it came.
     bool EnterGuidedLevels();
+    /// The same on "Medium", with the first guided level cut down to an empty roster, so that its result screen comes
+    /// at once; its "Next" leads to the second guided level. It launches the game.
+    bool EnterShortGuidedLevel();
 
     /// The mission with that number, 1 to 6.
     bool WinMission(int level);

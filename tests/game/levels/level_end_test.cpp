@@ -10,17 +10,11 @@
 #include "game/levels/result/result_screen_controller.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/ui/hud/ui_information_manager.h"
+#include "tests/driver/campaign/empty_roster.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
 namespace {
-
-constexpr std::string_view kEmptyRoster = R"({"objects": [
-    {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
-    {"extends": "player/rig"},
-    {"name": "Enemies", "components": {"EnemyManager": {}}},
-    {"name": "Level", "components": {"EnemyCounter": {}, "LoadLevelAdditive": {}}},
-    {"extends": "result/mission_tables"}]})";
 
 /// "Level2" with two enemies that the test removes, and two and a half minutes to beat it in.
 class LevelEndTest : public GameTest {
@@ -30,8 +24,8 @@ protected:
             "settings/scenes.json",
             R"({"scenes": ["Splash", "Menu", "UIPointSystem", "LevelSelect", "Level1_Horde_Woods", "Level1Linear", "Level2"]})");
         WriteResource("scenes/LevelSelect.json", R"({"objects": []})");
-        WriteResource("scenes/Level1_Horde_Woods.json", kEmptyRoster);
-        WriteResource("scenes/Level1Linear.json", kEmptyRoster);
+        WriteResource("scenes/Level1_Horde_Woods.json", kEmptyRosterLevel);
+        WriteResource("scenes/Level1Linear.json", kEmptyRosterLevel);
         WriteResource("scenes/Level2.json", R"({"objects": [
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
             {"extends": "player/rig"},

@@ -1,6 +1,10 @@
 #include "engine/host/application.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/storage/store.h"
+#include "game/core/data.h"
 #include "game/core/layers.h"
+#include "game/core/scene_management.h"
 #include "game/player/weapons/weapon.h"
 #include "game/playtest/bot/ai_player.h"
 #include "game/playtest/bot/playtest_run.h"
@@ -47,7 +51,7 @@ TEST_F(BotTest, SwitchedOffItLooksUpNothingAndMakesNothingButStillHearsThatItIsU
     EXPECT_FALSE(bot->getHit);
 }
 
-TEST_F(BotTest, APlaytestRunSwitchesEachBotOnOnceTheFrameAfterItsFirst) {
+TEST_F(BotTest, APlaytestRunSwitchesEachBotOnOnceTheFrameAfterItsFirstUntilOneIsSwitchedOff) {
     PlaytestRun::SwitchOn();
     Step();
     EXPECT_FALSE(bot->isActive);
@@ -55,13 +59,18 @@ TEST_F(BotTest, APlaytestRunSwitchesEachBotOnOnceTheFrameAfterItsFirst) {
     ASSERT_TRUE(bot->isActive);
     EXPECT_TRUE(Find::ByName("Grid")) << "its first active frame takes over and builds the grid";
     EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("Player AI init parameters"));
-
-    bot->isActive = false;
-    Step(3);
-    EXPECT_FALSE(bot->isActive) << "a run switches a bot on once, and leaves it to the driver after that";
-    const Ref<AIPlayer> later = Build(R"({"name": "Later", "components": {"AIPlayer": {}}})")->Get<AIPlayer>();
+    const Ref<AIPlayer> second = Build(R"({"name": "Second", "components": {"AIPlayer": {}}})")->Get<AIPlayer>();
     Step(2);
-    EXPECT_TRUE(later->isActive);
+    EXPECT_TRUE(second->isActive);
+
+    second->isActive = false;
+    Step(3);
+    EXPECT_FALSE(second->isActive) << "a run switches a bot on once";
+    WriteResource("scenes/Level2.json", R"({"objects": [{"name": "Bot", "components": {"AIPlayer": {}}}]})");
+    SceneManagement::Load("Level2");
+    Step(5);
+    ASSERT_EQ(Scenes::Active().name, "Level2");
+    EXPECT_FALSE(Find::ByType<AIPlayer>()->isActive) << "switching one bot off ended the run";
 }
 
 TEST_F(BotTest, EndsTheRunEightSecondsAfterTwentyMinutesOfPlay) {
@@ -81,14 +90,59 @@ TEST_F(BotTest, EndsTheRunEightSecondsAfterTwentyMinutesOfPlay) {
     EXPECT_TRUE(Application::Quitting());
 }
 
-TEST_F(BotTest, ARunLedFromItsLastMissionToWhereNoLevelFollowsEndsEightSecondsLater) {
+TEST_F(BotTest, FromTheLevelSelectARunStartsTheNextOpenMissionAndEndsWhereNoneIsOpen) {
+    WriteResource("scenes/LevelSelect.json", R"({"objects": [
+        {"name": "Select", "components": {"NewLevelSelectManager": {
+            "levelsInScene": ["/Platform 1", "/Platform 2", "/Platform 3"]}}},
+        {"name": "Platform 1", "components": {"LevelSelected": {"level": 1}}},
+        {"name": "Platform 2", "components": {"LevelSelected": {"level": 2}}},
+        {"name": "Platform 3", "components": {"LevelSelected": {"level": 3}}}]})");
+    WriteResource("scenes/Level2.json", R"({"objects": [{"name": "Bot", "components": {"AIPlayer": {}}}]})");
+    const struct {
+        int left;
+        bool nextUnlocked;
+        bool goesOn;
+    } cases[] = {{1, true, true}, {1, false, false}, {NewLevelSelectManager::kLevels, true, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("after mission {}, the next {}", each.left, each.nextUnlocked ? "open" : "locked"));
+        Restart();
+        Store::SetInt(Data::LevelUnlockedKey(each.left + 1), each.nextUnlocked ? 1 : 0);
+        Build(R"({"name": "Bot", "components": {"AIPlayer": {}}})");
+        Step();
+        PlaytestRun::LeaveMission(each.left);
+        SceneManagement::Load("LevelSelect");
+        // Two seconds for the select to come up, then eight for the last reports.
+        StepSeconds(9.5f);
+        EXPECT_FALSE(Application::Quitting());
+        StepSeconds(1);
+        EXPECT_EQ(Application::Quitting(), !each.goesOn);
+        if (!each.goesOn) continue;
+        ASSERT_EQ(Scenes::Active().name, "Level2");
+        EXPECT_TRUE(Find::ByType<AIPlayer>()->isActive) << "the next mission's bot wakes by itself";
+    }
+}
+
+TEST_F(BotTest, SwitchedOffItStopsWhatItHadUnderWayAndOnAgainItStartsAfresh) {
+    PlaytestRun::SwitchOn();
+    Step(2);
+    ASSERT_TRUE(bot->isActive);
+    bot->timeInSeconds = 1200;
     Step();
-    PlaytestRun::LeaveMission(NewLevelSelectManager::kLevels);
+    ASSERT_FALSE(bot->forceEnd) << "the end of the run is under way";
+    bot->UnderAttack();
+    bot->needAmmo = true;
+
+    bot->isActive = false;
     Step();
-    Destroy(Ref<Object>(bot->object()));
-    StepSeconds(7.5f);
-    EXPECT_FALSE(Application::Quitting());
-    StepSeconds(1);
+    EXPECT_FALSE(bot->getHit);
+    EXPECT_FALSE(bot->needAmmo);
+    StepSeconds(10);
+    EXPECT_FALSE(Application::Quitting()) << "the player has the controls back";
+
+    bot->isActive = true;
+    Step(2);
+    EXPECT_FALSE(bot->forceEnd) << "its time in the level is up, so the end comes again";
+    StepSeconds(8.5f);
     EXPECT_TRUE(Application::Quitting());
 }
 
