@@ -126,7 +126,9 @@ const TypeInfo& ClassOfShared(const Value& value, const TypeInfo& declared) {
 /// Writes one value by its declared shape.
 class Writer {
 public:
-    Writer(bool hints, bool pretty) : hints_(hints), pretty_(pretty) {}
+    explicit Writer(LevelDataOptions options)
+        : hints_(HasOption(options, LevelDataOptions::TypeHinting)),
+          pretty_(HasOption(options, LevelDataOptions::PrettyPrinting)) {}
 
     std::string Take() { return std::move(text_); }
 
@@ -444,20 +446,24 @@ private:
 
 }  // namespace
 
-std::string LevelDataJson::WriteRecord(const TypeInfo& type, const void* record) const {
-    Writer writer(typeHinting_, prettyPrinting_);
+namespace detail {
+
+std::string WriteLevelRecord(const TypeInfo& type, const void* record, LevelDataOptions options) {
+    Writer writer(options);
     writer.WriteRecord(Instance(type, const_cast<void*>(record)).Write(), type, 0);
     return writer.Take();
 }
 
-std::string LevelDataJson::WriteValue(const Value& value, const FieldShape& shape) const {
-    Writer writer(typeHinting_, prettyPrinting_);
+std::string WriteLevelValue(const Value& value, const FieldShape& shape, LevelDataOptions options) {
+    Writer writer(options);
     writer.Write(value, shape, 0);
     return writer.Take();
 }
 
-Value LevelDataJson::ReadValue(std::string_view text, const FieldShape& shape) const {
-    return Importer(typeHinting_).Import(Value::FromJson(text), shape);
+Value ReadLevelValue(std::string_view text, const FieldShape& shape, LevelDataOptions options) {
+    return Importer(HasOption(options, LevelDataOptions::TypeHinting)).Import(Value::FromJson(text), shape);
 }
+
+}  // namespace detail
 
 }  // namespace tessera
