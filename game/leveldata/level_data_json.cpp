@@ -14,8 +14,6 @@ namespace {
 
 using Kind = FieldShape::Kind;
 
-/// How deep a value may nest when it is written: as deep as the engine's parser reads back.
-constexpr int kDeepestNesting = Value::kDeepestNesting;
 constexpr std::string_view kTypeMember = "__type__";
 constexpr std::string_view kValueMember = "__value__";
 /// How a shared record names its heir among the engine's values.
@@ -133,7 +131,8 @@ public:
     std::string Take() { return std::move(text_); }
 
     void Write(const Value& value, const FieldShape& shape, int depth) {
-        if (depth > kDeepestNesting) {
+        // No deeper than the engine's parser reads.
+        if (depth > Value::kDeepestNesting) {
             throw Error("Max allowed object depth reached while trying to export from type {}", ShapeName(shape));
         }
         if (value.isNull()) return Put("null");
