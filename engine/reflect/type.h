@@ -136,6 +136,7 @@ const TypeInfo& TypeOf() {
 #endif
 
 /// Makes a class known by name. Every component needs it, in its source file; a record only if it is made by name.
+/// One registered in a library under engine/ is the engine's class (`TypeInfo::IsEngineClass`), any other the game's.
 #define TESSERA_CLASS(T)                                                        \
     [[maybe_unused]] static const bool TESSERA_JOIN(kRegistered, __COUNTER__) = \
         TypeInfo::Register(TypeOf<T>(), TESSERA_CLASS_OF_ENGINE)

@@ -49,7 +49,11 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    /// Raises an error with line and column for malformed text, a repeated member or nesting deeper than 100.
+    /// How many arrays and objects a JSON text may hold one inside another.
+    static constexpr int kDeepestNesting = 100;
+
+    /// Raises an error with line and column for malformed text, a repeated member or nesting deeper than
+    /// `kDeepestNesting`.
     static Value FromJson(std::string_view text);
     /// Entities are written as their ids (null once destroyed), and assets as their names.
     std::string ToJson(bool indented = false) const;
@@ -97,5 +101,9 @@ private:
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Members, Ref<Entity>, AssetLink> data_;
 };
+
+/// The text as a JSON string with everything outside printable ASCII escaped as \uXXXX, so that the file is plain
+/// ASCII whatever it holds; a broken UTF-8 sequence stands as U+FFFD.
+std::string JsonQuoted(std::string_view text);
 
 }  // namespace tessera

@@ -10,13 +10,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDeepestNesting = 100;
-
 /// Refuses, while parsing, what the parser alone would let through.
 class Strictness {
 public:
     bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
-        if (depth > kDeepestNesting) throw Error("nested deeper than {}", kDeepestNesting);
+        if (depth > Value::kDeepestNesting) throw Error("nested deeper than {}", Value::kDeepestNesting);
         if (event == Json::parse_event_t::object_start) open_.emplace_back();
         if (event == Json::parse_event_t::object_end) open_.pop_back();
         if (event == Json::parse_event_t::key) {
@@ -100,6 +98,10 @@ Value Value::FromJson(std::string_view text) {
 
 std::string Value::ToJson(bool indented) const {
     return Export(*this).dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string JsonQuoted(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 }  // namespace tessera

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <typeindex>
 #include <unordered_map>
 
@@ -15,7 +14,6 @@ namespace {
 
 using Kind = FieldShape::Kind;
 
-constexpr int kDeepestNesting = 100;
 constexpr std::string_view kTypeMember = "__type__";
 constexpr std::string_view kValueMember = "__value__";
 /// How a shared record names its heir among the engine's values.
@@ -110,11 +108,6 @@ std::string NumberText(double number) {
     return text;
 }
 
-/// A JSON string in which everything outside printable ASCII is escaped; a broken sequence stands as U+FFFD.
-std::string Quoted(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
-}
-
 /// "MM/dd/yyyy HH:mm:ss", from the engine's written form of a date.
 std::string DateText(const Value& value) {
     const LocalTime time = FromValue<LocalTime>(value);
@@ -131,12 +124,15 @@ const TypeInfo& ClassOfShared(const Value& value, const TypeInfo& declared) {
 /// Writes one value by its declared shape.
 class Writer {
 public:
-    Writer(bool hints, bool pretty) : hints_(hints), pretty_(pretty) {}
+    explicit Writer(LevelDataOptions options)
+        : hints_(HasOption(options, LevelDataOptions::TypeHinting)),
+          pretty_(HasOption(options, LevelDataOptions::PrettyPrinting)) {}
 
     std::string Take() { return std::move(text_); }
 
     void Write(const Value& value, const FieldShape& shape, int depth) {
-        if (depth > kDeepestNesting) {
+        // No deeper than the engine's parser reads.
+        if (depth > Value::kDeepestNesting) {
             throw Error("Max allowed object depth reached while trying to export from type {}", ShapeName(shape));
         }
         if (value.isNull()) return Put("null");
@@ -146,7 +142,7 @@ public:
             case Kind::Integer:
             case Kind::Enumeration: return Put(fmt::format("{}", value.AsInt64()));
             case Kind::Float: return WriteNumber(value);
-            case Kind::Text: return Put(Quoted(value.AsString()));
+            case Kind::Text: return Put(JsonQuoted(value.AsString()));
             case Kind::Record: return WriteRecord(value, shape.record(), depth);
             // The top of a document is never wrapped.
             case Kind::SharedRecord:
@@ -156,7 +152,7 @@ public:
             case Kind::Optional: return Write(value, shape.element(), depth);
             default: break;
         }
-        if (IsDate(shape)) return Put(Quoted(DateText(value)));
+        if (IsDate(shape)) return Put(JsonQuoted(DateText(value)));
         Put(value.ToJson());
     }
 
@@ -191,7 +187,7 @@ private:
 
     void Member(bool& first, std::string_view name, std::size_t longest) {
         Next(first, depth_);
-        text_ += Quoted(name);
+        text_ += JsonQuoted(name);
         if (pretty_) {
             text_ += std::string(longest - name.size(), ' ');
             text_ += ": ";
@@ -211,8 +207,8 @@ private:
     void WriteNumber(const Value& value) {
         if (value.isInteger()) return Put(NumberText(static_cast<double>(value.AsInt64())));
         const double number = value.AsDouble();
-        if (std::isnan(number)) return Put(Quoted("NaN"));
-        if (std::isinf(number)) return Put(Quoted(number > 0 ? "Infinity" : "-Infinity"));
+        if (std::isnan(number)) return Put(JsonQuoted("NaN"));
+        if (std::isinf(number)) return Put(JsonQuoted(number > 0 ? "Infinity" : "-Infinity"));
         Put(NumberText(number));
     }
 
@@ -237,7 +233,7 @@ private:
         Open('{');
         bool first = true;
         Member(first, kTypeMember, kTypeMember.size());
-        Put(Quoted(type.name()));
+        Put(JsonQuoted(type.name()));
         Member(first, kValueMember, kValueMember.size());
         Nested([&] { WriteRecord(value, type, depth); });
         Close('}', false);
@@ -291,18 +287,16 @@ class Importer {
 public:
     explicit Importer(bool hints) : hints_(hints) {}
 
-    Value Import(const Value& json, const FieldShape& shape, int depth) const {
-        if (depth > kDeepestNesting) {
-            throw Error("Max allowed object depth reached while trying to import into type {}", ShapeName(shape));
-        }
+    /// How deep it goes is bounded by the engine's parser, which has refused a text nested too deep.
+    Value Import(const Value& json, const FieldShape& shape) const {
         if (json.isNull()) return ImportNull(shape);
-        if (json.isRecord() && IsHint(json)) return ImportHinted(json, shape, depth);
+        if (json.isRecord() && IsHint(json)) return ImportHinted(json, shape);
         if (json.isList()) {
-            if (shape.kind == Kind::Optional) return Import(json, shape.element(), depth);
+            if (shape.kind == Kind::Optional) return Import(json, shape.element());
             if (shape.kind != Kind::List) throw Error("Type {} can't act as an array", ShapeName(shape));
             Value::List list;
             for (const Value& item : json.AsList()) {
-                list.push_back(AtPlace(list.size(), [&] { return Import(item, shape.element(), depth + 1); }));
+                list.push_back(AtPlace(list.size(), [&] { return Import(item, shape.element()); }));
             }
             return list;
         }
@@ -312,7 +306,7 @@ public:
                 if (!json.isBool()) CannotAssign(json, shape);
                 return json;
             case Kind::Integer:
-            case Kind::Enumeration: return ImportInteger(json, shape);
+            case Kind::Enumeration: return ImportWhole(json, shape);
             case Kind::Float: return ImportNumber(json, shape);
             case Kind::Text:
                 if (!json.isString()) CannotAssign(json, shape);
@@ -320,22 +314,22 @@ public:
             case Kind::Record:
             case Kind::SharedRecord:
                 if (!json.isRecord()) CannotAssign(json, shape);
-                return ImportRecord(json, shape.record(), depth);
+                return ImportRecord(json, shape.record());
             case Kind::List: CannotAssign(json, shape); break;
-            case Kind::Optional: return Import(json, shape.element(), depth);
+            case Kind::Optional: return Import(json, shape.element());
             default: break;
         }
         if (IsDate(shape)) return ImportDate(json, shape);
         return json;
     }
 
-    Value ImportRecord(const Value& json, const TypeInfo& type, int depth) const {
+    Value ImportRecord(const Value& json, const TypeInfo& type) const {
         Value::Members members;
         for (const auto& [name, member] : json.AsRecord()) {
             const FieldInfo* field = FieldWritten(type, name);
             // Members of another writer, and running state, are passed over.
             if (!field || !field->stored) continue;
-            members.emplace_back(field->name, AtPlace(name, [&] { return Import(member, *field->shape, depth + 1); }));
+            members.emplace_back(field->name, AtPlace(name, [&] { return Import(member, *field->shape); }));
         }
         return members;
     }
@@ -369,7 +363,7 @@ private:
         throw Error("Can't assign null to an instance of type {}", ShapeName(shape));
     }
 
-    Value ImportHinted(const Value& json, const FieldShape& shape, int depth) const {
+    Value ImportHinted(const Value& json, const FieldShape& shape) const {
         const Value::Members& members = json.AsRecord();
         const std::string found = members.size() > 1 ? members[1].first : "";
         if (found != kValueMember) {
@@ -387,14 +381,15 @@ private:
         if (!fits) throw Error("Type hinting names {}, which cannot stand for {}", type->name(), ShapeName(held));
         if (!members[1].second.isRecord()) CannotAssign(members[1].second, held);
 
-        Value record = ImportRecord(members[1].second, *type, depth);
+        Value record = ImportRecord(members[1].second, *type);
         if (type != &held.record()) record.Set(kClassMember, type->name());
         return record;
     }
 
-    static Value ImportInteger(const Value& json, const FieldShape& shape) {
+    /// A number read into a whole-number member or into a part of a cell: a fraction goes to the nearest whole number,
+    /// a half to the even one, so {"count": 2.5} reads as 2; a number beyond what the member holds is refused.
+    static Value ImportWhole(const Value& json, const FieldShape& shape) {
         if (!json.isNumber()) CannotAssign(json, shape);
-        // A number converts to the nearest whole one, halves to even.
         const double whole = json.isInteger() ? 0 : std::nearbyint(json.AsDouble());
         if (!json.isInteger() && !(std::abs(whole) < 9.2e18)) CannotAssign(json, shape);
         const std::int64_t number = json.isInteger() ? json.AsInt64() : static_cast<std::int64_t>(whole);
@@ -403,13 +398,13 @@ private:
         return number;
     }
 
-    /// A number that the member's float holds. Infinity is only ever the text "Infinity", never a number too wide.
+    /// A number that the member's float holds. Infinity is only ever the text "Infinity": the parser refuses a number
+    /// too wide for a double, and a single float refuses one beyond its own range here.
     static Value ImportNumber(const Value& json, const FieldShape& shape) {
         if (json.isNumber()) {
             const double number = json.AsDouble();
             const bool single = *shape.type == typeid(float);
-            const double widest = single ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
-            if (!(std::abs(number) <= widest)) CannotAssign(json, shape);
+            if (single && !(std::abs(number) <= std::numeric_limits<float>::max())) CannotAssign(json, shape);
             return number;
         }
         if (json.isString()) {
@@ -419,19 +414,6 @@ private:
             if (text == "-Infinity") return -HUGE_VAL;
         }
         CannotAssign(json, shape);
-    }
-
-    /// A whole number that an int holds: a fraction is not rounded into a cell.
-    static Value ImportWhole(const Value& json, const FieldShape& shape) {
-        if (!json.isNumber()) CannotAssign(json, shape);
-        if (json.isInteger()) {
-            if (!std::in_range<int>(json.AsInt64())) CannotAssign(json, shape);
-            return json;
-        }
-        const double number = json.AsDouble();
-        const bool held = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-        if (!held || number != std::trunc(number)) CannotAssign(json, shape);
-        return static_cast<std::int64_t>(number);
     }
 
     static Value ImportCompound(const Value& json, const FieldShape& shape, const Compound& compound) {
@@ -463,20 +445,24 @@ private:
 
 }  // namespace
 
-std::string LevelDataJson::WriteRecord(const TypeInfo& type, const void* record) const {
-    Writer writer(typeHinting_, prettyPrinting_);
+namespace detail {
+
+std::string WriteLevelRecord(const TypeInfo& type, const void* record, LevelDataOptions options) {
+    Writer writer(options);
     writer.WriteRecord(Instance(type, const_cast<void*>(record)).Write(), type, 0);
     return writer.Take();
 }
 
-std::string LevelDataJson::WriteValue(const Value& value, const FieldShape& shape) const {
-    Writer writer(typeHinting_, prettyPrinting_);
+std::string WriteLevelValue(const Value& value, const FieldShape& shape, LevelDataOptions options) {
+    Writer writer(options);
     writer.Write(value, shape, 0);
     return writer.Take();
 }
 
-Value LevelDataJson::ReadValue(std::string_view text, const FieldShape& shape) const {
-    return Importer(typeHinting_).Import(Value::FromJson(text), shape, 0);
+Value ReadLevelValue(std::string_view text, const FieldShape& shape, LevelDataOptions options) {
+    return Importer(HasOption(options, LevelDataOptions::TypeHinting)).Import(Value::FromJson(text), shape);
 }
+
+}  // namespace detail
 
 }  // namespace tessera

@@ -161,6 +161,15 @@ TEST_F(LevelDataTest, ACloneCheckWithoutItsComponentFailsRatherThanCompareTwoEmp
     EXPECT_EQ(passes.size(), 10u);
 }
 
+TEST_F(LevelDataTest, ACloneCheckOfAnEngineClassSaysSoAndPassesNothing) {
+    StartChanged("LevelDataCopies", R"("componentName": "ComponentWithNoProperties")",
+                 R"("componentName": "Transform")");
+    const std::vector<std::string> passes = TakePasses();
+    EXPECT_THAT(passes, testing::Not(Contains(HasSubstr("TransformProxy"))));
+    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_THAT(warnings_, Contains("There is no component class of the game named \"Transform\""));
+}
+
 TEST_F(LevelDataTest, AComplexProxySharesItsListAndRecordWithBothComponents) {
     Start("LevelDataCopies");
     const auto source = ObjectNamed("Source")->Get<ComponentWithComplexProperties>();

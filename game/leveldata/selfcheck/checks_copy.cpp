@@ -12,9 +12,9 @@ namespace {
 /// Copies the source into the fresh carrier `original`, writes it, reads it back and pastes it onto the destination,
 /// then copies the pasted component into another fresh carrier from `make`: the check passes when both writings match.
 /// `proxyOf` finds the proxy in a carrier, which a read may leave without one.
-template <class Carrier, class Make, class ProxyOf>
+template <class Carrier, class Make, class FindProxy>
 void CloneThroughLevelData(Component& source, Component& destination, LevelDataOptions options, Carrier original,
-                           Make make, ProxyOf proxyOf) {
+                           Make make, FindProxy proxyOf) {
     proxyOf(original)->CopyComponentValuesIntoProxy(source);
     const std::string reference = WriteLevelData(original, options);
 
@@ -38,8 +38,8 @@ void TestCloneComponentWithPropertiesProxy::Describe(Type<TestCloneComponentWith
 TESSERA_CLASS(TestCloneComponentWithPropertiesProxy);
 
 void TestCloneComponentWithPropertiesProxy::OnFirstFrame() {
-    const Ref<Component> source = ComponentNamed(sourceObject, componentName, componentIndex);
-    const Ref<Component> destination = ComponentNamed(destinationObject, componentName, componentIndex);
+    const auto [source, destination] =
+        ComponentsToClone(sourceObject, destinationObject, componentName, componentIndex);
     // Copying nothing and pasting nowhere would compare two empty proxies, and pass.
     if (!source || !destination) return;
 
@@ -65,8 +65,8 @@ Shared<ComponentProxy> TestCloneGenericComponent::CreateProxyObjectFromComponent
 }
 
 void TestCloneGenericComponent::OnFirstFrame() {
-    const Ref<Component> source = ComponentNamed(sourceObject, componentName, componentIndex);
-    const Ref<Component> destination = ComponentNamed(destinationObject, componentName, componentIndex);
+    const auto [source, destination] =
+        ComponentsToClone(sourceObject, destinationObject, componentName, componentIndex);
     ComponentProxyHolder original{CreateProxyObjectFromComponentName()};
     if (!original.proxy) Log::Warning("There is no proxy class for \"{}\"", componentName);
     if (!original.proxy || !source || !destination) return;

@@ -6,12 +6,16 @@
 
 namespace tessera {
 
-/// The game's own component class of that name, never the engine's; null when there is none.
-const TypeInfo* GameComponentClass(std::string_view name);
+/// The two components of a clone check.
+struct ClonedComponents {
+    Ref<Component> source;
+    Ref<Component> destination;
+};
 
-/// The component of the clone checks: of those of exactly the game's class named `componentName` on the object, in
-/// order, the one at `componentIndex`. Empty when the object is gone, the class unknown or the engine's, or the index
-/// outside the list.
-Ref<Component> ComponentNamed(const Ref<Object>& object, std::string_view componentName, int componentIndex);
+/// The components of the clone checks: on each object, of those of exactly the game's class named `componentName`, in
+/// order, the one at `componentIndex`; empty when the object is gone or the index outside the list. A name that is no
+/// component class of the game, the engine's classes included, finds neither and is warned of once.
+ClonedComponents ComponentsToClone(const Ref<Object>& source, const Ref<Object>& destination,
+                                   std::string_view componentName, int componentIndex);
 
 }  // namespace tessera

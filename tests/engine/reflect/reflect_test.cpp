@@ -116,6 +116,13 @@ TEST(Reflection, AFieldTellsWhatItHoldsAndWhereItLives) {
     EXPECT_EQ(Instance(holster, &empty).Address(*holster.FindField("weight")), nullptr);
 }
 
+TEST(Reflection, AQuotedTextIsPlainAsciiAndABrokenSequenceBecomesTheReplacement) {
+    EXPECT_EQ(JsonQuoted("tab\t\\ \"\xc3\xa9\" \x1f\x7f~ \xf0\x9f\x94\xa5"),
+              R"("tab\t\\ \"\u00e9\" \u001f\u007f~ \ud83d\udd25")");
+    EXPECT_EQ(JsonQuoted("cut \xc3( and \xff"), R"("cut \ufffd( and \ufffd")");
+    EXPECT_EQ(Value::FromJson(JsonQuoted("\xc3\xa9\n")).AsString(), "\xc3\xa9\n");
+}
+
 TEST(Reflection, AnErrorNamesItsPlace) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"sights": [{}, {"zoom": "far"}]})", R"(sights[1].zoom: expected a number, found "far")"},

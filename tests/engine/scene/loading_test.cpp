@@ -159,5 +159,13 @@ TEST_F(LoadingTest, AFaultNamesTheFileAndThePlace) {
     }
 }
 
+TEST(ClassRegistry, TellsTheEnginesClassesFromATestsOwn) {
+    const TypeInfo* transform = TypeInfo::Find("Transform");
+    const TypeInfo* probe = TypeInfo::Find("Probe");
+    ASSERT_TRUE(transform && probe);
+    EXPECT_TRUE(TypeInfo::IsEngineClass(*transform));
+    EXPECT_FALSE(TypeInfo::IsEngineClass(*probe));
+}
+
 }  // namespace
 }  // namespace tessera

@@ -209,14 +209,13 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     }
 }
 
-TEST(LevelDataJson, ANumberThatItsMemberCannotHoldIsRefused) {
+TEST(LevelDataJson, ANumberIsConvertedToItsMembersTypeOrRefusedWhenItCannotBeHeld) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"height": 1e300})", "height: Can't assign value '1e+300' (type number) to type float"},
         {R"({"height": -3.5e38})", "to type float"},
         {R"({"seconds": 1e400})", "number overflow"},
         {R"({"spot": {"y": 1e39}})", "spot.y: Can't assign value '1e+39' (type number) to type float"},
         {R"({"spot": {"z": "up"}})", "spot.z: Can't assign value 'up' (type text) to type float"},
-        {R"({"cell": {"x": 1.5}})", "cell.x: Can't assign value '1.5' (type number) to type int"},
         {R"({"block": {"z": 2.5e9}})", "block.z: Can't assign value '2500000000.0' (type number) to type int"},
         {R"({"block": {"y": 4294967296}})", "block.y: Can't assign value '4294967296' (type integer) to type int"},
         {R"({"cell": {"y": true}})", "cell.y: Can't assign value 'true' (type boolean) to type int"},
@@ -231,6 +230,13 @@ TEST(LevelDataJson, ANumberThatItsMemberCannotHoldIsRefused) {
     EXPECT_EQ(widest.height, std::numeric_limits<float>::max());
     EXPECT_EQ(widest.seconds, 1e300);
     EXPECT_EQ(widest.cell, Int2(std::numeric_limits<int>::min(), 0)) << "a member left out is nought";
+
+    // A fraction goes to the nearest whole number, a half to the even one, in a member and in a cell alike.
+    const Survey rounded = ReadLevelData<Survey>(
+        R"({"count": 2.5, "cell": {"x": 1.5, "y": -2.5}, "block": {"x": 3.49, "y": 2147483647.4, "z": -0.5}})");
+    EXPECT_EQ(rounded.count, 2);
+    EXPECT_EQ(rounded.cell, Int2(2, -2));
+    EXPECT_EQ(rounded.block, Int3(3, std::numeric_limits<int>::max(), 0));
 }
 
 }  // namespace
