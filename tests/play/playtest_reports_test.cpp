@@ -177,6 +177,15 @@ TEST_F(PlayTestReportsTest, TheFormIsCalledSentOnlyOnceAGoodReplyHasCome) {
     EXPECT_THAT(heard, Not(Contains("<color=green>Data sent to google</color>")));
 }
 
+TEST_F(PlayTestReportsTest, WithoutAFormIdTheFormIsNotSentEvenWithAHost) {
+    WriteResource("settings/OnlineSettings.json", R"({"formId": ""})");
+    Start("PlayTestForm");
+    Press("U");
+    HearLine("<color=red>Data not sent to google: there is no address to ask");
+    StepSeconds(0.5f);
+    EXPECT_EQ(server.Requests("/forms/d/e//formResponse"), 0);
+}
+
 /// The first level with its player's bot, switched on as a play-test run switches it.
 class PlayTesterReportsTest : public PlayTestReportsTest {
 protected:

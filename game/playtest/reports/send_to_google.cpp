@@ -60,7 +60,8 @@ TESSERA_CLASS(SendToGoogle);
 void SendToGoogle::OnCreate() {
     if (!Instance) Instance = this;
     const OnlineSettings& settings = OnlineSettings::Instance();
-    BASE_URL = settings.FormHost() + "/forms/d/e/" + settings.formId + "/formResponse";
+    // Without a form there is nowhere to answer, and the request is refused as one with no address is.
+    BASE_URL = settings.formId.empty() ? "" : settings.FormHost() + "/forms/d/e/" + settings.formId + "/formResponse";
 }
 
 void SendToGoogle::OnFrame() {
