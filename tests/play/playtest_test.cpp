@@ -193,6 +193,34 @@ TEST_F(PlaytestTest, SwitchedOffAgainItGivesThePlayerTheControlsBack) {
     EXPECT_TRUE(NamedIfAny("Grid"));
 }
 
+TEST_F(PlaytestTest, SwitchedOffItLeavesTheViewWhereItTurnedItAndTheMouseLooksOnFromThere) {
+    PlayIntoMission(1);
+    // The look turns the head; the camera below it follows a little behind.
+    Transform& head = player().MouseLookComponent->transform();
+    const float before = head.euler().y;
+    SwitchOn();
+    // On its way to the first enemies, it turns the player well away from where the player looked.
+    for (int glance = 0; glance < 80 && std::abs(AngleBetween(before, head.euler().y)) < 30; ++glance) {
+        StepSeconds(0.25f);
+    }
+    ASSERT_GT(std::abs(AngleBetween(before, head.euler().y)), 30);
+
+    SwitchOn(false);
+    Step();
+    const Vec3 left = head.euler();
+    StepSeconds(1);
+    EXPECT_NEAR(AngleBetween(left.y, head.euler().y), 0, 0.5f) << "the view stays where the bot left it";
+    EXPECT_NEAR(AngleBetween(left.x, head.euler().x), 0, 0.5f);
+    EXPECT_NEAR(AngleBetween(left.y, player().transform().euler().y), 0, 0.5f) << "and the body with it";
+
+    driver().MoveMouseBy({200, 0});
+    StepSeconds(1);
+    const float turned = AngleBetween(left.y, head.euler().y);
+    EXPECT_GT(turned, 2) << "a small move turns it a little from there";
+    EXPECT_LT(turned, 15);
+    EXPECT_NEAR(AngleBetween(head.euler().y, player().transform().euler().y), 0, 0.5f);
+}
+
 TEST_F(PlaytestTest, SwitchedOnAtTheEdgeOfTheWalkableGroundItTakesOverBeforeItLooksForTheEdge) {
     PlayIntoMission(1);
     const std::optional<NavigationHit> edge = Navigation::ClosestEdge(position());

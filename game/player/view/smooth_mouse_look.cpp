@@ -36,6 +36,13 @@ float SmoothLook::ClampAngle(float angle, float min, float max) {
     return Clamp(std::fmod(angle, 360.0f), min, max);
 }
 
+void SmoothLook::CarryOnFromView() {
+    originalRotation = AroundAxis(kUp, transform().euler().y);
+    rotationX = recoilX = recoilY = 0;
+    const float up = Degrees(std::asin(Clamp(transform().forward().y, -1.0f, 1.0f)));
+    rotationY = inputY = ClampAngle(up, minimumY, maximumY);
+}
+
 void SmoothLook::Begin(const Ref<InputControl>& source) {
     input = source;
     sensitivityAmt = sensitivity;

@@ -36,6 +36,10 @@ public:
     /// Takes off whole turns, keeping the sign, and clamps the rest.
     static float ClampAngle(float angle, float min, float max);
 
+    /// Carries on from where the object points now, as after something else has turned it: its heading becomes the
+    /// look's starting one and its pitch the look's own, and recoil still to come is dropped.
+    void CarryOnFromView();
+
 protected:
     void Begin(const Ref<InputControl>& source);
     /// False in a pause.

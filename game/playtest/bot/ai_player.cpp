@@ -315,7 +315,11 @@ void AIPlayer::HandBack() {
     if (playerInputControl) playerInputControl->SetEnabled(true);
     if (playerMovement) playerMovement->SetEnabled(true);
     if (playerCamera) {
-        if (Ref<SmoothMouseLook> look = playerCamera->Get<SmoothMouseLook>()) look->SetEnabled(true);
+        // The look goes on from where the bot left the view, not from where the player had it before.
+        if (Ref<SmoothMouseLook> look = playerCamera->Get<SmoothMouseLook>()) {
+            look->CarryOnFromView();
+            look->SetEnabled(true);
+        }
     }
     if (aimSnapObj) {
         if (Ref<AimingSnap> snap = aimSnapObj->Get<AimingSnap>()) snap->SetEnabled(true);
