@@ -251,7 +251,8 @@ TEST_F(PlayTesterReportsTest, TheRunningBotPostsItsLogUnderItsNameAndBatchesBetw
     StepSeconds(4.5f);
     bot->RecordAILog("third.", false);
     ASSERT_TRUE(StepUntilServed([&] { return server.Requests(kWriteLog) == 2; }));
-    EXPECT_EQ(server.Parameter(kWriteLog, "action").back(), "first. second. third.<br>");
+    EXPECT_EQ(server.Parameter(kWriteLog, "action").back(), "Playing Level1. first. second. third.<br>")
+        << "the take-over's note waits for the first batch";
     EXPECT_EQ(server.Parameter(kWriteLog, "file").back(), logName);
     const std::vector<std::string> queries = server.Parameter(kWriteLog, "var");
     EXPECT_THAT(queries, Each(testing::Truly(IsFraction)));

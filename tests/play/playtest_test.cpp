@@ -302,7 +302,8 @@ TEST_F(PlaytestReportsToTheHostTest, ItOpensTheRunsLogSendsItsNotesAndUploadsThe
     EXPECT_THAT(server.Parameter(kInitLog, "action").front(), testing::StartsWith("<!DOCTYPE HTML"));
     EXPECT_THAT(server.Parameter(kWriteLog, "file"), testing::Each(logName));
     const std::vector<std::string> notes = server.Parameter(kWriteLog, "action");
-    EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Death 1 after "))) << testing::PrintToString(notes);
+    EXPECT_THAT(notes.front(), testing::StartsWith("Playing Level1. ")) << testing::PrintToString(notes);
+    EXPECT_THAT(notes, testing::Contains(testing::ContainsRegex("Death 1 at [1-9][0-9.]* s of play at ")));
     EXPECT_THAT(notes, testing::Contains(testing::HasSubstr("Ammo refill 1 at ")));
     EXPECT_THAT(notes, testing::Each(testing::Not(testing::HasSubstr("Ammo refill 2")))) << "one note on screen";
     EXPECT_THAT(notes.back(), testing::HasSubstr("Result screen after ")) << "the last batch goes as it leaves";

@@ -1,8 +1,11 @@
 #include "game/playtest/bot/ai_player.h"
 
+#include <fmt/format.h>
+
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "game/levels/result/result_screen_controller.h"
 #include "game/levels/save_life_script.h"
 #include "game/player/fps_player.h"
@@ -294,6 +297,8 @@ void AIPlayer::OnFrame() {
 void AIPlayer::TakeOver() {
     tookOver_ = true;
     OpenRunLog();
+    // One log holds the whole run: this note starts the level's part of it.
+    RecordAILog(fmt::format("Playing {0}. ", Scenes::Active().name), false);
     InitParameters();
     createColliderGrid();
 }

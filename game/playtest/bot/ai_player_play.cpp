@@ -140,8 +140,10 @@ void AIPlayer::AnswerSaveMe() {
     marker->transform().SetPosition(transform().position());
     deathPlacesObjects.push_back(marker);
     deathPlaces.push_back(transform().position());
-    RecordAILog(fmt::format("Death {0} after {1:.1f} s at {2}. ", dieCounter, deathTimeRun, Where(deathPlaces.back())),
-                false);
+    // The counter above runs at every poll, not by the clock: the note gives the bot's time of play in the level.
+    RecordAILog(
+        fmt::format("Death {0} at {1:.1f} s of play at {2}. ", dieCounter, timeInSeconds, Where(deathPlaces.back())),
+        false);
     deathTimeRun = 0;
     StartRoutine("DieCounterTime", DieCounterTime());
 }
