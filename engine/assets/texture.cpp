@@ -84,13 +84,21 @@ void Texture::SetBytes(Int2 size, std::vector<std::uint8_t> bytes) {
     ++revision_;
 }
 
-std::vector<std::uint8_t> Texture::EncodePng() const {
+std::vector<std::uint8_t> Texture::EncodePng(bool withAlpha) const {
     std::vector<std::uint8_t> png;
     const auto append = [](void* target, void* data, int count) {
         auto& out = *static_cast<std::vector<std::uint8_t>*>(target);
         out.insert(out.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + count);
     };
-    if (!stbi_write_png_to_func(append, &png, width(), height(), kChannels, bytes_.data(), width() * kChannels)) {
+    const int channels = withAlpha ? kChannels : 3;
+    std::vector<std::uint8_t> rgb;
+    if (!withAlpha) {
+        rgb.reserve(bytes_.size() / kChannels * 3);
+        for (std::size_t at = 0; at < bytes_.size(); at += kChannels)
+            rgb.insert(rgb.end(), &bytes_[at], &bytes_[at + 3]);
+    }
+    const std::uint8_t* pixels = withAlpha ? bytes_.data() : rgb.data();
+    if (!stbi_write_png_to_func(append, &png, width(), height(), channels, pixels, width() * channels)) {
         throw Error("a picture of {} by {} pixels could not be encoded", width(), height());
     }
     return png;

@@ -58,7 +58,8 @@ public:
     /// Never for a portrait, whose pixels only the renderer knows.
     bool IsClearCell(Int2 cell) const;
 
-    std::vector<std::uint8_t> EncodePng() const;
+    /// As a PNG file; `withAlpha` false writes 24-bit RGB and drops the alpha, as an opaque picture wants.
+    std::vector<std::uint8_t> EncodePng(bool withAlpha = true) const;
 
 private:
     /// What one file of an `extends` chain paints.

@@ -212,14 +212,16 @@ protected:
     }
 };
 
-/// The size of the picture that the bytes decode to; nothing when they are no PNG.
+/// The size of the picture that the bytes decode to; nothing when they are no 24-bit RGB PNG.
 std::optional<Int2> DecodedSize(const std::string& png) {
     if (!png.starts_with("\x89PNG\r\n\x1a\n")) return {};
     Int2 size;
+    int channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                                             &size.x, &size.y, nullptr, 3);
+                                             &size.x, &size.y, &channels, 3);
     if (!decoded) return {};
     stbi_image_free(decoded);
+    if (channels != 3) return {};
     return size;
 }
 

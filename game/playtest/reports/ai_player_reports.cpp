@@ -43,7 +43,7 @@ std::vector<std::uint8_t> Picture(const Camera& camera, bool withoutFog) {
     const Ref<Atmosphere> air = withoutFog ? Atmosphere::Active() : Ref<Atmosphere>();
     const bool fogged = air && air->fog.enabled;
     if (fogged) air->fog.enabled = false;
-    std::vector<std::uint8_t> png = camera.Capture(Screen::Size())->EncodePng();
+    std::vector<std::uint8_t> png = camera.Capture(Screen::Size())->EncodePng(false);
     if (fogged) air->fog.enabled = true;
     return png;
 }

@@ -87,6 +87,17 @@ TEST_F(TextureTest, AWrittenPixelRaisesTheRevisionAndSurvivesEncoding) {
     copy.SetBytes(size, {decoded, decoded + size.x * size.y * 4});
     stbi_image_free(decoded);
     EXPECT_EQ(Letters(copy), (Rows{"bbr", "bbb"}));
+
+    // Without its alpha, a clear pixel keeps its colour and becomes opaque.
+    texture->SetPixel(0, 1, kRed.WithAlpha(0));
+    const std::vector<std::uint8_t> rgb = texture->EncodePng(false);
+    int channels = 0;
+    decoded = stbi_load_from_memory(rgb.data(), Size(rgb), &size.x, &size.y, &channels, 4);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(channels, 3);
+    copy.SetBytes(size, {decoded, decoded + size.x * size.y * 4});
+    stbi_image_free(decoded);
+    EXPECT_EQ(Letters(copy), (Rows{"bbr", "rbb"}));
 }
 
 TEST_F(TextureTest, AFaultNamesTheFileAndThePlace) {
