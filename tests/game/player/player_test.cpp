@@ -1,8 +1,11 @@
+#include "engine/audio/mixer.h"
+#include "engine/base/per_run.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/spawn.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/immediate/screen_element.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/data.h"
 #include "game/core/layers.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/levels/power_up.h"
@@ -183,6 +186,39 @@ TEST_F(PlayerTest, AHitOnTheLeaningBodyBloodiesAndJoltsTheViewForAMoment) {
     EXPECT_LT(Angle(eye().forward(), kForward), 0.5f);
 }
 
+TEST_F(PlayerTest, AHeavyHitOrLowHealthCriesLouderAndCriesKeepApart) {
+    // The cry that the hit starts, if any.
+    const auto cry = [&](int damage) -> std::string {
+        int newest = 0;
+        for (const detail::Voice& voice : PerRun<detail::Mixer>().voices) newest = std::max(newest, voice.id);
+        player().ApplyDamage(damage);
+        for (const detail::Voice& voice : PerRun<detail::Mixer>().voices) {
+            if (voice.id <= newest) continue;
+            if (voice.sound == player().painBig) return "big";
+            if (voice.sound == player().painLittle) return "little";
+            if (voice.sound == player().painDrown) return "drown";
+        }
+        return "";
+    };
+    struct Hit {
+        float before;
+        int damage;
+        bool underwater;
+        std::string heard;
+    };
+    for (const auto& [before, damage, underwater, heard] : {Hit{100, 10, false, "little"},
+                                                            {90, 10, false, ""},
+                                                            {100, 31, false, "big"},
+                                                            {45, 10, false, "big"},
+                                                            {100, 40, true, "drown"}}) {
+        SCOPED_TRACE(damage);
+        if (!heard.empty()) StepSeconds(0.8f);
+        player().hitPoints = before;
+        walker().holdingBreath = underwater;
+        EXPECT_EQ(cry(damage), heard);
+    }
+}
+
 TEST_F(PlayerTest, RegenerationWaitsForQuietAndStopsAtItsLimit) {
     player().regenerateHealth = true;
     player().ApplyDamage(60);
@@ -255,6 +291,8 @@ TEST_F(PlayerTest, TheRestartKeyStillsTheWeaponButKeepsTheView) {
 
 TEST_F(PlayerTest, ReturningToTheStartBringsBodyAndCameraAlong) {
     const Vec3 start = position();
+    // Held above the body, so that a return never puts it into the floor.
+    EXPECT_THAT(Data::PlayerSpawnPoint(), IsNear(start + kUp * 1.5f, 0.05f));
     Hold("W", 2);
     player().ReturnToStart();
     StepSeconds(1.5f);
