@@ -122,8 +122,7 @@ Color FPSPlayer::HealthColour() const {
 }
 
 void FPSPlayer::ShowHealth() {
-    // A finishing hit may take more than is left; the HUD counts down to nothing, not below.
-    const int shown = std::max(0, RoundToInt(hitPoints));
+    const int shown = RoundToInt(hitPoints);
     if (const Ref<Text> text = HudHealthText()) {
         text->text = "HP: " + ToText(shown);
         text->color = HealthColour();

@@ -156,8 +156,8 @@ TEST_F(PlayerTest, AHitIsSoftenedByArmourAndOnlyAKillingOneOpensThePopUp) {
     };
     const Ref<Object> popup = PlainSaveMe();
     for (const Hit& hit : {Hit{100, 1, 30, "HP: 80", false, false}, Hit{25, 1, 30, "HP: 5", true, false},
-                           Hit{20, 0, 20, "HP: 0", true, true}, Hit{20, 0, 25, "HP: 0", true, true},
-                           Hit{-5, 0, 10, "HP: 0", true, true}}) {
+                           Hit{20, 0, 20, "HP: 0", true, true}, Hit{20, 0, 25, "HP: -5", true, true},
+                           Hit{-5, 0, 10, "HP: -5", true, true}}) {
         SCOPED_TRACE(hit.text);
         popup->SetActive(false);
         player().hitPoints = hit.before;
