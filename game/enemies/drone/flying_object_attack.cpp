@@ -1,8 +1,8 @@
 #include "game/enemies/drone/flying_object_attack.h"
 
-#include "engine/math/random.h"
 #include "game/core/layers.h"
 #include "game/enemies/drone/flying_object_animations.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/helicopter/bullet_pooling.h"
 
 namespace tessera {
@@ -82,15 +82,13 @@ void FlyingObjectAttack::PitchTurret(float pitch, Quat rotation) {
 }
 
 void FlyingObjectAttack::Shoot(Vec3 playerPosition) {
-    const float spread = Distance(playerPosition, transform().position()) * std::tan(Radians(inaccuracyDegree));
-    const int across = Random::Range(-1, 2);
-    const int up = Random::Range(-1, 2);
-    const Vec3 aim = playerPosition + Vec3{spread * static_cast<float>(across), spread * static_cast<float>(up), 0};
+    const Vec3 aim = AimNearPlayer(playerPosition, Distance(playerPosition, transform().position()), inaccuracyDegree);
     if (ghostObject) {
         ghostObject->SetPosition(aim);
         ghostObject->FacePoint(transform().position());
-        if (bulletInstantiationTransform) bulletInstantiationTransform->FacePoint(ghostObject->position());
     }
+    if (bulletInstantiationTransform)
+        bulletInstantiationTransform->FacePoint(ghostObject ? ghostObject->position() : aim);
     Fire();
 }
 

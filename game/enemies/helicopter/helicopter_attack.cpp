@@ -48,7 +48,7 @@ void HelicopterAttack::Describe(Type<HelicopterAttack>& type) {
     type.State("checkForPlayerInSight", &H::checkForPlayerInSight).State("waitStarted", &H::waitStarted);
     type.State("playerInSight", &H::playerInSight);
     type.Method("StartAttackingMode", &H::StartAttackingMode).Method("StopAttackingMode", &H::StopAttackingMode);
-    type.Method("GetTurretPointTransform", &H::GetTurretPointTransform);
+    type.Method("GetTurretPointTransform", &H::GetTurretPointTransform).Method("PlayerInSight", &H::PlayerInSight);
     type.Method("SetUpHelicopterAttack", &H::SetUpHelicopterAttack);
     type.Method("ChangeToSearchMode", &H::ChangeToSearchMode).Method("StartShooting", &H::StartShooting);
     type.Method("Shots", &H::Shots);

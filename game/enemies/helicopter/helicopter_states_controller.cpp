@@ -36,6 +36,11 @@ void HelicopterStatesController::Describe(Type<HelicopterStatesController>& type
     type.Method("FromChaseToFly", &H::FromChaseToFly).Method("FromSearchToChase", &H::FromSearchToChase);
     type.Method("StopSecondaryAttack", &H::StopSecondaryAttack);
     type.Method("GetChasingDistance", &H::GetChasingDistance).Method("GetAttackDistance", &H::GetAttackDistance);
+    type.Method("HelicopterMovementI", &H::HelicopterMovementI).Method("HelicopterChaseI", &H::HelicopterChaseI);
+    type.Method("HelicopterAttackI", &H::HelicopterAttackI);
+    type.Method("HelicopterSecondaryAttackI", &H::HelicopterSecondaryAttackI);
+    type.Method("HelicopterSearchI", &H::HelicopterSearchI).Method("HelicopterAnimationsI", &H::HelicopterAnimationsI);
+    type.Method("HelicopterDamageI", &H::HelicopterDamageI);
     type.Method("InitializeObjects", &H::InitializeObjects).Method("SetupHelicopter", &H::SetupHelicopter);
     type.Method("AttackingManager", &H::AttackingManager);
     type.Method("StopCheckingForPlayer", &H::StopCheckingForPlayer);

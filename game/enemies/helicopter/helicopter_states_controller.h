@@ -57,6 +57,14 @@ public:
     void StopSecondaryAttack();
     float GetChasingDistance() const { return chaseDistance; }
     float GetAttackDistance() const { return attackDistance; }
+    /// The parts of the helicopter, for whoever would reach them through its brain.
+    Ref<HelicopterMovement> HelicopterMovementI() const { return helicopterMovement; }
+    Ref<HelicopterChase> HelicopterChaseI() const { return helicopterChase; }
+    Ref<HelicopterAttack> HelicopterAttackI() const { return helicopterAttack; }
+    Ref<HelicopterSecondaryAttack> HelicopterSecondaryAttackI() const { return helicopterSecondaryAttack; }
+    Ref<HelicopterSearch> HelicopterSearchI() const { return helicopterSearch; }
+    Ref<HelicopterAnimations> HelicopterAnimationsI() const { return helicopterAnimations; }
+    Ref<HelicopterDamage> HelicopterDamageI() const { return helicopterDamage; }
 
     /// For the designer: the references from the helicopter's own object, then every part's tuning.
     void InitializeObjects();

@@ -26,7 +26,7 @@ public:
     Ref<AttackController> _attackController;
     Ref<TankMovement> _tankMovement;
     Ref<Object> player;
-    /// The engine idling and moving (both looping), the shot, and the turret turning.
+    /// In their order: the engine idling, the shot, the turret turning and the engine moving; the engine loops.
     std::vector<Shared<Sound>> audioFX;
     /// The engine.
     Ref<AudioSource> idleSound;

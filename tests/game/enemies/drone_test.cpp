@@ -41,6 +41,13 @@ protected:
         Step();
     }
     int Fired() { return Size(Find::AllByName("Round(Clone)")); }
+    void PlayerAt(Vec3 place) { Find::ByName("Player")->transform().SetPosition(place); }
+    /// Takes the wall away and steps until the drone attacks.
+    void OpenFire() {
+        DestroyNow(Find::ByName("Wall"));
+        Step(2);
+        ASSERT_EQ(brain->controllerStates, DroneState::ATTACK);
+    }
 
     Ref<FlyingObjectStatesController> brain;
 };
@@ -94,6 +101,47 @@ TEST_F(DroneBrainTest, ABurstLongerThanThePoolSkipsTheShotsThatFindNoBullet) {
     DestroyNow(Find::ByName("Wall"));
     StepSeconds(1);
     EXPECT_EQ(Fired(), 5);
+}
+
+TEST_F(DroneBrainTest, AfterAnAttackAPlayerInHearingIsChasedOnlyOnceTheWaitIsOver) {
+    Make();
+    OpenFire();
+    PlayerAt({25, 1, 0});
+    StepSeconds(0.9f);
+    EXPECT_EQ(brain->controllerStates, DroneState::ATTACK) << "it lingers, still firing";
+    StepSeconds(0.3f);
+    EXPECT_EQ(brain->controllerStates, DroneState::CHASE);
+
+    // Out of hearing and far off on the flat, it goes back to its patrol.
+    PlayerAt({60, 1, 0});
+    Step();
+    EXPECT_EQ(brain->controllerStates, DroneState::FLIGHT);
+}
+
+TEST_F(DroneBrainTest, EveryAttackOpensWithAimedBurstsAndTheFigureOfEightHoldsItWhereverThePlayerGoes) {
+    Make();
+    brain->secondsToChangeAttack = 1;
+    OpenFire();
+    EXPECT_EQ(brain->attackType, 0);
+    StepSeconds(1.1f);
+    ASSERT_EQ(brain->attackType, 1);
+    PlayerAt({200, 1, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(brain->controllerStates, DroneState::ATTACK);
+    StepSeconds(0.6f);
+    EXPECT_EQ(brain->attackType, 0);
+    EXPECT_EQ(brain->controllerStates, DroneState::FLIGHT);
+}
+
+TEST_F(DroneBrainTest, APlayerRightBelowSendsTheDroneToItsPatrolOnceAndThenLeavesItsStateAlone) {
+    Make();
+    OpenFire();
+    PlayerAt({1, 1, 0});
+    Step();
+    EXPECT_EQ(brain->controllerStates, DroneState::FLIGHT);
+    brain->controllerStates = DroneState::CHASE;
+    StepSeconds(0.5f);
+    EXPECT_EQ(brain->controllerStates, DroneState::CHASE);
 }
 
 /// A model on a tilting frame.

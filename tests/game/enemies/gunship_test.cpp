@@ -1,8 +1,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/drawable.h"
 #include "game/enemies/helicopter/helicopter_animations.h"
+#include "game/enemies/helicopter/helicopter_attack.h"
 #include "game/enemies/helicopter/helicopter_damage.h"
 #include "game/enemies/helicopter/helicopter_movement.h"
+#include "game/enemies/helicopter/helicopter_search.h"
+#include "game/enemies/helicopter/helicopter_secondary_attack.h"
 #include "game/enemies/helicopter/helicopter_states_controller.h"
 #include "game/levels/economy/cube_pickup.h"
 #include "game/levels/economy/cube_pickup_manager.h"
@@ -40,8 +43,47 @@ protected:
             std::ranges::count_if(cubes.pool, [](const Ref<CubePickup>& c) { return c->object().active(); }));
     }
 
+    static std::vector<std::string> Names(const std::vector<Ref<Object>>& objects) {
+        std::vector<std::string> names;
+        for (const Ref<Object>& object : objects) names.emplace_back(object->name());
+        return names;
+    }
+
     Ref<Object> helicopter_;
 };
+
+TEST_F(GunshipTest, TheDesignersSetUpFindsEveryPointByItsNameAndBakesTheTuning) {
+    // Before the take-off ends, while the points still lie below "HelicopterAuxObjects".
+    HelicopterStatesController& brain = *helicopter_->Get<HelicopterStatesController>();
+    HelicopterSearch& search = *helicopter_->Get<HelicopterSearch>();
+    HelicopterSecondaryAttack& circle = *helicopter_->Get<HelicopterSecondaryAttack>();
+    search.searchingWaypointsList.clear();
+    search.searchingWaypointsParentTransform = nullptr;
+    circle.eightMovementPoints.clear();
+    movement().waypointsList.clear();
+    brain.chaseDistance = 0;
+    damage().health = 0;
+    brain.InitializeObjects();
+    brain.SetupHelicopter();
+
+    EXPECT_EQ(brain.chaseDistance, 60);
+    EXPECT_THAT(Names(movement().waypointsList), testing::ElementsAre("Point 1", "Point 2", "Point 3", "Point 4"))
+        << "all below the first child, not the child itself";
+    EXPECT_THAT(Names(search.searchingWaypointsList),
+                testing::ElementsAre("SearchingWaypoint 1", "SearchingWaypoint 2", "SearchingWaypoint 3",
+                                     "SearchingWaypoint 4"));
+    EXPECT_EQ(search.searchingWaypointsParentTransform, ObjectNamed("SearchingWaypointsParent"));
+    EXPECT_EQ(Size(circle.eightMovementPoints), 8);
+    EXPECT_EQ(circle.eightMovementPoints[0]->name(), "EightAttackPoint 1");
+    EXPECT_EQ(circle.auxiliarParentTransform, ObjectNamed("AuxiliarParentObject"));
+    EXPECT_THAT(Names(circle.bombInstantiators),
+                testing::ElementsAre("BombInstantiator Left", "BombInstantiator Right"));
+    EXPECT_EQ(helicopter_->Get<HelicopterAttack>()->ghostObject, ObjectNamed("GhostObject"));
+    EXPECT_EQ(tilts().frontTiltDegrees, 20);
+    EXPECT_EQ(damage().health, 1000);
+    EXPECT_EQ(damage().cubePickUpManager, The<CubePickupManager>());
+    EXPECT_EQ(Size(damage().helicopterOriginalColors), Size(damage().helicopterSkinnedRenderer->materials()));
+}
 
 TEST_F(GunshipTest, HeightAndTiltStepOncePerFrameAndEndOneStepPastTheirLimit) {
     // The take-off climbs 0.2 a frame nose up; the step that finds 24 still adds one.
