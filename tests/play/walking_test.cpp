@@ -1,8 +1,12 @@
 #include "engine/physics/collider.h"
+#include "engine/widgets/controls/slider.h"
 #include "game/core/data.h"
 #include "game/core/layers.h"
+#include "game/levels/power_up.h"
 #include "game/player/movement/footsteps.h"
+#include "game/player/movement/movement.h"
 #include "game/player/movement/world_recenter.h"
+#include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
@@ -72,6 +76,18 @@ TEST_F(WalkingTest, SprintsUntilWindedAndRecoversAfterSixSeconds) {
     EXPECT_FALSE(walker().canRun) << "a long press ends with its release";
 }
 
+TEST_F(WalkingTest, TheSpeedPowerUpQuickensEveryPaceAndSprintsWithoutTiring) {
+    PowerUp::speed() = 1;
+    StandAt({0, 0, 8});
+    KeyDown("W");
+    EXPECT_NEAR(Pace(), 3.85f * 1.25f, 0.3f);
+    Hold("Left Shift", 0.1f);
+    StepSeconds(1);
+    EXPECT_TRUE(walker().canRun);
+    EXPECT_NEAR(The<Movement>()->speed, 9 * 1.25f, 0.1f);
+    EXPECT_EQ(The<UIManager>()->m_StaminaBar->fraction(), 1) << "no stamina is spent";
+}
+
 TEST_F(WalkingTest, JumpsOnceForEachPressAndNotRightAfterLanding) {
     Press("Space");
     EXPECT_NEAR(Peak(0.5f), 1.75f, 0.15f);
@@ -102,6 +118,22 @@ TEST_F(WalkingTest, OnlyALowStanceFitsThePassageAndNothingStandsUpInIt) {
         Press(stance);
         EXPECT_LT(Peak(1), 0.1f) << "standing up is no jump";
         EXPECT_NEAR(eye().position().y, 2.02f, 0.1f);
+    }
+}
+
+TEST_F(WalkingTest, LookingUpWhileProneTakesNoMoveInput) {
+    StandAt({0, 0, 15});
+    Press("C");
+    StepSeconds(1);
+    ASSERT_TRUE(walker().prone);
+    SmoothMouseLook& look = *walker().CameraObj->Get<SmoothMouseLook>();
+    KeyDown("W");
+    KeyDown("D");
+    for (const auto& [pitch, moves] : {std::pair{20.0f, true}, {30.0f, false}}) {
+        look.rotationY = pitch;
+        StepSeconds(0.2f);
+        EXPECT_EQ(walker().inputY != 0, moves) << pitch;
+        EXPECT_EQ(walker().inputX != 0, moves) << pitch;
     }
 }
 

@@ -109,6 +109,28 @@ TEST_F(WatersideTest, TheLedgePullsThePlayerUpOnceAndThenSwitchesOff) {
     EXPECT_FALSE(ObjectNamed("Ledge")->Get<BoxCollider>()->enabled());
 }
 
+TEST_F(WatersideTest, TheViewSteersTheClimbAndTheDive) {
+    SmoothMouseLook& look = *walker().CameraObj->Get<SmoothMouseLook>();
+    for (const auto& [pitch, speed] : {std::pair{0.0f, 1.0f}, {60.0f, 4.0f}, {-48.0f, -3.0f}}) {
+        look.rotationY = pitch;
+        StandAt({2.5f, -1.5f, 14.2f});
+        KeyDown("W");
+        Step(3);
+        KeyUp("W");
+        ASSERT_TRUE(walker().climbing);
+        EXPECT_FLOAT_EQ(walker().verticalSpeedAmt, speed) << pitch;
+    }
+    // At the surface a swimmer keeps to it unless looking steeply down.
+    KeyDown("W");
+    for (const auto& [pitch, speed] : {std::pair{-50.0f, 0.0f}, {-60.0f, -4.0f}}) {
+        look.rotationY = pitch;
+        TopAbove(0.55f);
+        ASSERT_TRUE(walker().swimming);
+        Step(2);
+        EXPECT_FLOAT_EQ(walker().verticalSpeedAmt, speed) << pitch;
+    }
+}
+
 TEST_F(WatersideTest, TheLadderHoldsThePlayerWhileInsideAndWaitsBeforeTheNextJump) {
     StandAt({2.5f, -1.5f, 14.2f});
     EXPECT_TRUE(walker().climbing);
