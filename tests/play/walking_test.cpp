@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/controls/slider.h"
 #include "game/core/data.h"
@@ -196,6 +197,16 @@ TEST_F(WalkingTest, AHighFallHurtsAndAFatalOneIsUndoneByNewHealth) {
     EXPECT_NEAR(walker().transform().up().y, 1, 0.001f);
 }
 
+TEST_F(WalkingTest, OnlyADropOfMoreThanTwoIsFeltOnLanding) {
+    const Ref<ClipPlayer> clips = eye().Get<ClipPlayer>();
+    ASSERT_TRUE(clips);
+    StandAt({0, 0, 15});
+    for (const auto& [height, felt] : {std::pair{1.8f, false}, {2.5f, true}}) {
+        player().Get<Rigidbody>()->MoveTo({0, height + 1.1f, 15});
+        EXPECT_EQ(StepUntil([&] { return clips->IsPlaying("CameraLand"); }, 1.5f), felt) << height;
+    }
+}
+
 TEST_F(WalkingTest, ALeapFromTheDeckDoesNotClearTheRangesWall) {
     StandAt(kOnDeck);
     KeyDown("A");
@@ -233,6 +244,23 @@ TEST_F(WalkingTest, TheWorldIsRecentredUnderAPlayerWhoWalksOn) {
     // A continue must still bring the player back to the same place in the world.
     EXPECT_NEAR(Length(Data::PlayerSpawnPoint() - spawn - ObjectNamed("World")->transform().position()), 0, 0.001f);
     EXPECT_NEAR(feet(), 0, 0.05f);
+}
+
+TEST_F(WalkingTest, AShiftOfTheWorldLeavesTheFadesAndWaitsOutAPause) {
+    const Ref<Object> fade = Object::Create("Fade");
+    fade->SetLayer(Layer::kOverlay);
+    fade->transform().SetPosition({3, 4, 5});
+    const Ref<Object> world = ObjectNamed("World");
+    StandAt({0, 0, 15});
+    Time::SetScale(0);
+    The<WorldRecenter>()->threshold = 6;
+    Step(3);
+    EXPECT_EQ(world->transform().position(), Vec3(0));
+
+    Time::SetScale(1);
+    Step();
+    EXPECT_NEAR(world->transform().position().z, -15, 0.1f);
+    EXPECT_EQ(fade->transform().position(), Vec3(3, 4, 5));
 }
 
 TEST_F(WalkingTest, RidesAPlatformAndComesBackUnderTheRigWhenItStepsOff) {
