@@ -171,6 +171,21 @@ TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsTho
     EXPECT_EQ(light->drag, 0);
 }
 
+TEST_F(WatersideTest, ACrateKnockedOutOfReachSlipsFromTheGrip) {
+    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
+    StandAt(kBesideCrate);
+    LookAt(crate->transform().position());
+    KeyDown("Z");
+    StepSeconds(0.3f);
+    ASSERT_EQ(The<DragRigidbody>()->Held(), crate);
+    crate->MoveTo(eye().position() + Vec3{0, 4, 0});
+    Step(2);
+    EXPECT_FALSE(The<DragRigidbody>()->Held());
+    EXPECT_FALSE(walker().holdingObject);
+    EXPECT_EQ(crate->drag, 0);
+    KeyUp("Z");
+}
+
 TEST_F(WatersideTest, ACrateThatVanishesInHandLeavesNothingBehindForTheNext) {
     const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
     StandAt(kBesideCrate);
