@@ -216,6 +216,16 @@ TEST_F(HudTest, APressIsReportedOnceAndSlidingOffReleasesNothing) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(HudTest, AStickThatIsSwitchedOffIsSwitchedBackOnAndStillSteers) {
+    const Ref<Joystick> stick = The<UIGamePlay>()->joystick();
+    stick->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(stick->enabled());
+    PushStick({0, -50});
+    EXPECT_THAT(StickAxes(), IsNear(Vec2(0, 0.5f), 0.01f));
+    ReleaseStick();
+}
+
 TEST_F(HudTest, ShowingItAgainLeavesOneSwitchToAnArrowAndNoStickHeld) {
     PushStick({0, -100});
     Object& hud = The<UIGamePlay>()->object();

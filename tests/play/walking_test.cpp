@@ -1,8 +1,13 @@
+#include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
+#include "engine/widgets/controls/slider.h"
 #include "game/core/data.h"
 #include "game/core/layers.h"
+#include "game/levels/power_up.h"
 #include "game/player/movement/footsteps.h"
+#include "game/player/movement/movement.h"
 #include "game/player/movement/world_recenter.h"
+#include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
 
 namespace tessera {
@@ -72,6 +77,18 @@ TEST_F(WalkingTest, SprintsUntilWindedAndRecoversAfterSixSeconds) {
     EXPECT_FALSE(walker().canRun) << "a long press ends with its release";
 }
 
+TEST_F(WalkingTest, TheSpeedPowerUpQuickensEveryPaceAndSprintsWithoutTiring) {
+    PowerUp::speed() = 1;
+    StandAt({0, 0, 8});
+    KeyDown("W");
+    EXPECT_NEAR(Pace(), 3.85f * 1.25f, 0.3f);
+    Hold("Left Shift", 0.1f);
+    StepSeconds(1);
+    EXPECT_TRUE(walker().canRun);
+    EXPECT_NEAR(The<Movement>()->speed, 9 * 1.25f, 0.1f);
+    EXPECT_EQ(The<UIManager>()->m_StaminaBar->fraction(), 1) << "no stamina is spent";
+}
+
 TEST_F(WalkingTest, JumpsOnceForEachPressAndNotRightAfterLanding) {
     Press("Space");
     EXPECT_NEAR(Peak(0.5f), 1.75f, 0.15f);
@@ -102,6 +119,22 @@ TEST_F(WalkingTest, OnlyALowStanceFitsThePassageAndNothingStandsUpInIt) {
         Press(stance);
         EXPECT_LT(Peak(1), 0.1f) << "standing up is no jump";
         EXPECT_NEAR(eye().position().y, 2.02f, 0.1f);
+    }
+}
+
+TEST_F(WalkingTest, LookingUpWhileProneTakesNoMoveInput) {
+    StandAt({0, 0, 15});
+    Press("C");
+    StepSeconds(1);
+    ASSERT_TRUE(walker().prone);
+    SmoothMouseLook& look = *walker().CameraObj->Get<SmoothMouseLook>();
+    KeyDown("W");
+    KeyDown("D");
+    for (const auto& [pitch, moves] : {std::pair{20.0f, true}, {30.0f, false}}) {
+        look.rotationY = pitch;
+        StepSeconds(0.2f);
+        EXPECT_EQ(walker().inputY != 0, moves) << pitch;
+        EXPECT_EQ(walker().inputX != 0, moves) << pitch;
     }
 }
 
@@ -164,6 +197,16 @@ TEST_F(WalkingTest, AHighFallHurtsAndAFatalOneIsUndoneByNewHealth) {
     EXPECT_NEAR(walker().transform().up().y, 1, 0.001f);
 }
 
+TEST_F(WalkingTest, OnlyADropOfMoreThanTwoIsFeltOnLanding) {
+    const Ref<ClipPlayer> clips = eye().Get<ClipPlayer>();
+    ASSERT_TRUE(clips);
+    StandAt({0, 0, 15});
+    for (const auto& [height, felt] : {std::pair{1.8f, false}, {2.5f, true}}) {
+        player().Get<Rigidbody>()->MoveTo({0, height + 1.1f, 15});
+        EXPECT_EQ(StepUntil([&] { return clips->IsPlaying("CameraLand"); }, 1.5f), felt) << height;
+    }
+}
+
 TEST_F(WalkingTest, ALeapFromTheDeckDoesNotClearTheRangesWall) {
     StandAt(kOnDeck);
     KeyDown("A");
@@ -201,6 +244,23 @@ TEST_F(WalkingTest, TheWorldIsRecentredUnderAPlayerWhoWalksOn) {
     // A continue must still bring the player back to the same place in the world.
     EXPECT_NEAR(Length(Data::PlayerSpawnPoint() - spawn - ObjectNamed("World")->transform().position()), 0, 0.001f);
     EXPECT_NEAR(feet(), 0, 0.05f);
+}
+
+TEST_F(WalkingTest, AShiftOfTheWorldLeavesTheFadesAndWaitsOutAPause) {
+    const Ref<Object> fade = Object::Create("Fade");
+    fade->SetLayer(Layer::kOverlay);
+    fade->transform().SetPosition({3, 4, 5});
+    const Ref<Object> world = ObjectNamed("World");
+    StandAt({0, 0, 15});
+    Time::SetScale(0);
+    The<WorldRecenter>()->threshold = 6;
+    Step(3);
+    EXPECT_EQ(world->transform().position(), Vec3(0));
+
+    Time::SetScale(1);
+    Step();
+    EXPECT_NEAR(world->transform().position().z, -15, 0.1f);
+    EXPECT_EQ(fade->transform().position(), Vec3(3, 4, 5));
 }
 
 TEST_F(WalkingTest, RidesAPlatformAndComesBackUnderTheRigWhenItStepsOff) {

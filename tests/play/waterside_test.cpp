@@ -109,6 +109,28 @@ TEST_F(WatersideTest, TheLedgePullsThePlayerUpOnceAndThenSwitchesOff) {
     EXPECT_FALSE(ObjectNamed("Ledge")->Get<BoxCollider>()->enabled());
 }
 
+TEST_F(WatersideTest, TheViewSteersTheClimbAndTheDive) {
+    SmoothMouseLook& look = *walker().CameraObj->Get<SmoothMouseLook>();
+    for (const auto& [pitch, speed] : {std::pair{0.0f, 1.0f}, {60.0f, 4.0f}, {-48.0f, -3.0f}}) {
+        look.rotationY = pitch;
+        StandAt({2.5f, -1.5f, 14.2f});
+        KeyDown("W");
+        Step(3);
+        KeyUp("W");
+        ASSERT_TRUE(walker().climbing);
+        EXPECT_FLOAT_EQ(walker().verticalSpeedAmt, speed) << pitch;
+    }
+    // At the surface a swimmer keeps to it unless looking steeply down.
+    KeyDown("W");
+    for (const auto& [pitch, speed] : {std::pair{-50.0f, 0.0f}, {-60.0f, -4.0f}}) {
+        look.rotationY = pitch;
+        TopAbove(0.55f);
+        ASSERT_TRUE(walker().swimming);
+        Step(2);
+        EXPECT_FLOAT_EQ(walker().verticalSpeedAmt, speed) << pitch;
+    }
+}
+
 TEST_F(WatersideTest, TheLadderHoldsThePlayerWhileInsideAndWaitsBeforeTheNextJump) {
     StandAt({2.5f, -1.5f, 14.2f});
     EXPECT_TRUE(walker().climbing);
@@ -147,6 +169,21 @@ TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsTho
     // Pushed as 0.5, a 0.2 body leaves at 7 / 0.2 * 0.5; by its own mass it would go at 7.
     EXPECT_GT(Length(light->velocity()), 12);
     EXPECT_EQ(light->drag, 0);
+}
+
+TEST_F(WatersideTest, ACrateKnockedOutOfReachSlipsFromTheGrip) {
+    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
+    StandAt(kBesideCrate);
+    LookAt(crate->transform().position());
+    KeyDown("Z");
+    StepSeconds(0.3f);
+    ASSERT_EQ(The<DragRigidbody>()->Held(), crate);
+    crate->MoveTo(eye().position() + Vec3{0, 4, 0});
+    Step(2);
+    EXPECT_FALSE(The<DragRigidbody>()->Held());
+    EXPECT_FALSE(walker().holdingObject);
+    EXPECT_EQ(crate->drag, 0);
+    KeyUp("Z");
 }
 
 TEST_F(WatersideTest, ACrateThatVanishesInHandLeavesNothingBehindForTheNext) {

@@ -235,6 +235,45 @@ TEST_F(WeaponTest, AimingTightensTheSpreadAndShotsClimb) {
     EXPECT_LE(widestStray(), aimedLimit);
 }
 
+TEST_F(WeaponTest, TheKickIsSteadiestAimedOrProneAndWildestCrouchingOnTheMove) {
+    StandAt({0, 0, 15});
+    Take(WeaponID::Glock);
+    // How far one shot tips the camera up, as a share of the weapon's own kick: a kick of k moves the camera a tenth of
+    // the way to between 1.5 k and 2 k, and the camera begins to come back in the same frame.
+    const auto kick = [&] {
+        const float before = eye().localEuler().x;
+        float most = 0;
+        driver().SetMouseButton(MouseButton::Left, true);
+        for (int frame = 0; frame < 6; ++frame) {
+            Step();
+            most = std::max(most, AngleBetween(eye().localEuler().x, before));
+        }
+        driver().SetMouseButton(MouseButton::Left, false);
+        StepSeconds(1);
+        return most / (0.1f * weapon().kickUp);
+    };
+    const auto expectKick = [&](float times, std::string_view stance) {
+        const float share = kick();
+        EXPECT_GE(share, 1.4f * times) << stance;
+        EXPECT_LE(share, 2 * times) << stance;
+    };
+
+    expectKick(1.75f, "standing");
+    Aim(true);
+    expectKick(1, "aimed");
+    Aim(false);
+    Press("C");
+    StepSeconds(1);
+    expectKick(1, "prone");
+    Press("Left Ctrl");
+    StepSeconds(1);
+    ASSERT_TRUE(walker().crouched);
+    expectKick(1.75f, "crouched");
+    KeyDown("W");
+    StepSeconds(0.3f);
+    expectKick(2.75f, "crouched and walking");
+}
+
 TEST_F(WeaponTest, RecoilGrowsFromTheFirstShotPastTheThreshold) {
     Take(WeaponID::Glock);
     weapon().useRecoilIncrease = weapon().useViewClimb = true;
