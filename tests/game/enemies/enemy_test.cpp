@@ -1,7 +1,9 @@
 #include "game/enemies/framework/enemy.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/spawn.h"
+#include "engine/widgets/off_screen_indicator.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/enemy_state_machine.h"
 #include "game/enemies/framework/enemy_weapon.h"
@@ -10,6 +12,7 @@
 #include "game/player/lean_collider_damage.h"
 #include "game/ui/hud/killstreak.h"
 #include "tests/driver/range_test.h"
+#include "tests/support/scene_test.h"
 
 namespace tessera {
 namespace {
@@ -225,6 +228,40 @@ TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
         const auto [lost, dealt] = shot(leaning);
         EXPECT_GT(dealt, 0) << leaning;
         EXPECT_EQ(lost, dealt) << leaning;
+    }
+}
+
+/// An enemy killed in a scene of that name, which may hold markers for targets out of view, marked on it.
+class EnemyDeathTest : public SceneTest {
+protected:
+    std::vector<std::string> DeathIn(const std::string& scene, bool withMarkers) {
+        WriteResource(
+            "scenes/" + scene + ".json",
+            fmt::format(R"({{"objects": [{}
+          {{"name": "Soldier", "components": {{"Stats": {{"maxHealth": 10}},
+            "Enemy": {{"_dependencies": {{"stats": ".", "stateMachine": "."}}}}, "EnemyStateMachine": {{"enemy": "."}}}}}}]}})",
+                        withMarkers ? R"({"name": "Markers", "components": {"OffScreenIndicator": {}}},)" : ""));
+        Scenes::Load(scene);
+        Step(3);
+        const Ref<Object> soldier = Find::ByName("Soldier");
+        if (withMarkers) Find::ByType<OffScreenIndicator>()->AddIndicator(soldier);
+        TakeLog(LogLevel::Info);
+        soldier->Get<Stats>()->Damage(10, {}, {});
+        EXPECT_TRUE(StepUntil([&] { return !soldier; }, 1)) << scene;
+        return TakeLog(LogLevel::Info);
+    }
+};
+
+TEST_F(EnemyDeathTest, InTheTowersDefenceTheDeadLoseTheirMarkerAsTheyGoAndElsewhereTheyJustGo) {
+    using testing::Contains;
+    using testing::Not;
+    EXPECT_THAT(
+        DeathIn("DepotSniperDefence", true),
+        testing::IsSupersetOf({"Remove Arrow offscreen indicator for: Soldier", "OffScreenScript check: Markers"}));
+    EXPECT_THAT(DeathIn("DepotSniperDefence", false),
+                testing::IsSupersetOf({"OffScreenScript check: null", "OffScreenScript NotFound or null"}));
+    for (const char* scene : {"DepotSniperVehicleDefence", "Depot"}) {
+        EXPECT_THAT(DeathIn(scene, true), Not(Contains(testing::HasSubstr("OffScreenScript")))) << scene;
     }
 }
 
