@@ -252,6 +252,41 @@ protected:
     }
 };
 
+/// An enemy that stands at the origin facing +z, with no legs and no gun, and its target straight ahead.
+class LoneEnemyTest : public SceneTest {
+protected:
+    void SetUp() override {
+        target = Build(R"({"name": "Target", "position": [0, 0, 20]})");
+        enemy = Build(R"({"name": "Soldier", "components": {"Stats": {"maxHealth": 100},
+            "Enemy": {"_behaviour": {"attack": false}, "_dependencies": {"stats": ".", "stateMachine": "."}},
+            "EnemyStateMachine": {"enemy": "."}}})")
+                    ->Get<Enemy>();
+        enemy->target = target->transform();
+        Step(3);
+    }
+    void TargetAt(float z) {
+        target->transform().SetPosition({0, 0, z});
+        Step(5);
+    }
+
+    Ref<Object> target;
+    Ref<Enemy> enemy;
+};
+
+TEST_F(LoneEnemyTest, AFollowerAttacksWithinFiveAndFollowsAgainOnlyBeyondTheRootOfFifty) {
+    enemy->SetState(State::Follow);
+    enemy->stateMachine()->SetEnter(true);
+    const std::pair<float, State> steps[] = {{5.2f, State::Follow},
+                                             {4.8f, State::Attack},
+                                             {6.9f, State::Attack},
+                                             {7.2f, State::Follow},
+                                             {4.8f, State::Attack}};
+    for (const auto& [distance, state] : steps) {
+        TargetAt(distance);
+        EXPECT_EQ(enemy->state(), state) << "at " << distance;
+    }
+}
+
 TEST_F(EnemyDeathTest, InTheTowersDefenceTheDeadLoseTheirMarkerAsTheyGoAndElsewhereTheyJustGo) {
     using testing::Contains;
     using testing::Not;
