@@ -287,6 +287,21 @@ TEST_F(LoneEnemyTest, AFollowerAttacksWithinFiveAndFollowsAgainOnlyBeyondTheRoot
     }
 }
 
+TEST_F(LoneEnemyTest, AnAttackerFacingAwayPutsOffItsAttacksUntilItHasTurned) {
+    target->transform().SetPosition({4, 0, 4});
+    enemy->SetState(State::Attack);
+    enemy->stateMachine()->SetEnter(true);
+    // It first turns once its look delay is over, at least 1.5 s in.
+    bool attacked = false;
+    for (int frame = 0; frame < 84; ++frame) {
+        Step();
+        attacked = attacked || enemy->isAttacking;
+    }
+    EXPECT_FALSE(attacked);
+    EXPECT_TRUE(StepUntil([&] { return enemy->isAttacking; }, 4));
+    EXPECT_LE(Angle(Flat(target->transform().position() - enemy->position()), enemy->transform().forward()), 10);
+}
+
 TEST_F(EnemyDeathTest, InTheTowersDefenceTheDeadLoseTheirMarkerAsTheyGoAndElsewhereTheyJustGo) {
     using testing::Contains;
     using testing::Not;
