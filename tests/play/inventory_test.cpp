@@ -72,6 +72,8 @@ TEST_F(InventoryTest, KeysAndPadChooseAWeaponButNotDuringASwitch) {
     WaitOutSwitch();
     EXPECT_EQ(InHand(), Glock);
 
+    Press("4");
+    EXPECT_FALSE(inventory().switching) << "that one is in hand";
     Press("9");
     EXPECT_FALSE(inventory().switching) << "there is no ninth";
     Press("H");
