@@ -2,6 +2,7 @@
 #include "engine/base/lists.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/data.h"
+#include "game/levels/balance/balance_central.h"
 #include "game/player/inventory/earn_ammo_script.h"
 #include "game/player/inventory/earn_rocket_script.h"
 #include "game/player/rockets/rocket_launcher.h"
@@ -144,6 +145,18 @@ TEST_F(InventoryTest, ARefillSetsTheReserveOfTheWeaponInHandAndCountsAsARewarded
         EXPECT_EQ(weapon().ammo, reserve) << "with a clip of " << clip;
     }
     EXPECT_EQ(The<UIManager>()->AdsCount(), rewarded + 3);
+}
+
+using BalancedRefillTest = RangeTest;
+
+TEST_F(BalancedRefillTest, AMissionsClipShareAddsToTheRefillAndElsewhereItIsOneClip) {
+    for (const auto& [scene, reserve] : {std::pair{"Level1", 45}, {"Level1Linear", 30}}) {
+        Enter(scene);
+        The<BalanceCentral>()->levels[0].numberOfClips = 50;
+        weapon().bulletsPerClip = 30;
+        The<EarnAmmoScript>()->RewardAmmo();
+        EXPECT_EQ(weapon().ammo, reserve) << scene;
+    }
 }
 
 TEST_F(InventoryTest, AnEmptyWeaponGetsFreeAmmunitionWithANoteThatGoesAway) {
