@@ -238,6 +238,18 @@ TEST_F(TutorialInventoryTest, TheTutorialStartsWithTheEmptyHandAloneAndKeepsBank
     EXPECT_EQ(Store::GetInt("AK47"), 7);
 }
 
+TEST_F(InventoryTest, ASecondFreeAmmunitionNoteLeavesTheFirstOnesTimeAsItWas) {
+    EarnAmmoScript& note = *The<EarnAmmoScript>();
+    const float shown = note.secondsToDisappearIndicator;
+    note.ShowTemporalIndicator();
+    StepSeconds(shown / 2);
+    note.ShowTemporalIndicator();
+    StepSeconds(shown / 2 - 0.1f);
+    EXPECT_TRUE(Shows("You got free ammo"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Shows("You got free ammo"));
+}
+
 TEST_F(GameTest, FreeRocketsRearmTheLauncherAndSaySoForAMoment) {
     WriteResource("scenes/dev/Rockets.json", R"({"objects": [{"name": "Launcher", "components": {
         "RocketLauncher": {"rocketAmmo": 0, "canFire": false}, "GetRocket": {"WeaponGunz": "."},
