@@ -58,6 +58,7 @@ void BaseEnemy::Describe(tessera::Type<BaseEnemy>& type) {
     type.Field("_speed", &BaseEnemy::_speed).Field("_audio", &BaseEnemy::_audio);
     type.Field("_distance", &BaseEnemy::_distance).Field("_dependencies", &BaseEnemy::_dependencies);
     type.State("set", &BaseEnemy::set).State("CurrentAnimation", &BaseEnemy::CurrentAnimation);
+    type.State("walk", &BaseEnemy::walk, &BaseEnemy::SetWalk).State("run", &BaseEnemy::run, &BaseEnemy::SetRun);
 }
 TESSERA_CLASS(BaseEnemy);
 

@@ -160,6 +160,14 @@ public:
     const Ref<ExplosiveObject>& explosion() const { return _dependencies.explosive; }
     const Ref<tessera::Stats>& stats() const { return _dependencies.stats; }
     const Shared<Speed>& speed() const { return _speed; }
+    float walk() const { return _speed ? _speed->walk : 0; }
+    void SetWalk(float value) {
+        if (_speed) _speed->walk = value;
+    }
+    float run() const { return _speed ? _speed->run : 0; }
+    void SetRun(float value) {
+        if (_speed) _speed->run = value;
+    }
     const Shared<Distance>& distance() const { return _distance; }
     /// Level data hands several enemies one record.
     void SetDistance(Shared<Distance> value) { _distance = std::move(value); }

@@ -38,7 +38,7 @@ TESSERA_CLASS(Enemy);
 void Enemy::OnCreate() {
     _collider = Get<Collider>();
     SetUpAnimation();
-    if (navigation()) navigation()->speed = _speed->walk;
+    if (navigation()) navigation()->speed = walk();
 }
 
 void Enemy::SetUpAnimation() {

@@ -132,7 +132,7 @@ void BaseEnemyStateMachine::RoamValidateDestination() {
 
 void BaseEnemyStateMachine::Roam_Enter() {
     RoamValidateDestination();
-    if (enemy->navigation()) enemy->navigation()->speed = enemy->speed()->walk;
+    if (enemy->navigation()) enemy->navigation()->speed = enemy->walk();
     timer.Set(kRoamCheckSeconds);
 }
 
@@ -168,7 +168,7 @@ void BaseEnemyStateMachine::Roam_Exit() {
 
 void BaseEnemyStateMachine::Follow_Enter() {
     onSight = false;
-    if (enemy->navigation()) enemy->navigation()->speed = enemy->speed()->run;
+    if (enemy->navigation()) enemy->navigation()->speed = enemy->run();
     timer.Set(interestTimer);
     if (!attackTimer.set) attackTimer.Set(enemy->attackRange().Get());
 }

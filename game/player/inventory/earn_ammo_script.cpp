@@ -7,6 +7,7 @@
 #include "game/levels/balance/balance_central.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -37,6 +38,8 @@ void EarnAmmoScript::Describe(Type<EarnAmmoScript>& type) {
 TESSERA_CLASS(EarnAmmoScript);
 
 void EarnAmmoScript::RewardAmmo() {
+    // Counted as a rewarded action, also when an empty weapon asks for it by itself.
+    if (const Ref<UIManager> ui = Locator::Get<UIManager>()) ui->SetAdsCount(ui->AdsCount() + 1);
     Ref<PlayerWeapons> inventory = Locator::Get<PlayerWeapons>();
     if (!inventory) inventory = Find::ByType<PlayerWeapons>();
     if (!inventory) return;

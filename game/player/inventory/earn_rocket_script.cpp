@@ -1,7 +1,9 @@
 #include "game/player/inventory/earn_rocket_script.h"
 
 #include "engine/widgets/text/text.h"
+#include "game/core/locator.h"
 #include "game/player/rockets/rocket_launcher.h"
+#include "game/ui/ui_manager.h"
 
 namespace tessera {
 namespace {
@@ -21,6 +23,11 @@ void EarnRocketScript::Describe(Type<EarnRocketScript>& type) {
 TESSERA_CLASS(EarnRocketScript);
 
 void EarnRocketScript::RewardRocket() {
+    if (const Ref<UIManager> ui = Locator::Get<UIManager>()) ui->SetAdsCount(ui->AdsCount() + 1);
+    Refill();
+}
+
+void EarnRocketScript::Refill() {
     FindLauncher();
     if (!WeaponGunz) return;
     WeaponGunz->rocketAmmo = kRefill;
@@ -31,7 +38,8 @@ void EarnRocketScript::RewardRocket() {
 void EarnRocketScript::RewardFreeRocket() {
     if (freeRocketTxt) freeRocketTxt->text = freeRocketMsg;
     CallAfter(kMessageSeconds, "TurnFreeTextOff");
-    RewardRocket();
+    // The launcher's own refill, which no player asked for.
+    Refill();
 }
 
 void EarnRocketScript::FindLauncher() {

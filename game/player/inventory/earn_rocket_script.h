@@ -26,6 +26,7 @@ public:
 private:
     void OnFrame() override { FindLauncher(); }
 
+    void Refill();
     void FindLauncher();
     void TurnFreeTextOff();
 };

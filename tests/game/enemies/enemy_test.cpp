@@ -1,7 +1,9 @@
 #include "game/enemies/framework/enemy.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/spawn.h"
+#include "engine/widgets/off_screen_indicator.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/framework/enemy_state_machine.h"
 #include "game/enemies/framework/enemy_weapon.h"
@@ -10,6 +12,7 @@
 #include "game/player/lean_collider_damage.h"
 #include "game/ui/hud/killstreak.h"
 #include "tests/driver/range_test.h"
+#include "tests/support/scene_test.h"
 
 namespace tessera {
 namespace {
@@ -225,6 +228,90 @@ TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
         const auto [lost, dealt] = shot(leaning);
         EXPECT_GT(dealt, 0) << leaning;
         EXPECT_EQ(lost, dealt) << leaning;
+    }
+}
+
+/// An enemy killed in a scene of that name, which may hold markers for targets out of view, marked on it.
+class EnemyDeathTest : public SceneTest {
+protected:
+    std::vector<std::string> DeathIn(const std::string& scene, bool withMarkers) {
+        WriteResource(
+            "scenes/" + scene + ".json",
+            fmt::format(R"({{"objects": [{}
+          {{"name": "Soldier", "components": {{"Stats": {{"maxHealth": 10}},
+            "Enemy": {{"_dependencies": {{"stats": ".", "stateMachine": "."}}}}, "EnemyStateMachine": {{"enemy": "."}}}}}}]}})",
+                        withMarkers ? R"({"name": "Markers", "components": {"OffScreenIndicator": {}}},)" : ""));
+        Scenes::Load(scene);
+        Step(3);
+        const Ref<Object> soldier = Find::ByName("Soldier");
+        if (withMarkers) Find::ByType<OffScreenIndicator>()->AddIndicator(soldier);
+        TakeLog(LogLevel::Info);
+        soldier->Get<Stats>()->Damage(10, {}, {});
+        EXPECT_TRUE(StepUntil([&] { return !soldier; }, 1)) << scene;
+        return TakeLog(LogLevel::Info);
+    }
+};
+
+/// An enemy that stands at the origin facing +z, with no legs and no gun, and its target straight ahead.
+class LoneEnemyTest : public SceneTest {
+protected:
+    void SetUp() override {
+        target = Build(R"({"name": "Target", "position": [0, 0, 20]})");
+        enemy = Build(R"({"name": "Soldier", "components": {"Stats": {"maxHealth": 100},
+            "Enemy": {"_behaviour": {"attack": false}, "_dependencies": {"stats": ".", "stateMachine": "."}},
+            "EnemyStateMachine": {"enemy": "."}}})")
+                    ->Get<Enemy>();
+        enemy->target = target->transform();
+        Step(3);
+    }
+    void TargetAt(float z) {
+        target->transform().SetPosition({0, 0, z});
+        Step(5);
+    }
+
+    Ref<Object> target;
+    Ref<Enemy> enemy;
+};
+
+TEST_F(LoneEnemyTest, AFollowerAttacksWithinFiveAndFollowsAgainOnlyBeyondTheRootOfFifty) {
+    enemy->SetState(State::Follow);
+    enemy->stateMachine()->SetEnter(true);
+    const std::pair<float, State> steps[] = {{5.2f, State::Follow},
+                                             {4.8f, State::Attack},
+                                             {6.9f, State::Attack},
+                                             {7.2f, State::Follow},
+                                             {4.8f, State::Attack}};
+    for (const auto& [distance, state] : steps) {
+        TargetAt(distance);
+        EXPECT_EQ(enemy->state(), state) << "at " << distance;
+    }
+}
+
+TEST_F(LoneEnemyTest, AnAttackerFacingAwayPutsOffItsAttacksUntilItHasTurned) {
+    target->transform().SetPosition({4, 0, 4});
+    enemy->SetState(State::Attack);
+    enemy->stateMachine()->SetEnter(true);
+    // It first turns once its look delay is over, at least 1.5 s in.
+    bool attacked = false;
+    for (int frame = 0; frame < 84; ++frame) {
+        Step();
+        attacked = attacked || enemy->isAttacking;
+    }
+    EXPECT_FALSE(attacked);
+    EXPECT_TRUE(StepUntil([&] { return enemy->isAttacking; }, 4));
+    EXPECT_LE(Angle(Flat(target->transform().position() - enemy->position()), enemy->transform().forward()), 10);
+}
+
+TEST_F(EnemyDeathTest, InTheTowersDefenceTheDeadLoseTheirMarkerAsTheyGoAndElsewhereTheyJustGo) {
+    using testing::Contains;
+    using testing::Not;
+    EXPECT_THAT(
+        DeathIn("DepotSniperDefence", true),
+        testing::IsSupersetOf({"Remove Arrow offscreen indicator for: Soldier", "OffScreenScript check: Markers"}));
+    EXPECT_THAT(DeathIn("DepotSniperDefence", false),
+                testing::IsSupersetOf({"OffScreenScript check: null", "OffScreenScript NotFound or null"}));
+    for (const char* scene : {"DepotSniperVehicleDefence", "Depot"}) {
+        EXPECT_THAT(DeathIn(scene, true), Not(Contains(testing::HasSubstr("OffScreenScript")))) << scene;
     }
 }
 

@@ -43,6 +43,21 @@ protected:
     }
 };
 
+TEST_F(OlderSoldierTest, EachSoldierIsInTheLevelByHisOwnChance) {
+    for (const auto& [chance, least, most] : {std::tuple{0.0f, 0, 0}, {1.0f, 40, 40}, {0.5f, 12, 28}}) {
+        for (int soldier = 0; soldier < 40; ++soldier) {
+            Build(fmt::format(R"({{"name": "Guard", "position": [{}, 0, 10],
+                                   "components": {{"AI": {{"doPatrol": false, "randomSpawnChance": {}}}}}}})",
+                              soldier, chance));
+        }
+        Step();
+        const int stayed = Size(Find::AllByName("Guard"));
+        EXPECT_GE(stayed, least) << "at a chance of " << chance;
+        EXPECT_LE(stayed, most) << "at a chance of " << chance;
+        for (const Ref<Object>& guard : Find::AllByName("Guard")) DestroyNow(guard);
+    }
+}
+
 TEST_F(OlderSoldierTest, HitPointsTakeTheDifficultyAndThePowerUpsAndEachHitWidensTheSight) {
     DynamicDifficultyManager& difficulty =
         *Build(R"({"components": {"DynamicDifficultyManager": {"m_Increment": 0.2}}})")
