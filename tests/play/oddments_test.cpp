@@ -78,6 +78,11 @@ TEST_F(OddmentsTest, TheGunSellsOnceForItsPriceAndNotToAPlayerShortOfGold) {
     EXPECT_EQ(Store::GetInt("Currency"), 50);
 }
 
+TEST_F(OddmentsTest, PressingTheRedPostGoesToTheMenu) {
+    TapOn("To the menu");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }));
+}
+
 TEST_F(OddmentsTest, TheRunnerIsPushedAlongOnceItStandsOnTheGround) {
     const Ref<Object> runner = ObjectNamed("Runner");
     const float start = runner->transform().position().x;
