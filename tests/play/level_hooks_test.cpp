@@ -21,7 +21,8 @@ TEST_F(LevelHooksTest, AMissionShowsTheEnemyCountThatAnEarlierSceneHid) {
 
 TEST_F(LevelHooksTest, TheExperimentsHooksTellTheFirstTwoMissionsApartAndTimeTheLevel) {
     options.size = {320, 180};
-    for (const auto& [scene, first, second] : {std::tuple{"Level1", true, false}, {"Level2", false, true}, {"Level3", false, false}}) {
+    for (const auto& [scene, first, second] :
+         {std::tuple{"Level1", true, false}, {"Level2", false, true}, {"Level3", false, false}}) {
         Restart();
         Start(scene);
         StepSeconds(2);
