@@ -60,6 +60,8 @@ function(tessera_tests name)
     target_precompile_headers(${name}_tests REUSE_FROM common_headers)
     target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main ${ARG_PRIVATE})
     tessera_link(${name}_tests PRIVATE test_support ${ARG_USES})
+    # What a test registers for itself is told apart from the game's classes.
+    target_compile_definitions(${name}_tests PRIVATE TESSERA_TEST_SOURCE)
 
     set(label game)
     if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/engine/")

@@ -129,17 +129,20 @@ const TypeInfo& TypeOf() {
 #define TESSERA_JOIN_NOW(a, b) a##b
 #define TESSERA_JOIN(a, b) TESSERA_JOIN_NOW(a, b)
 
-#ifdef TESSERA_ENGINE_SOURCE
-#define TESSERA_CLASS_OF_ENGINE true
+#if defined(TESSERA_ENGINE_SOURCE)
+#define TESSERA_CLASS_SOURCE ClassSource::Engine
+#elif defined(TESSERA_TEST_SOURCE)
+#define TESSERA_CLASS_SOURCE ClassSource::Test
 #else
-#define TESSERA_CLASS_OF_ENGINE false
+#define TESSERA_CLASS_SOURCE ClassSource::Game
 #endif
 
 /// Makes a class known by name. Every component needs it, in its source file; a record only if it is made by name.
-/// One registered in a library under engine/ is the engine's class (`TypeInfo::IsEngineClass`), any other the game's.
+/// One registered in a library under engine/ is the engine's class (`TypeInfo::IsEngineClass`), one in a test binary
+/// the test's own (`TypeInfo::IsTestClass`), any other the game's.
 #define TESSERA_CLASS(T)                                                        \
     [[maybe_unused]] static const bool TESSERA_JOIN(kRegistered, __COUNTER__) = \
-        TypeInfo::Register(TypeOf<T>(), TESSERA_CLASS_OF_ENGINE)
+        TypeInfo::Register(TypeOf<T>(), TESSERA_CLASS_SOURCE)
 
 /// A described struct that is neither an entity nor an asset. In JSON it is an object.
 template <class T>

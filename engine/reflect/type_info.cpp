@@ -5,7 +5,6 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
@@ -17,7 +16,7 @@ namespace {
 struct Registry {
     std::map<std::string, const TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
-    std::unordered_set<const TypeInfo*> engine;
+    std::unordered_map<const TypeInfo*, ClassSource> sources;
 };
 
 // Registrations run before main(), in no known order.
@@ -68,15 +67,21 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return all;
 }
 
-bool TypeInfo::Register(const TypeInfo& type, bool engine) {
+bool TypeInfo::Register(const TypeInfo& type, ClassSource source) {
     if (!TheRegistry().byName.emplace(type.name_, &type).second) throw Error("two classes are named {}", type.name_);
     TheRegistry().byType.emplace(*type.type_, &type);
-    if (engine) TheRegistry().engine.insert(&type);
+    TheRegistry().sources.emplace(&type, source);
     return true;
 }
 
 bool TypeInfo::IsEngineClass(const TypeInfo& type) {
-    return TheRegistry().engine.contains(&type);
+    const auto found = TheRegistry().sources.find(&type);
+    return found != TheRegistry().sources.end() && found->second == ClassSource::Engine;
+}
+
+bool TypeInfo::IsTestClass(const TypeInfo& type) {
+    const auto found = TheRegistry().sources.find(&type);
+    return found != TheRegistry().sources.end() && found->second == ClassSource::Test;
 }
 
 TypeInfo::TypeInfo(const std::type_info& type) : type_(&type), name_(ClassName(type)) {

@@ -50,6 +50,9 @@ public:
 enum class Phase { Create, FirstFrame, PhysicsStep, Frame, LateFrame };
 inline constexpr int kPhaseCount = 5;
 
+/// Who registered a class: the engine, the game, or a test binary for itself.
+enum class ClassSource { Engine, Game, Test };
+
 /// Components of one order run as they were enabled. `Engine` is for what must exist before any rule runs.
 enum class Order { Engine, First, Early, Normal, Late, Last };
 inline constexpr int kOrderCount = 6;
@@ -62,10 +65,11 @@ public:
     static const TypeInfo* Find(const std::type_info& type);
     /// Every registered class, by name.
     static std::vector<const TypeInfo*> All();
-    /// `engine` is true for the engine's own classes, false for the game's.
-    static bool Register(const TypeInfo& type, bool engine);
+    static bool Register(const TypeInfo& type, ClassSource source);
     /// Whether the class was registered by the engine rather than by the game.
     static bool IsEngineClass(const TypeInfo& type);
+    /// Whether a test binary registered the class for its own use.
+    static bool IsTestClass(const TypeInfo& type);
 
     explicit TypeInfo(const std::type_info& type);
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/scene/spawn.h"
 #include "game/services/analytics/level_analytics.h"
 #include "tests/driver/game_test.h"
@@ -35,6 +37,49 @@ TEST_F(ContentTest, EachLevelsAnalyticsNameDiffersFromTheNameThatItsEndReportsBy
             EXPECT_NE(analytics->levelName, scene);
         }
     }
+}
+
+/// The classes that the objects in these files hold, also through overrides. "Class#2" is a second one of "Class".
+std::set<std::string> ClassesHeldIn(std::string_view folder) {
+    std::set<std::string> held;
+    const std::function<void(const Value&)> walk = [&](const Value& value) {
+        if (value.isList()) {
+            for (const Value& item : value.AsList()) walk(item);
+        }
+        if (!value.isRecord()) return;
+        for (const auto& [name, member] : value.AsRecord()) {
+            if (name == "components" && member.isRecord()) {
+                for (const auto& [component, fields] : member.AsRecord())
+                    held.insert(component.substr(0, component.find('#')));
+            }
+            walk(member);
+        }
+    };
+    for (const std::string& name : Assets::NamesIn(folder)) walk(Assets::ReadJson(Assets::JsonFile(folder, name)));
+    return held;
+}
+
+TEST_F(ContentTest, EveryGameComponentIsHeldBySomeSceneOrTemplate) {
+    // A base class runs as its heir runs, which must be held; the others are made by code as the game plays.
+    const std::map<std::string, std::string> runThroughHeirs = {
+        {"BaseEnemy", "Enemy"}, {"BaseEnemyStateMachine", "EnemyStateMachine"}, {"BaseEnemyWeapon", "EnemyWeapon"}};
+    const std::set<std::string> madeByCode = {
+        "DirectStart",           // by every start of a scene out of its turn, and so by every play test
+        "GridObjectController",  // by the play-tester, one to each cell of its grid
+        "NavBlipReference",      // by the radar, one to each dot
+    };
+    Restart();
+    std::set<std::string> held = ClassesHeldIn("scenes");
+    held.merge(ClassesHeldIn("templates"));
+
+    std::vector<std::string> unheld;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (!type->IsA(TypeOf<Component>()) || TypeInfo::IsEngineClass(*type) || TypeInfo::IsTestClass(*type)) continue;
+        const auto heir = runThroughHeirs.find(type->name());
+        const std::string& holder = heir == runThroughHeirs.end() ? type->name() : heir->second;
+        if (!held.contains(holder) && !madeByCode.contains(holder)) unheld.push_back(type->name());
+    }
+    EXPECT_THAT(unheld, testing::IsEmpty()) << fmt::format("{}", fmt::join(unheld, " "));
 }
 
 TEST_F(ContentTest, EveryTemplateLoads) {

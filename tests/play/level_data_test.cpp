@@ -62,6 +62,8 @@ TEST_F(LevelDataTest, EveryCopyCheckPasses) {
                          R"("v3":{"x":0.5,"y":0.0,"z":-3.0},"v4":{"x":1.0,"y":2.0,"z":3.0,"w":4.0}},)"
                          R"("time":1234.5678,"stamp":"03/02/2026 10:30:00"}}})"),
                     Pass(R"({"proxy":{"__type__":"ComponentWithNoPropertiesProxy","__value__":{}}})"),
+                    Pass(R"({"proxy":{"__type__":"HypotheticalComponentAProxy","__value__":{}}})"),
+                    Pass(R"({"proxy":{"__type__":"HypotheticalComponentBProxy","__value__":{}}})"),
                     Pass("Transform, BoxCollider, ComponentWithPrivateProperties"),
                     Pass("True"),
                     Pass("False"),
@@ -158,7 +160,7 @@ TEST_F(LevelDataTest, ACloneCheckWithoutItsComponentFailsRatherThanCompareTwoEmp
     const std::vector<std::string> passes = TakePasses();
     EXPECT_THAT(passes, Contains(Pass(R"({"aBool":true,"anInt":7})")));
     EXPECT_THAT(passes, testing::Not(Contains(HasSubstr("anInt\":0"))));
-    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_EQ(passes.size(), 12u);
 }
 
 TEST_F(LevelDataTest, ACloneCheckOfAnEngineClassSaysSoAndPassesNothing) {
@@ -166,7 +168,7 @@ TEST_F(LevelDataTest, ACloneCheckOfAnEngineClassSaysSoAndPassesNothing) {
                  R"("componentName": "Transform")");
     const std::vector<std::string> passes = TakePasses();
     EXPECT_THAT(passes, testing::Not(Contains(HasSubstr("TransformProxy"))));
-    EXPECT_EQ(passes.size(), 10u);
+    EXPECT_EQ(passes.size(), 12u);
     EXPECT_THAT(warnings_, Contains("There is no component class of the game named \"Transform\""));
 }
 

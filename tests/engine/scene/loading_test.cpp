@@ -165,6 +165,8 @@ TEST(ClassRegistry, TellsTheEnginesClassesFromATestsOwn) {
     ASSERT_TRUE(transform && probe);
     EXPECT_TRUE(TypeInfo::IsEngineClass(*transform));
     EXPECT_FALSE(TypeInfo::IsEngineClass(*probe));
+    EXPECT_TRUE(TypeInfo::IsTestClass(*probe));
+    EXPECT_FALSE(TypeInfo::IsTestClass(*transform));
 }
 
 }  // namespace
