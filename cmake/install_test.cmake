@@ -25,10 +25,17 @@ if(NOT version MATCHES "^Tessera [0-9]+\\.[0-9]+\\.[0-9]+")
     message(FATAL_ERROR "--version printed \"${version}\"")
 endif()
 
-# SDL turns the interrupt into a request to quit, which the game obeys as it would a closed window.
+# Once the menu is up, a request to terminate asks the game to quit, which it obeys as it would a closed window. (An
+# interrupt would not do: a program started in the background of a script ignores it.)
 execute_process(
-    COMMAND env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-        timeout --preserve-status --kill-after=30 --signal=INT 20 ${prefix}/bin/tessera --data-dir ${SCRATCH}/data
+    COMMAND env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy bash -c [=[
+        "$0" --data-dir "$1" & game=$!
+        for _ in $(seq 240); do
+            grep -qs "event MainMenu" "$1/log.txt" && break
+            sleep 0.25
+        done
+        kill -TERM "$game"
+        wait "$game"]=] ${prefix}/bin/tessera ${SCRATCH}/data
     WORKING_DIRECTORY ${elsewhere} RESULT_VARIABLE result ERROR_VARIABLE complaints)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the installed game ended with ${result}:\n${complaints}")
