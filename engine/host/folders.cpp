@@ -17,7 +17,7 @@ std::filesystem::path TakePath(char* fromSdl, std::string_view what) {
 
 std::filesystem::path FindResourceFolder() {
     const std::filesystem::path program = TakePath(SDL_GetBasePath(), "the program's folder");
-    for (const char* place : {"resources", "../share/tessera/resources"}) {
+    for (const char* place : {"resources", TESSERA_INSTALLED_RESOURCES}) {
         std::error_code ignored;
         if (std::filesystem::is_directory(program / place, ignored)) return std::filesystem::canonical(program / place);
     }
