@@ -1,17 +1,21 @@
 #include <filesystem>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/host/application.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/controls/drop_down.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
+#include "game/core/build/studio_settings.h"
 #include "game/core/data.h"
 #include "game/core/launch_controller.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
 #include "game/playtest/fps_display.h"
 #include "game/services/rate_us_manager.h"
+#include "game/ui/localization/languages.h"
 #include "game/ui/menu/daily_reward_manager.h"
 #include "game/ui/menu/settings_manager.h"
 #include "game/ui/panels/suit_upgrade.h"
@@ -19,6 +23,7 @@
 #include "game/ui/shell/back_button.h"
 #include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/menu_widgets.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -81,6 +86,23 @@ TEST_F(ScreensTest, SettingsInTheMenuHideTheLookAreaUntilTheyCloseByButtonOrByTh
     Time::SetScale(0);
     Click("Done");
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(ScreensTest, ALanguageChosenInTheSettingsSpeaksAtOnceAndIsCounted) {
+    Start("Menu");
+    OpenSettings();
+    const Ref<DropDown> list = The<LanguageDropDown>()->Get<DropDown>();
+    ASSERT_EQ(list->value(), 0);
+    Application::TakeOutbox();
+    list->SetValue(static_cast<int>(AvailableLanguages::RUSSIAN));
+    Click("Done");
+    EXPECT_TRUE(Shows("ИГРАТЬ"));
+    EXPECT_FALSE(Shows("PLAY"));
+    std::vector<std::string> sent;
+    for (const AnalyticsEvent& event : Application::TakeOutbox().events) {
+        sent.push_back(event.name + " " + Value(event.values).ToJson());
+    }
+    EXPECT_THAT(sent, testing::Contains(R"(ChangeLanguageFromMenu {"Language":"RUSSIAN"})"));
 }
 
 TEST_F(ScreensTest, SettingsFromAPauseReturnToItWithTimeStoppedAndTheLookAreaBack) {

@@ -242,6 +242,63 @@ TEST_F(ShellTest, OnlyTheCampaignsLevelsGetTheHudByTheirName) {
     }
 }
 
+TEST_F(ShellTest, TheRootStoresSensitivitiesWholeAndOutlivesTheMenusCopies) {
+    Start("Menu");
+    Slider& camera = *UI().m_CameraSlider;
+    camera.wholeNumbers = false;
+    camera.SetValue(7);
+    EXPECT_FLOAT_EQ(UI().GetCameraSensitivity(), 0.7f);
+    camera.SetValue(7.9f);
+    EXPECT_EQ(Store::GetInt("Camera"), 7) << "stored whole, toward zero";
+
+    UI().SetAdsCount(3);
+    Scenes::Load("Menu");
+    Step(2);
+    EXPECT_EQ(Count<UIManager>(), 1);
+    EXPECT_EQ(UI().AdsCount(), 3);
+    EXPECT_FLOAT_EQ(UI().m_CameraSlider->value(), 7.9f);
+}
+
+TEST_F(ShellTest, TheMenuComesUpWithTheModesOpenOnlyAfterTheLastLevel) {
+    Start("Menu");
+    const Ref<Object> modes = UI().object().FindBelow("Modes");
+    ASSERT_TRUE(modes && !modes->active());
+    Store::SetInt("ReturnToMenuFromLevelFinished", 1);
+    UI().CheckIfReturningFromLevel();
+    EXPECT_FALSE(modes->active());
+    EXPECT_EQ(Store::GetInt("ReturnToMenuFromLevelFinished"), 1);
+
+    UI().returnFromLevel = 1;
+    UI().CheckIfReturningFromLevel();
+    EXPECT_TRUE(modes->active());
+    EXPECT_EQ(UI().returnFromLevel, 0);
+    EXPECT_EQ(Store::GetInt("ReturnToMenuFromLevelFinished"), 0);
+}
+
+TEST_F(ShellTest, TheLevelSelectOpensThePowerUpScreenOnceNoLoadingScreenCoversIt) {
+    WriteScene("LevelSelect");
+    Start("Menu");
+    const Ref<Object> offer = UI().m_PowerUpCanvas;
+    Click("PLAY");
+    Click("level3");
+    Step();
+    ASSERT_EQ(Scene(), "LevelSelect");
+    EXPECT_TRUE(offer->activeInScene() && offer->Child(0)->activeInScene()) << "loaded directly, at once";
+    EXPECT_FALSE(MenuShows() || HudShows());
+
+    Scenes::Load("Menu");
+    Step();
+    ASSERT_FALSE(offer->active());
+    bool offerWhenLoaded = false;
+    UIManager::LoadScene("LevelSelect", [&] { offerWhenLoaded = offer->active(); });
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 1));
+    Step();
+    EXPECT_TRUE(Loading() && !offer->active()) << "not under the loading screen";
+    FinishLoading();
+    EXPECT_TRUE(offer->activeInScene());
+    EXPECT_TRUE(offerWhenLoaded) << "the screen's own close action comes before the caller's";
+}
+
 TEST_F(ShellTest, TheBackKeyWaitsForTheLoadingScreenTheSaveMePopUpAndTheSuitPanel) {
     Start("Menu");
     Click("Firing range");

@@ -8,6 +8,7 @@
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
+#include "game/levels/time_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/ui/hud/ui_information_manager.h"
 #include "tests/driver/campaign/empty_roster.h"
@@ -78,6 +79,25 @@ TEST_F(LevelEndTest, AClearedLevelKeepsItsBestStarsUnlocksTheNextAndShowsTheResu
         EXPECT_TRUE(ResultShows());
         EXPECT_EQ(Store::GetInt("ModesFinished"), finished + 1);
     }
+}
+
+TEST_F(LevelEndTest, TheOlderCompletePanelTellsTheKillsTheTimeToBeatAndTheTimeTaken) {
+    Start("Level2");
+    Step();
+    // The panel is not among the shipped screens: give the HUD three texts for it.
+    UIInformationManager& texts = *UIInformationManager::Instance();
+    const auto text = [](const char* name) { return Object::Create(name)->Add<Text>(); };
+    texts.m_LevelCompleteEnemyText = text("Kills");
+    texts.m_LevelCompleteTimerText = text("Time to beat");
+    texts.m_LevelCompletedInTimeText = text("Time taken");
+    // A time to beat with a one-figure second takes its nought; the time taken reads by the same rule.
+    The<TimeManager>()->m_SecondsToBeat[1] = 5;
+    StepSeconds(12.5f);
+    for (const Ref<Object>& enemy : std::vector(The<EnemyManager>()->object().children())) DestroyNow(enemy);
+    Step(2);
+    EXPECT_EQ(texts.m_LevelCompleteEnemyText->text, "You Killed 2 Enemies");
+    EXPECT_EQ(texts.m_LevelCompleteTimerText->text, "Mission time was: 2:05");
+    EXPECT_EQ(texts.m_LevelCompletedInTimeText->text, "You took: 0:12");
 }
 
 TEST_F(LevelEndTest, AWaveSceneNeverEndsByItsRosterAndALinearLevelCountsAsItsMission) {
@@ -188,6 +208,14 @@ TEST_F(LevelEndTest, TheClearingAndTheScoringAreEachReportedOnce) {
     result().GoHome();
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Menu"; }, 5));
     EXPECT_THAT(Sent(), testing::Not(testing::Contains(testing::HasSubstr("Mission2"))));
+}
+
+TEST_F(LevelEndTest, TheGoldCountsUpInFullWhileTheBalanceStopsAtItsCeiling) {
+    OpenResult(1);
+    BlockCurrency::SetBalance(9990);
+    result().UIPointSystem->gold = 31;
+    EXPECT_TRUE(StepUntil([&] { return result().CubesScore->text == "x 10021"; }, 12));
+    EXPECT_EQ(BlockCurrency::Balance(), 9999);
 }
 
 TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {

@@ -207,6 +207,19 @@ TEST_F(BreakableTest, ATimedBombSetsItsChargeOffOnceWhenTheCountEnds) {
     EXPECT_TRUE(bomb->Get<ExplosiveObjectNew>()->detonated);
 }
 
+TEST_F(BreakableTest, ABlastsEffectHidesItselfAfterItsTimeAndDoesSoAgainWhenShownAgain) {
+    const Ref<Object> flash =
+        Build(R"({"name": "Flash", "components": {"ExplosionDestroy": {"secondsToDestroy": 0.5}}})");
+    for (int showing = 0; showing < 2; ++showing) {
+        flash->SetActive(true);
+        StepSeconds(0.4f);
+        EXPECT_TRUE(flash->active()) << showing;
+        StepSeconds(0.2f);
+        ASSERT_TRUE(flash) << "it is only hidden, so that it can be shown again";
+        EXPECT_FALSE(flash->active()) << showing;
+    }
+}
+
 class ReturnWhenLostTest : public SceneTest {};
 
 TEST_F(ReturnWhenLostTest, CargoThatFallsFarBelowItsPlaceComesBackAfterTheDelayAndOnlyThen) {

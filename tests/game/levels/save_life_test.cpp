@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/text/text.h"
 #include "game/core/data.h"
 #include "game/levels/power_up.h"
 #include "game/services/analytics/level_analytics.h"
@@ -85,6 +87,28 @@ TEST_F(SaveLifeTest, OnlyAContinueAfterAFallGoesBackToTheStartAndADeclinedFallIs
     rules->SaveLife();
     StepSeconds(0.3f);
     EXPECT_THAT(Ground(), IsNear(place, 0.3f));
+}
+
+TEST_F(SaveLifeTest, LeavingTheLevelsBoundsAsksForAContinueThatReturnsToTheStart) {
+    rules->saveText = Object::Create("Label")->Add<Text>();
+    Data::PlayerSpawnPoint(position());
+    const Vec3 start = position();
+    const Ref<Object> bounds = Object::Create("Bounds");
+    bounds->transform().SetPosition(start);
+    bounds->Add<BoxCollider>([](BoxCollider& box) { box.isTrigger = true; })->SetSize({6, 6, 6});
+    bounds->Add<KillOnExit>();
+    Step(2);
+    EXPECT_FALSE(popup->active());
+
+    StandAt(start + Vec3(12, 0, 0));
+    Step(2);
+    ASSERT_TRUE(popup->active());
+    EXPECT_TRUE(rules->m_FellDown);
+    EXPECT_EQ(rules->saveText->text, "Continue for free!");
+    WaitForTheGuard();
+    rules->SaveLife();
+    StepSeconds(0.3f);
+    EXPECT_THAT(position(), IsNear(start, 0.3f));
 }
 
 }  // namespace

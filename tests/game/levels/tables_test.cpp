@@ -68,6 +68,23 @@ TEST_F(TablesTest, TheScoreLevelIsTheNameNumberAndOneForEveryMode) {
     EXPECT_EQ(scores.Gold, 3);
 }
 
+TEST_F(TablesTest, TheMediumBonusIsCutTowardZeroAndTheGoldRoundsHalvesToEven) {
+    Build(R"({"name": "Registry", "components": {"Locator": {}}})");
+    PointSystemManager& scores = *Build(R"({"components": {"PointSystemManager": {}}})")->Get<PointSystemManager>();
+    struct Case {
+        int difficulty, sum, bonus, gold;
+    };
+    // 1001 / 4 is 250.25; the gold of 1250 is 12.5, of 350 is 3.5 and of 250 is 2.5.
+    for (const auto& [difficulty, sum, bonus, gold] : {Case{1, 1001, 250, 13}, Case{0, 1250, 0, 12}, Case{0, 350, 0, 4},
+                                                       Case{2, 125, 125, 2}, Case{1, 2500, 625, 31}}) {
+        scores.dificultyLevel = difficulty;
+        scores.LevelFinishBonus = sum;
+        scores.SetDifficultyBonus();
+        EXPECT_EQ(scores.DifficultyBonus, bonus) << sum;
+        EXPECT_EQ(scores.Gold, gold) << sum;
+    }
+}
+
 TEST(MissionTimeTest, OnlyAWholeMinuteGetsTwoDigitsOnTheMissionPanel) {
     EXPECT_EQ(MissionTimeText(3, 0), "3:00");
     EXPECT_EQ(MissionTimeText(3, 30), "3:30");
