@@ -1,5 +1,6 @@
 #include "engine/scene/spawn.h"
 #include "engine/widgets/controls/slider.h"
+#include "engine/widgets/immediate/screen_element.h"
 #include "engine/widgets/layout/widget_group.h"
 #include "engine/widgets/shown_widgets.h"
 #include "engine/widgets/text/text.h"
@@ -11,6 +12,7 @@
 #include "game/ui/hud/hud_parts.h"
 #include "game/ui/hud/ui_game_play.h"
 #include "game/ui/hud/ui_information_manager.h"
+#include "game/ui/screen_texts/help_text.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
 
@@ -294,6 +296,23 @@ TEST_F(HudTest, AHiddenStickStopsEveryDeviceUntilItsHiderGoes) {
     Step();
     EXPECT_EQ(StickAxes(), Vec2(0, 1));
     EXPECT_EQ(times->m_MinutesToBeat[0] * 60 + times->m_SecondsToBeat[0], 280);
+}
+
+TEST_F(HudTest, TheKeyHintFadesOnceThePlayerWalksAndThenF1ShowsAndHidesEveryKey) {
+    const Ref<ScreenText> hint = The<HelpText>()->Get<ScreenText>();
+    EXPECT_EQ(hint->text, "Press F1 for controls");
+    EXPECT_TRUE(hint->enabled());
+    Hold("W", 1);
+    // The hint stands five seconds from the start, then fades for one.
+    StepSeconds(5.5f);
+    EXPECT_FALSE(hint->enabled());
+    Press("F1");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_THAT(hint->text,
+                testing::AllOf(testing::StartsWith("Mouse 1 : fire weapon\n"), testing::EndsWith("Esc : exit game")));
+    EXPECT_EQ(hint->color.a, 1);
+    Press("F1");
+    EXPECT_FALSE(hint->enabled());
 }
 
 TEST_F(HudTest, ASceneLoadHidesTheSkipButtonAndBringsBackTheLookZone) {

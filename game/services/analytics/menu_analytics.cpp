@@ -26,6 +26,8 @@ void ABTest_AdCounter::Describe(Type<ABTest_AdCounter>& type) {
 TESSERA_CLASS(ABTest_AdCounter);
 
 void ABTest_AdCounter::OnFirstFrame() {
+    // Presses counted before it woke belong to no run of the menu.
+    adCount = 0;
     if (instance) return Destroy(object());
     instance = this;
 }

@@ -76,7 +76,8 @@ void Radar::OnGuiPass(Gui& gui) {
         }
     }
     if (NavBG) gui.Picture(Rect::Between(inposition, inposition + Vec2(Size)), NavBG);
-    if (MapRotation) gui.Turn(yaw, centre);
+    // Back upright after a turned map; without one, this turns the compass alone.
+    gui.Turn(yaw, centre);
     if (NavCompass) {
         const Vec2 extent = Vec2(NavCompass->size());
         gui.Picture(Rect::Between(centre - extent / 2.0f, centre + extent / 2.0f), NavCompass);

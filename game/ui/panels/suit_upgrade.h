@@ -28,7 +28,7 @@ public:
 
     void SpeedBoost() { GiveReward_Speed(); }
     void JumpBoost() { GiveReward_Jump(); }
-    // These offers grant nothing yet.
+    // Offers that grant nothing, so the panel shows only the speed and the jump.
     void HealthBoost() {}
     void OtherBoost() {}
     void AnotherBoost() {}

@@ -4,6 +4,7 @@
 #include "game/services/analytics/ab_tests.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/level_analytics.h"
+#include "game/services/analytics/menu_analytics.h"
 #include "game/services/analytics/orvel_analytics_integration.h"
 #include "tests/support/scene_test.h"
 
@@ -122,6 +123,37 @@ TEST_F(AnalyticsTest, TheBalanceHookSwitchesOffTheFirstObjectUnderItsParent) {
     Step();
     EXPECT_FALSE(Find::ByName("Download", Search::All)->active());
     EXPECT_TRUE(Find::ByName("Other")->active());
+}
+
+TEST_F(AnalyticsTest, TheFirstTestHoldersStayCountFromTheirWakingAndNameTheLevelTheyStartIn) {
+    WriteResource("scenes/Level1var1.json", R"({"objects": [
+        {"name": "Counter", "active": false, "components": {"ABTest_AdCounter": {}}},
+        {"name": "Measures", "components": {"ABTest_Level1Measurements": {}, "ABTest_LevelTimer": {}}}]})");
+    Load("Level1var1");
+    const Ref<ABTest_AdCounter> counter = Find::ByType<ABTest_AdCounter>(Search::All);
+    counter->IncreaseAdCounter();
+    counter->object().SetActive(true);
+    Step();
+    EXPECT_EQ(ABTest_AdCounter::instance, counter);
+    EXPECT_EQ(counter->AdCount(), 0);
+    counter->IncreaseAdCounter();
+    EXPECT_EQ(counter->AdCount(), 1);
+
+    const Ref<ABTest_LevelTimer> timer = ABTest_LevelTimer::instance;
+    ASSERT_TRUE(timer && ABTest_Level1Measurements::instance);
+    EXPECT_TRUE(ABTest_Level1Measurements::instance->isLevel1);
+    EXPECT_FALSE(ABTest_Level1Measurements::instance->isLevel2);
+    EXPECT_EQ(timer->currentLevel, "Level1");
+    const float before = timer->timer;
+    Step(10);
+    EXPECT_GT(timer->timer, before);
+
+    const Ref<Object> late =
+        Build(R"({"name": "Late", "components": {"ABTest_AdCounter": {}, "ABTest_LevelTimer": {}}})");
+    Step(2);
+    EXPECT_FALSE(late) << "a later copy takes its whole object away";
+    EXPECT_EQ(ABTest_AdCounter::instance, counter);
+    EXPECT_EQ(ABTest_LevelTimer::instance, timer);
 }
 
 }  // namespace

@@ -161,6 +161,33 @@ TEST_F(LeaderboardTest, AnAnswerForARequestThatWasReplacedOrWhoseOwnerIsGoneIsDr
     Step(4);
 }
 
+TEST_F(LeaderboardTest, ALoadBringsOnePageFromTheTopAndABoardOfNoLevelNothing) {
+    Consent::Give();
+    for (int i = 0; i < 30; ++i) PostAs({fmt::format("p{}", i), fmt::format("P{}", i)}, 1, 100 + i);
+    Open();
+    Step(3);
+    ASSERT_TRUE(GameServices::SignedIn());
+
+    std::vector<LeaderBoardData> heard;
+    const auto listen = [&](const LeaderBoardData& data) { heard.push_back(data); };
+    const Ref<Object> owner = Object::Create("Owner");
+    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, owner, listen, {});
+    Step(4);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].UserNames.size(), 25u);
+    EXPECT_EQ(heard[0].Score.size(), 25u);
+    ASSERT_EQ(heard[0].Rank.size(), 25u);
+    EXPECT_EQ(heard[0].UserNames.front(), "P29");
+    EXPECT_EQ(heard[0].Rank.front(), 1);
+    EXPECT_EQ(heard[0].Rank.back(), 25);
+
+    const Ref<Text> status = panel->leaderboardNames[0];
+    LeaderboardHandler::CallRefresh("no level's board", ScoreSpan::AllTime, owner, listen, status);
+    Step(4);
+    EXPECT_EQ(status->text, "Requesting Data");
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(LeaderboardTest, WithoutConsentNothingSignsInLoadsOrPosts) {
     Open();
     ResultScreen().UpdateLeaderboard();

@@ -87,5 +87,29 @@ TEST_F(HudEffectsTest, TheOldRadarSitsAtItsCornerAndMapsTheGroundAroundThePlayer
     EXPECT_EQ(radar->ConvertToNavPosition({3, 0, 10}), Vec2(108, 97));
 }
 
+TEST_F(HudEffectsTest, TheOldRadarTurnsItsMapOrElseItsCompassWithTheHolder) {
+    const Ref<Radar> radar = Build(R"({"name": "Old radar", "euler": [0, 90, 0],
+        "components": {"Radar": {"NavBG": "hud/radar/disc", "NavCompass": "hud/radar/bezel"}}})")
+                                 ->Get<Radar>();
+    const Shared<Texture> disc = Assets::Load<Texture>("hud/radar/disc");
+    const auto Turned = [&](const Shared<Texture>& picture) {
+        for (const Gui::Item& item : Gui::Last().items()) {
+            if (item.owner != radar->object() || item.picture != picture) continue;
+            // A turn one way and back leaves a rounding's worth.
+            const Vec3 right = Vec3(item.turn * glm::vec4(1, 0, 0, 0));
+            return Length(right - Vec3(1, 0, 0)) > 1e-4f;
+        }
+        ADD_FAILURE() << "not drawn";
+        return false;
+    };
+    for (const bool mapTurns : {true, false}) {
+        SCOPED_TRACE(mapTurns ? "the map turns" : "the compass turns");
+        radar->MapRotation = mapTurns;
+        Step();
+        EXPECT_EQ(Turned(disc), mapTurns);
+        EXPECT_EQ(Turned(radar->NavCompass), !mapTurns);
+    }
+}
+
 }  // namespace
 }  // namespace tessera
