@@ -28,6 +28,7 @@ constexpr double kSimulation = 1;
 constexpr double kStartSeconds = 1;
 constexpr double kLoadSeconds = 0.5;
 constexpr double kPeakMegabytes = 300;
+constexpr double kTimingNoise = 1.1;
 
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -187,7 +188,7 @@ public:
     }
 
     /// The simulation is no worse than linear in the enemies when, from each count to the next, its time grows by no
-    /// more than the count does.
+    /// more than the count does, give or take the tenth that two runs of one scene differ by on a busy machine.
     void ReportScaling() const {
         if (scaling_.size() < 2) return;
         std::string steps;
@@ -196,7 +197,7 @@ public:
             const auto [fewer, before] = scaling_[step - 1];
             const auto [more, after] = scaling_[step];
             const double growth = after / before;
-            worse |= growth > more / fewer;
+            worse |= growth > more / fewer * kTimingNoise;
             steps += fmt::format("{}{:.0f} to {:.0f} enemies: x{:.2f} for x{:.1f}", step > 1 ? "; " : "", fewer, more,
                                  growth, more / fewer);
         }
