@@ -1,5 +1,7 @@
 #include "bench/scenes.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "engine/base/lists.h"
@@ -52,6 +54,47 @@ BenchScene Fight(std::string title, std::string scene, std::optional<Vec3> at = 
             HoldFire};
 }
 
+/// The waves' manager is set to the last wave before it announces the first; the frames are measured from the moment
+/// all its enemies are out, while the player fires back.
+BenchScene LastWave(std::string title, std::string scene) {
+    return {std::move(title), std::move(scene),
+            [](Driver& driver) {
+                driver.Step();
+                const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>();
+                if (!waves) return;
+                waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
+                // The player stands through the whole wave, which would kill it long before all its enemies are out.
+                if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
+                const int total = AtOrEmpty(waves->wavesNumberOfTotalEnemies, waves->currentWave);
+                for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
+                    driver.Step();
+                }
+            },
+            HoldFire};
+}
+
+/// The horde's first wave grown to that many riflemen, who come out as fast as the frames allow. The player holds his
+/// fire, so that they all stay in the fight, and is measured once they have all come out and closed in on the chapel.
+BenchScene Horde(int enemies) {
+    return {fmt::format("Horde with {} enemies", enemies),
+            "Level1_Horde_Woods",
+            [enemies](Driver& driver) {
+                driver.Step();
+                const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>();
+                if (!waves || waves->wavesNumberOfTotalEnemies.empty() || waves->wavesSpawnRate.empty()) return;
+                waves->wavesNumberOfTotalEnemies[0] = enemies;
+                waves->wavesSpawnRate[0] = 0;
+                if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
+                for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < enemies;
+                     ++frame) {
+                    driver.Step();
+                }
+                for (int frame = 0; frame < kFramesToContact; ++frame) driver.Step();
+            },
+            {},
+            enemies};
+}
+
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
@@ -62,8 +105,6 @@ std::vector<BenchScene> BenchScenes() {
         {"Level1", "Level1"},
         // From its start the whole yard is in view, with the soldiers on their step and the downs beyond.
         {"Tutorial", "Tutorial"},
-        {"Level1SniperDefence", "Level1SniperDefence"},
-        {"Level1SniperVehicleDefence", "Level1SniperVehicleDefence"},
         Fight("Level1 fight", "Level1"),
         // The gate's guards come out on the approach road, whose view runs north over the whole refinery.
         Fight("Level2Linear fight", "Level2Linear"),
@@ -92,22 +133,15 @@ std::vector<BenchScene> BenchScenes() {
              driver.SetKey("W", false);
          },
          HoldFire},
-        {"Horde wave 10", "Level1_Horde_Woods",
-         // The manager is set to the last wave before it announces the first; the frames are measured from the moment
-         // all its soldiers and helicopters are out, while the player fires back from the chapel.
-         [](Driver& driver) {
-             driver.Step();
-             const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>();
-             if (!waves) return;
-             waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
-             // The player stands through the whole wave, which would kill it long before all its enemies are out.
-             if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
-             const int total = AtOrEmpty(waves->wavesNumberOfTotalEnemies, waves->currentWave);
-             for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
-                 driver.Step();
-             }
-         },
-         HoldFire},
+        // From the chapel, where the horde's soldiers and helicopters come at the player.
+        LastWave("Horde wave 10", "Level1_Horde_Woods"),
+        // From the hide above the valley, where the defence's riflemen, gunners, snipers and heavies come on.
+        LastWave("Level1SniperDefence wave 10", "Level1SniperDefence"),
+        LastWave("Level1SniperVehicleDefence wave 10", "Level1SniperVehicleDefence"),
+        Horde(10),
+        Horde(50),
+        Horde(100),
+        Horde(200),
         {"WeaponUpgrade", "WeaponUpgrade",
          // The focus goes along the strip and picks an entry far on, so the row slides all the while.
          [](Driver& driver) {

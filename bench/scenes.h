@@ -16,6 +16,8 @@ struct BenchScene {
     std::function<void(Driver&)> prepare;
     /// Stands in for the player before each measured frame.
     std::function<void(Driver&)> play;
+    /// For the rows that show how the simulation grows with the enemies: how many fight.
+    int enemies = 0;
 };
 
 std::vector<BenchScene> BenchScenes();

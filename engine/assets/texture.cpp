@@ -144,15 +144,26 @@ void Texture::Reset(Int2 size, Color color) {
 
 // Filtering mixes in the colour of clear pixels too; left black, they would give every shape a dark fringe.
 void Texture::TintClearPixels() {
+    // On the bytes themselves: this runs over every pixel of every texture as the game starts.
+    const auto at = [&](int x, int y) {
+        return &bytes_[(Clamp(y, 0, height() - 1) * width() + Clamp(x, 0, width() - 1)) * kChannels];
+    };
+    bool tinted = false;
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
-            if (Pixel(x, y).a > 0) continue;
-            for (int i = 0; i < 9; ++i) {
-                const Color neighbour = Pixel(x + i % 3 - 1, y + i / 3 - 1);
-                if (neighbour.a > 0) SetPixel(x, y, neighbour.WithAlpha(0));
+            std::uint8_t* pixel = at(x, y);
+            if (pixel[kChannels - 1] > 0) continue;
+            // Of the neighbours that show, the last in reading order gives its colour.
+            for (int i = 8; i >= 0; --i) {
+                const std::uint8_t* neighbour = at(x + i % 3 - 1, y + i / 3 - 1);
+                if (neighbour[kChannels - 1] == 0) continue;
+                std::copy_n(neighbour, kChannels - 1, pixel);
+                tinted = true;
+                break;
             }
         }
     }
+    if (tinted) ++revision_;
 }
 
 }  // namespace tessera

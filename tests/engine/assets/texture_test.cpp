@@ -72,6 +72,19 @@ TEST_F(TextureTest, SmoothShapesFadeOutWithoutADarkFringe) {
     EXPECT_EQ(disc->Pixel(0, 4), kWhite.WithAlpha(0));
 }
 
+TEST_F(TextureTest, AClearPixelTakesTheColourOfItsLastNeighbourThatShows) {
+    // In reading order the green comes after the red, beside and below alike; the bottom row has nothing that shows
+    // next to it.
+    const auto texture =
+        Make(R"({"size": [3, 3], "palette": {"r": "#ff0000", "g": "#00ff00"}, "paint": [{"rows": ["r.g"]}]})");
+    const Color red = texture->Pixel(0, 0), green = texture->Pixel(2, 0);
+    ASSERT_NE(red, green);
+    EXPECT_EQ(texture->Pixel(1, 0), green.WithAlpha(0));
+    EXPECT_EQ(texture->Pixel(1, 1), green.WithAlpha(0));
+    EXPECT_EQ(texture->Pixel(0, 1), red.WithAlpha(0));
+    EXPECT_EQ(texture->Pixel(1, 2), kTransparent);
+}
+
 TEST_F(TextureTest, AWrittenPixelRaisesTheRevisionAndSurvivesEncoding) {
     const auto texture = Texture::Create(3, 2, kBlue);
     const auto before = texture->revision();
