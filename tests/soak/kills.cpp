@@ -123,9 +123,20 @@ void PlayWithoutSaving(const std::filesystem::path& driver, const std::filesyste
     if (!warned) findings.Fault(fmt::format("a {} data folder gave no warning that the progress is not saved", folder));
 }
 
+/// Writes until the file system has no room left.
+void FillUp(const std::filesystem::path& file) {
+    std::FILE* filler = std::fopen(file.c_str(), "wb");
+    if (!filler) throw Error("cannot write {}", file.string());
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+}
+
 }  // namespace
 
-void KillDuringSaves(int kills, std::uint64_t seed, const std::filesystem::path& driver, Findings& findings) {
+void KillDuringSaves(int kills, std::uint64_t seed, const std::filesystem::path& driver,
+                     const std::filesystem::path& fullDisk, Findings& findings) {
     Random random(seed);
     TempFolder data;
     std::int64_t sent = 0, confirmed = 0;
@@ -160,7 +171,13 @@ void KillDuringSaves(int kills, std::uint64_t seed, const std::filesystem::path&
     fmt::print("kills: {}, the last progress saved {}\n", kills, confirmed);
 
     TempFolder full, readOnly;
-    PlayWithoutSaving(driver, full.path(), {.largestFile = kFullFolderBytes}, "full", findings);
+    if (fullDisk.empty()) {
+        PlayWithoutSaving(driver, full.path(), {.largestFile = kFullFolderBytes}, "full", findings);
+    } else {
+        FillUp(fullDisk / "filler");
+        PlayWithoutSaving(driver, fullDisk, {}, "full", findings);
+        std::filesystem::remove_all(fullDisk / "filler");
+    }
     chmod(readOnly.path().c_str(), 0555);
     PlayWithoutSaving(driver, readOnly.path(), {.asNobody = true}, "read-only", findings);
     chmod(readOnly.path().c_str(), 0755);

@@ -24,7 +24,8 @@ std::filesystem::path DriverBeside() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessera-drive";
 }
 
-int Run(const std::vector<std::string>& trials, const Length& length, std::uint64_t seed) {
+int Run(const std::vector<std::string>& trials, const Length& length, std::uint64_t seed,
+        const std::filesystem::path& fullDisk) {
     Findings findings;
     const auto started = std::chrono::steady_clock::now();
     const std::int64_t memoryAtStart = ResidentKibibytes();
@@ -32,7 +33,7 @@ int Run(const std::vector<std::string>& trials, const Length& length, std::uint6
     for (const std::string& trial : trials) {
         if (trial == "monkey") PlayMonkey(length.frames, seed, findings);
         if (trial == "scenes") ChangeScenes(length.sceneChanges, seed, findings);
-        if (trial == "kills") KillDuringSaves(length.kills, seed, DriverBeside(), findings);
+        if (trial == "kills") KillDuringSaves(length.kills, seed, DriverBeside(), fullDisk, findings);
         if (trial == "mutations") LoadMutations(length.mutations, seed, findings);
         if (trial == "window") ShakeWindow(length.windowFrames, seed, findings);
         std::fflush(stdout);
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     app.add_option("--scenes", length.sceneChanges, "Scene changes measured for memory")->capture_default_str();
     app.add_option("--kills", length.kills, "Kills of a game that is saving")->capture_default_str();
     app.add_option("--mutations", length.mutations, "Mutated files and downloads")->capture_default_str();
+    std::string fullDisk;
+    app.add_option("--full-disk", fullDisk, "An empty folder on a small file system of its own, to be filled")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--window-frames", length.windowFrames, "Frames in a real window")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (brief) {
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
                   pick("--window-frames", length.windowFrames, small.windowFrames)};
     }
     try {
-        return Run(trials, length, seed);
+        return Run(trials, length, seed, fullDisk);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tessera-soak: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -34,8 +34,10 @@ void PlayMonkey(std::int64_t frames, std::uint64_t seed, Findings& findings);
 /// Goes from scene to scene and compares the resident memory after a warm-up with that at the end.
 void ChangeScenes(int changes, std::uint64_t seed, Findings& findings);
 /// Kills a driven game at random moments, saves included, and checks what the next start finds; then plays on a full
-/// data folder and on a read-only one.
-void KillDuringSaves(int kills, std::uint64_t seed, const std::filesystem::path& driver, Findings& findings);
+/// data folder and on a read-only one. `fullDisk`, when given, is an empty folder on a small file system of its own,
+/// which is filled first; else a limit on the size of files stands in for it.
+void KillDuringSaves(int kills, std::uint64_t seed, const std::filesystem::path& driver,
+                     const std::filesystem::path& fullDisk, Findings& findings);
 /// Loads cut, flipped, retyped and deeply nested scene files, downloads and level data.
 void LoadMutations(int mutations, std::uint64_t seed, Findings& findings);
 /// Plays in a real window that is resized, loses its focus and its gamepad, with no sound device.
