@@ -21,7 +21,9 @@
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_game_play.h"
+#include "game/ui/shell/ui_loading.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 
 namespace tessera {
 namespace {
@@ -146,7 +148,9 @@ void FPSPlayer::OnFirstFrame() {
 }
 
 void FPSPlayer::OnFrame() {
-    if (InputComponent && InputComponent->pausePress) TogglePause();
+    // The loading screen runs on game time, so time stopped under it would hold it up for good, with the back key
+    // waiting for it too.
+    if (InputComponent && InputComponent->pausePress && !(managerUI && IsShown(managerUI->Loader()))) TogglePause();
     if (allowBulletTime) SteerBulletTime();
     ChooseZoomDelay();
     UpdateVitals();

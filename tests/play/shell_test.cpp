@@ -325,6 +325,20 @@ TEST_F(ShellTest, TheBackKeyWaitsForTheLoadingScreenTheSaveMePopUpAndTheSuitPane
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(ShellTest, ThePauseKeyWaitsForTheLoadingScreenWhichWouldOtherwiseNeverClose) {
+    Start("Level1");
+    Press("Escape");
+    Click("Restart");
+    // The new level's player has started the clock; the screen runs on it for half a second more.
+    Step(5);
+    ASSERT_TRUE(Loading());
+    Press("Tab");
+    FinishLoading();
+    EXPECT_EQ(Time::Scale(), 1);
+    Press("Tab");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(ShellTest, TheMenuStartsTheClockHoweverItIsReached) {
     Start("Range");
     Time::SetScale(0);
