@@ -1,7 +1,5 @@
 #include "game/levels/pickups/pickups.h"
 
-#include <cctype>
-
 #include "engine/audio/sounds.h"
 #include "engine/base/strings.h"
 #include "engine/storage/store.h"
@@ -17,8 +15,6 @@ namespace {
 
 constexpr float kVolume = 0.75f;
 constexpr std::string_view kSniperScenes = "Sniper";
-/// More than there are weapons.
-constexpr int kWeaponNumbers = 64;
 
 }  // namespace
 
@@ -69,11 +65,9 @@ void Unlock(Weapon& weapon, bool removeOnUse, PlayerWeapons& inventory) {
 WeaponID IdInName(std::string_view name, WeaponID fallback) {
     const std::string lowered = ToLower(name);
     WeaponID found = fallback;
-    for (int number = 0; number < kWeaponNumbers; ++number) {
-        const std::string weapon = EnumName(static_cast<WeaponID>(number));
-        // A number with no name reads as its digits, which no weapon is called.
-        if (!EnumFromName<WeaponID>(weapon) || std::isdigit(static_cast<unsigned char>(weapon.front()))) continue;
-        if (HasText(lowered, ToLower(weapon))) found = static_cast<WeaponID>(number);
+    // Every weapon whose name can be read, so a pickup finds any weapon that a file can name.
+    for (const WeaponID id : EnumValues<WeaponID>()) {
+        if (HasText(lowered, ToLower(EnumName(id)))) found = id;
     }
     return found;
 }

@@ -23,7 +23,9 @@ constexpr float kSprintSwitchSeconds = 0.44f;
 /// Among the rig's audio sources.
 constexpr int kWeaponSource = 1;
 
-/// Ammunition that was picked up for these while they were not carried does not outlast the level.
+/// Ammunition that was picked up for these while they were not carried does not outlast the level. A weapon's number
+/// never changes, so the numbers from `M1911` to `WandLife` always hold the same weapons; those added after them bank
+/// for good.
 void ClearBankedAmmunition() {
     for (int number = static_cast<int>(WeaponID::M1911); number <= static_cast<int>(WeaponID::WandLife); ++number) {
         const auto id = static_cast<WeaponID>(number);

@@ -67,6 +67,14 @@ TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
     EXPECT_THAT(EnumValues<Calibre>(), testing::ElementsAre(Calibre::None, Calibre::Small, Calibre::Large));
 }
 
+TEST(Reflection, NamesAreReadFromMinusOneTo78) {
+    enum class Reach { Lowest = -1, Highest = 78, Beyond };
+    EXPECT_THAT(EnumValues<Reach>(), testing::ElementsAre(Reach::Lowest, Reach::Highest));
+    EXPECT_EQ(EnumFromName<Reach>("highest"), Reach::Highest);
+    EXPECT_EQ(EnumName(Reach::Beyond), "79");
+    EXPECT_FALSE(EnumFromName<Reach>("Beyond"));
+}
+
 TEST(Reflection, ASharedListIsWrittenAsAListAndReadAsANewOne) {
     const auto names = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Ada", "Bo"});
     EXPECT_EQ(ToValue(names).ToJson(), R"(["Ada","Bo"])");

@@ -177,5 +177,14 @@ TEST_F(PickupTest, AWallDoesNotShieldThePlayerFromABarrel) {
     EXPECT_EQ(player().hitPoints, 200 - static_cast<int>(200 * (1 - distance / 7)));
 }
 
+TEST(PickupNameTest, APickupTakesTheLastWeaponItsNameHolds) {
+    const std::vector<std::pair<std::string_view, WeaponID>> names = {
+        {"Pickup grenadelauncher", WeaponID::GrenadeLauncher},  // the highest number
+        {"FireBow (2)", WeaponID::FireBow},                     // holds "Bow" too, which comes first
+        {"Crate", WeaponID::Machete},                           // no weapon: the pickup's own
+    };
+    for (const auto& [name, weapon] : names) EXPECT_EQ(pickup::IdInName(name, WeaponID::Machete), weapon) << name;
+}
+
 }  // namespace
 }  // namespace tessera
