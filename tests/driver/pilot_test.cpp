@@ -214,14 +214,20 @@ void PilotTest::FireGlanceAt(Vec3 point, bool fire) {
 }
 
 bool PilotTest::ClearRoster(float seconds) {
+    return ClearRoster(
+        seconds, [&] { return NearestEnemy(); }, [&](Vec3 chest) { return InFiringReach(chest); });
+}
+
+bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,
+                            const std::function<bool(Vec3)>& inReach) {
     RestartProgress();
     const bool cleared = StepUntil(
         [&] {
             if (SaveMeShown()) AnswerSaveMe("Continue");
-            const Ref<Enemy> enemy = NearestEnemy();
+            const Ref<Enemy> enemy = next();
             if (!enemy) return true;
             const Vec3 chest = ChestOf(*enemy);
-            if (!InFiringReach(chest)) {
+            if (!inReach(chest)) {
                 driver().SetMouseButton(MouseButton::Left, false);
                 SteerToward(enemy->position());
                 return false;

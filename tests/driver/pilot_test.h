@@ -39,6 +39,9 @@ protected:
     /// in sight. It takes every continue that the save-me pop-up offers. Whether the roster emptied in that many
     /// seconds.
     bool ClearRoster(float seconds = 400);
+    /// The same fight against whoever `next` chooses, shot at once `inReach` holds for the chest. Whether `next` found
+    /// no one left in that many seconds.
+    bool ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next, const std::function<bool(Vec3)>& inReach);
     /// Walks into the enemies' fire without shooting back until the save-me pop-up comes up. Whether it did in that
     /// many seconds.
     bool DieUnderFire(float seconds = 120);

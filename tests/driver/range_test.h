@@ -1,5 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/player/fps_player.h"
@@ -43,6 +49,31 @@ protected:
     }
     /// That point as a failure message shows it.
     static std::string Where(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+    /// Things placed in the scene, by the root that holds them, and how near a path to one must end: ammunition is
+    /// walked into, while solid things stand in the way of the mesh.
+    struct Placed {
+        std::string_view group;
+        float reach;
+    };
+    /// Expects each of those things to be walked to along the navigation mesh from one of those points. `spot` says
+    /// where the path to one must end, for one that moves off where it was placed; by default where it stands.
+    void ExpectEverythingReachable(std::span<const Vec3> from, std::initializer_list<Placed> groups,
+                                   const std::function<Vec3(const Ref<Object>&)>& spot = {}) {
+        for (const Placed& placed : groups) {
+            const Ref<Object> parent = SceneRoot(placed.group);
+            ASSERT_TRUE(parent && !parent->children().empty()) << placed.group;
+            for (const Ref<Object>& each : parent->children()) {
+                const Vec3 there = spot ? spot(each) : each->transform().position();
+                const bool reached = std::ranges::any_of(from, [&](Vec3 start) {
+                    const NavigationPath path = Navigation::FindPath(start, there);
+                    return path.status == PathStatus::Complete && !path.corners.empty() &&
+                           Length(path.corners.back() - there) < placed.reach;
+                });
+                EXPECT_TRUE(reached) << each->name() << " at " << Where(there) << " cannot be walked to";
+            }
+        }
+    }
 
     void KeyDown(const std::string& key) { driver().SetKey(key, true); }
     void KeyUp(const std::string& key) { driver().SetKey(key, false); }

@@ -1,5 +1,4 @@
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -131,33 +130,22 @@ TEST_F(CitadelTest, TheHoistCarriesAPlayerFromTheYardToTheWallWalk) {
 }
 
 TEST_F(CitadelTest, EverythingPlacedCanBeWalkedToFromTheStart) {
-    struct Group {
-        std::string_view name;
-        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
-        float reach;
-    };
     EnterQuietly();
     // With the gates open, as they will be once their locks give.
     for (const std::string_view gate : {"Portcullis", "Door"}) ObjectNamed(gate)->SetActive(false);
     Step();
     const Vec3 start = Marker("Start");
-    for (const Group& group : {Group{"Enemies", 1.5f},
+    ExpectEverythingReachable({&start, 1},
+                              {{"Enemies", 1.5f},
                                {"Mines", 1.5f},
                                {"Ammo Pickups", 0.6f},
                                {"Health Pickups", 1.5f},
-                               {"Weapon Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group.name);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
-        for (const Ref<Object>& spot : parent->children()) {
-            // The gunship may have lifted off its pad, where it lands again.
-            const Vec3 there =
-                spot->name() == "NPC-Helicopter" ? Flat(spot->transform().position()) : spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), group.reach)
-                << spot->name() << " ends at " << Where(path.corners.back());
-        }
-    }
+                               {"Weapon Pickups", 1.5f}},
+                              [](const Ref<Object>& spot) {
+                                  // The gunship may have lifted off its pad, where it lands again.
+                                  return spot->name() == "NPC-Helicopter" ? Flat(spot->transform().position())
+                                                                          : spot->transform().position();
+                              });
 }
 
 }  // namespace

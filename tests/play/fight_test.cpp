@@ -27,7 +27,7 @@ TEST_F(FightTest, APlayerWhoAimsAndShootsBeatsOneOfEachKind) {
             if (!enemy) return true;
             // The chest is the surest mark. One who is out of hearing may stand behind cover, so the player goes to
             // meet him; a hit brings him closer.
-            const Vec3 chest = enemy->eyePointPosition() + Vec3{0, -0.6f, 0};
+            const Vec3 chest = ChestOf(*enemy);
             const bool far = Distance(chest, position()) > kAdvanceRange;
             driver().SetKey("W", far);
             driver().SetMouseButton(MouseButton::Left, !far || Distance(chest, position()) < kRifleRange);

@@ -55,26 +55,14 @@ TEST_F(HarbourTest, EachQuayIsCutOffFromTheNextAndHoldsEverythingPlacedOnIt) {
         EXPECT_FALSE(Walkable(Marker(kQuays[quay]), Marker(kQuays[quay + 1]), 3))
             << kQuays[quay] << " leads on foot to " << kQuays[quay + 1];
     }
-    struct Group {
-        std::string_view name;
-        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
-        float reach;
-    };
-    for (const Group& group : {Group{"Enemies", 1.5f},
-                               {"Barrels", 1.5f},
-                               {"Breakables", 1.5f},
-                               {"Crates", 1.5f},
-                               {"Ammo Pickups", 0.6f},
-                               {"Health Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group.name);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
-        for (const Ref<Object>& spot : parent->children()) {
-            const Vec3 there = spot->transform().position();
-            EXPECT_TRUE(std::ranges::any_of(
-                kQuays, [&](std::string_view quay) { return Walkable(Marker(quay), there, group.reach); }))
-                << spot->name() << " at " << Where(there) << " stands on no quay";
-        }
-    }
+    std::vector<Vec3> quays;
+    for (const std::string_view quay : kQuays) quays.push_back(Marker(quay));
+    ExpectEverythingReachable(quays, {{"Enemies", 1.5f},
+                                      {"Barrels", 1.5f},
+                                      {"Breakables", 1.5f},
+                                      {"Crates", 1.5f},
+                                      {"Ammo Pickups", 0.6f},
+                                      {"Health Pickups", 1.5f}});
 }
 
 TEST_F(HarbourTest, LaddersLeadOutOfTheWaterOnlyOntoTheLowerQuays) {

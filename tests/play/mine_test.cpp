@@ -1,4 +1,3 @@
-#include "engine/navigation/navigation.h"
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "tests/driver/campaign/campaign_pilot.h"
@@ -33,25 +32,9 @@ TEST_F(MineTest, ANewPlayerWinsTheMineOnMediumDownTheShaftPastTheStampAndOverThe
 TEST_F(MineTest, EverythingPlacedCanBeWalkedToFromTheFootOfARide) {
     // The lift and the raft carry no navigation mesh, so each stretch is walked from where a ride lets the player off.
     const Vec3 feet[] = {Marker("Start"), Marker("Shaft foot"), Marker("Raft landing")};
-    struct Group {
-        std::string_view name;
-        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
-        float reach;
-    };
-    for (const Group& group : {Group{"Enemies", 1.5f},
-                               {"Barrels", 1.5f},
-                               {"Breakables", 1.5f},
-                               {"Ammo Pickups", 0.6f},
-                               {"Health Pickups", 1.5f}}) {
-        for (const Ref<Object>& spot : SceneRoot(group.name)->children()) {
-            const Vec3 there = spot->transform().position();
-            const bool reached = std::ranges::any_of(feet, [&](Vec3 from) {
-                const NavigationPath path = Navigation::FindPath(from, there);
-                return path.status == PathStatus::Complete && Length(path.corners.back() - there) < group.reach;
-            });
-            EXPECT_TRUE(reached) << spot->name() << " at " << Where(there);
-        }
-    }
+    ExpectEverythingReachable(
+        feet,
+        {{"Enemies", 1.5f}, {"Barrels", 1.5f}, {"Breakables", 1.5f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}});
 }
 
 /// The side of the cavern, west or east, that a player walks up from the lava.

@@ -32,29 +32,15 @@ TEST_F(SnowBaseTest, ANewPlayerFightsThroughTheYardsTakesTheSuitAndShootsDownThe
 
 TEST_F(SnowBaseTest, EverythingPlacedCanBeWalkedToFromTheStart) {
     EnterTheBase();
-    struct Group {
-        std::string_view name;
-        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
-        float reach;
-    };
     const Vec3 start = Marker("Start");
-    for (const Group& group : {Group{"Enemies", 1.5f},
-                               {"Barrels", 1.5f},
-                               {"Breakables", 1.5f},
-                               {"Ammo Pickups", 0.6f},
-                               {"Health Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group.name);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
-        for (const Ref<Object>& spot : parent->children()) {
+    ExpectEverythingReachable(
+        {&start, 1},
+        {{"Enemies", 1.5f}, {"Barrels", 1.5f}, {"Breakables", 1.5f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}},
+        [&](const Ref<Object>& spot) {
             // The gunship is up and away by now: its points stand on its pad.
-            const Vec3 there = spot->name() == "NPC-Helicopter" ? SceneRoot("Helicopter points")->transform().position()
-                                                                : spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), group.reach)
-                << spot->name() << " ends at " << Where(path.corners.back());
-        }
-    }
+            return spot->name() == "NPC-Helicopter" ? SceneRoot("Helicopter points")->transform().position()
+                                                    : spot->transform().position();
+        });
     for (const std::string_view aside : {"Warm hut", "Radar stairs"}) {
         const NavigationPath path = Navigation::FindPath(start, Marker(aside));
         EXPECT_EQ(path.status, PathStatus::Complete) << aside;

@@ -239,7 +239,7 @@ TEST_F(ArcherTest, APlayerWhoAimsAndShootsBeatsThemAll) {
         [&] {
             const Ref<Enemy> enemy = NearestEnemy();
             if (!enemy) return true;
-            const Vec3 chest = enemy->eyePointPosition() + Vec3{0, -0.6f, 0};
+            const Vec3 chest = ChestOf(*enemy);
             const bool far = Distance(chest, position()) > 20;
             driver().SetKey("W", far);
             driver().SetMouseButton(MouseButton::Left, Distance(chest, position()) < 45);

@@ -1,4 +1,3 @@
-#include "engine/navigation/navigation.h"
 #include "game/ui/panels/ui_save_me.h"
 #include "game/ui/ui_manager.h"
 #include "tests/driver/range_test.h"
@@ -95,28 +94,13 @@ TEST_F(VillageTest, APlayerWhoGetsOutOverTheDownsFallsAndGoesOnFromTheStart) {
 }
 
 TEST_F(VillageTest, EverythingPlacedCanBeWalkedToFromTheStart) {
-    struct Group {
-        std::string_view name;
-        /// How near the path must end: ammunition is walked into, while solid things stand in the way of the mesh.
-        float reach;
-    };
     const Vec3 start = Marker("Start");
-    for (const Group& group : {Group{"Enemies", 1.5f},
-                               {"Barrels", 1.5f},
-                               {"Mines", 1.5f},
-                               {"Breakables", 1.5f},
-                               {"Ammo Pickups", 0.6f},
-                               {"Health Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group.name);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group.name;
-        for (const Ref<Object>& spot : parent->children()) {
-            const Vec3 there = spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), group.reach)
-                << spot->name() << " ends at " << Where(path.corners.back());
-        }
-    }
+    ExpectEverythingReachable({&start, 1}, {{"Enemies", 1.5f},
+                                            {"Barrels", 1.5f},
+                                            {"Mines", 1.5f},
+                                            {"Breakables", 1.5f},
+                                            {"Ammo Pickups", 0.6f},
+                                            {"Health Pickups", 1.5f}});
 }
 
 }  // namespace

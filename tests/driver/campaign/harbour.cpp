@@ -50,27 +50,7 @@ bool CampaignPilot::WinHarbour() {
             return enemy->object().activeInScene() && (inReach(ChestOf(*enemy)) || reachable(enemy));
         });
     };
-    const auto clearQuay = [&](float seconds) {
-        RestartProgress();
-        const bool cleared = StepUntil(
-            [&] {
-                if (SaveMeShown()) AnswerSaveMe("Continue");
-                const Ref<Enemy> enemy = nearestOnThisQuay();
-                if (!enemy) return true;
-                const Vec3 chest = ChestOf(*enemy);
-                if (!inReach(chest)) {
-                    driver().SetMouseButton(MouseButton::Left, false);
-                    SteerToward(enemy->position());
-                    return false;
-                }
-                FireGlanceAt(chest);
-                return false;
-            },
-            seconds);
-        driver().SetMouseButton(MouseButton::Left, false);
-        KeyUp("W");
-        return cleared;
-    };
+    const auto clearQuay = [&](float seconds) { return ClearRoster(seconds, nearestOnThisQuay, inReach); };
     // A walk that stops when the player falls.
     const auto walkTo = [&](Vec3 goal, float within) {
         return WalkTo(goal, within, 60, [&] { return SaveMeShown(); });
