@@ -42,10 +42,6 @@ bool Input::KeyPressed(std::string_view key) {
     return Devices()[Control::Named(key)].pressed;
 }
 
-bool Input::KeyReleased(std::string_view key) {
-    return Devices()[Control::Named(key)].released;
-}
-
 const std::vector<PointerChange>& Input::PointerChanges() {
     return Devices().pointerChanges();
 }

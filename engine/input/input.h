@@ -42,7 +42,6 @@ public:
     /// One key or mouse button, whatever it is bound to: "F", "Left Shift", "Mouse Left".
     static bool KeyHeld(std::string_view key);
     static bool KeyPressed(std::string_view key);
-    static bool KeyReleased(std::string_view key);
 
     /// This frame's, in the order they happened. A captured mouse is no pointer.
     static const std::vector<PointerChange>& PointerChanges();

@@ -13,12 +13,6 @@ void Material::OnLoaded() {
     if (name.empty()) name = assetName();
 }
 
-Color Material::NamedColor(std::string_view colorName) const {
-    if (colorName == kMainColor) return color;
-    const auto found = colors_.find(colorName);
-    return found == colors_.end() ? kWhite : found->second;
-}
-
 void Material::SetNamedColor(std::string_view colorName, Color value) {
     (colorName == kMainColor ? color : colors_[std::string(colorName)]) = value;
 }

@@ -39,8 +39,6 @@ public:
 
     static void Describe(Type<Material>& type);
 
-    /// White for a name that was never set.
-    Color NamedColor(std::string_view colorName) const;
     void SetNamedColor(std::string_view colorName, Color value);
     /// What is drawn: the product of all its colours.
     Color Tint() const;

@@ -64,10 +64,6 @@ void Component::CancelCalls(std::string_view method) {
     PerRun<Scheduler>().CancelCalls(*this, method);
 }
 
-void Component::CancelAllCalls() {
-    PerRun<Scheduler>().CancelCalls(*this);
-}
-
 bool Component::HasPendingCall(std::string_view method) const {
     return PerRun<Scheduler>().HasCall(*this, method);
 }

@@ -55,7 +55,6 @@ public:
     void CallAfter(float seconds, std::function<void()> action);
     void CallEvery(float period, float firstAfter, std::string_view method);
     void CancelCalls(std::string_view method);
-    void CancelAllCalls();
     bool HasPendingCall(std::string_view method) const;
 
     /// Makes the first-frame call now if it is still due. A system does this before its first call to a component.

@@ -131,15 +131,6 @@ int Object::placeInParent() const {
     return static_cast<int>(std::ranges::find(Siblings(), this, &Ref<Object>::get) - Siblings().begin());
 }
 
-void Object::SetPlaceInParent(int index) {
-    std::vector<Ref<Object>>& siblings = Siblings();
-    const int current = placeInParent();
-    if (!InRange(siblings, current)) return;
-    const Ref<Object> self(this);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + Clamp(index, 0, Size(siblings)), self);
-}
-
 Ref<Component> Object::Get(std::string_view className) const {
     RequireAlive();
     for (const Ref<Component>& component : components_) {

@@ -68,7 +68,6 @@ public:
     /// An empty parent makes it a root.
     void SetParent(Ref<Object> parent, Keep keep = Keep::World);
     int placeInParent() const;
-    void SetPlaceInParent(int index);
 
     /// In order, the transform first.
     const std::vector<Ref<Component>>& components() const { return components_; }

@@ -62,12 +62,6 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(Parent() ? Inverse(Parent()->rotation()) * rotation : rotation);
 }
 
-void Transform::Orbit(Vec3 center, Vec3 axis, float degrees) {
-    const Quat turn = AroundAxis(axis, degrees);
-    SetPosition(center + turn * (position() - center));
-    SetRotation(turn * rotation());
-}
-
 Vec3 Transform::PointToLocal(Vec3 point) const {
     const Mat3 axes(matrix());
     // Something scaled to nothing has no inside to speak of.

@@ -51,7 +51,6 @@ public:
     void Turn(Vec3 degrees) { SetRotation(FromEuler(degrees) * rotation()); }
     /// About its own axes.
     void TurnLocal(Vec3 degrees) { SetLocalRotation(localRotation() * FromEuler(degrees)); }
-    void Orbit(Vec3 center, Vec3 axis, float degrees);
     /// A zero direction changes nothing.
     void Face(Vec3 direction, Vec3 up = kUp) { SetRotation(Facing(direction, up, rotation())); }
     void FacePoint(Vec3 point, Vec3 up = kUp) { Face(point - position(), up); }

@@ -85,7 +85,7 @@ private:
     void OnOverlapStart(Collider& other) override;
 };
 
-/// Marks an area of a level by number. Nothing reads it.
+/// Marks an enemy as one of a numbered area of a level. It does nothing itself; a door counts the markers of its area.
 class EnemyAreaID : public Component {
 public:
     int areaID = 0;

@@ -84,7 +84,7 @@ TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Countdown(), "This message will self-destruct in 15 Seconds");
     EXPECT_EQ(Store::GetInt("Deaths"), deaths + 1);
-    EXPECT_EQ(DynamicDifficultyManager::Instance()->DeathCount(), 1);
+    EXPECT_EQ(Instance(*DynamicDifficultyManager::Instance()).Get("m_MediumDeaths").AsInt(), 1);
     StepSeconds(1);
     EXPECT_EQ(Countdown(), "This message will self-destruct in 14 Seconds");
 

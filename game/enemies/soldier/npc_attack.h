@@ -34,9 +34,10 @@ public:
     /// Before the difficulty's factor; a shot does between this and twice it.
     float damage = 10;
     int bulletsPerClip = 50;
-    /// Nothing reads it: the gun never reloads or runs dry.
+    /// One of the gun's settings, kept so that level data may carry it; nothing reads it, for the gun never reloads or
+    /// runs dry.
     int ammo = 150;
-    /// Nothing reads it.
+    /// Kept with `ammo` as one of the gun's settings; nothing reads it.
     float reloadTime = 1.75f;
     /// Seconds that the flash shows.
     float flashTime = 0.02f;

@@ -42,7 +42,8 @@ public:
     Ref<Transform> barrel;
     Ref<Object> fireParticle;
     Ref<Object> dustParticle;
-    /// The shot and the lost-player count last started. Kept, though nothing reads them: the count is stopped by name.
+    /// The shot and the lost-player count last started, kept so that the turret's state shows what runs; nothing reads
+    /// them, for the count is stopped by name.
     RoutineHandle fireControl;
     RoutineHandle isLostTimer;
     Ref<AudioSource> turretSound;

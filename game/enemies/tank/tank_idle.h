@@ -28,11 +28,11 @@ public:
     int lastIndex = 0;
     /// A return from the search is pending.
     bool waitingToFoundTarget = false;
-    /// Taken on the first frame, though nothing reads it.
+    /// Taken on the first frame with the other parts of the tank, so its state shows them all; nothing reads it.
     Ref<TankAIController> _tankAIController;
     Ref<TankStateController> _tankStateController;
     Ref<AttackController> _attackController;
-    /// Taken on the first frame, though nothing reads it.
+    /// Taken on the first frame with the other parts, like `_tankAIController`; nothing reads it.
     Ref<NavMeshAgent> _agent;
     Ref<Transform> _tankHead;
 

@@ -24,11 +24,11 @@ public:
     /// Where the hull points: the next bend of its path to `destiny`.
     Vec3 heading{};
     bool isRotating = false;
-    /// Written by `setChasing` only; nothing reads it.
+    /// Written by `setChasing` only, and kept as part of the tank's state; nothing reads it.
     bool isChasing = false;
     Ref<NavMeshAgent> navMAgent;
     Ref<TankAIController> _tankAIController;
-    /// Taken on the first frame, though nothing reads it.
+    /// Taken on the first frame with the other parts of the tank, so its state shows them all; nothing reads it.
     Ref<TankStateController> _tankStateController;
 
     static void Describe(Type<TankMovement>& type);
@@ -36,7 +36,8 @@ public:
     void IsMoving(const Ref<Object>& target);
     /// One step of the turn on the spot.
     void IsRotatingForwardToPlayer(const Ref<Object>& target);
-    /// Nothing calls these two: a searching tank drives to the marker through `TankIdle`.
+    /// Part of the tank's moves, though nothing calls these two: a searching tank drives to the marker through
+    /// `TankIdle`.
     void setChasing(bool chasing) { isChasing = chasing; }
     /// Drives to where the turret's line of fire last found something.
     void GoToLastKnownPosition();

@@ -27,7 +27,7 @@ public:
     static constexpr int kLevels = 6;
 
     std::array<LevelBalance, kLevels> levels{};
-    /// Seconds of shield. Read, and used by nothing.
+    /// Seconds of shield. The balance text may carry it, so it is read with the rest; nothing uses it.
     int others_invulnerabilityDuration = 0;
 
     static void Describe(Type<BalanceCentral>& type);
@@ -77,7 +77,7 @@ private:
     static inline Ref<BalanceCentral> instance;
 };
 
-/// Holds a test of a larger first level. Nothing reads it.
+/// Holds a test of a larger first level. A scene places it with its settings, though nothing reads them.
 class ABTest_BiggerLevel : public Component {
 public:
     int numberOfEnemies = 0;

@@ -30,8 +30,6 @@ public:
     /// The chosen difficulty: 0 easy, 1 medium, 2 hard.
     int GetDifficultyHighlight() const { return static_cast<int>(m_DifficultySetting); }
     int DifficultyIndex() const { return m_DifficultyIndex; }
-    /// The deaths counted at the chosen difficulty since its step last dropped.
-    int DeathCount() const { return const_cast<DynamicDifficultyManager*>(this)->Deaths(); }
 
     void DifficultySelected(int Difficulty);
     void IncrementDifficulty();

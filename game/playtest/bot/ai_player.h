@@ -155,7 +155,7 @@ public:
     std::string messageLog;
     /// Writes `messageLog` at that level, empty or not.
     void LogNote(LogLevel level) const;
-    /// An ammunition clock that nothing reads.
+    /// An ammunition clock, kept in the bot's state with its flag below, though nothing reads it.
     float ammoTimer = 0;
     bool ammoBtime = false;
 

@@ -76,9 +76,6 @@ public:
     void SaveData();
     void OpenGameURL();
 
-    int FinalMedals() const { return finalMedals; }
-    int FinalCoins() const { return finalCoins; }
-
 private:
     void OnFirstFrame() override;
 

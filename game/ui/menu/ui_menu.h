@@ -15,7 +15,7 @@ class UIManager;
 /// Answers the buttons of the main menu.
 class UIMenu : public Component {
 public:
-    // Fields that the menu's scene may set but that nothing reads: the trailer, the boards' button and the
+    // Kept because the menu's scenes set them, but nothing reads them: the trailer, the boards' button and the
     // currency are left to components of their own.
     Ref<Object> trailerButton;
     Ref<Object> trailerText;

@@ -198,7 +198,9 @@ TEST_F(RewardPanelTest, ASmallBalanceCountsNothingUntilItsLastStepAndNoDividerGi
     panel->CubesCounter();
     EXPECT_THAT(Counted("Cubes"), ElementsAre("0", "7"));
     EXPECT_EQ(TextOf("Medals"), "0");
-    EXPECT_EQ(panel->FinalCoins(), 28);
+    panel->SecondCubesCounter();
+    Counted("Second cubes");
+    EXPECT_EQ(TextOf("Coins"), "28");
     // The rates say the numbers in use.
     EXPECT_EQ(TextOf("Medal rate"), "0 cubes make a medal");
     EXPECT_EQ(TextOf("Coin rate"), "Each cube makes 4 coins");
