@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/scroll_list.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/text/text.h"
 #include "game/core/data.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/player/inventory/player_weapon_settings.h"
@@ -132,17 +133,18 @@ TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
     EnterShop(5000);
     Choose("Machete entry", WeaponID::Machete);
     const Shared<WeaponStats>& stats = row().Selected()->stats();
-    const std::pair<WeaponUpgrade::ID, std::string_view> fittings[] = {
-        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar"},
-        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel"},
-        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes"},
+    const std::tuple<WeaponUpgrade::ID, std::string_view, std::string_view> fittings[] = {
+        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar", "Upgrade 1"},
+        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel", "Upgrade 2"},
+        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes", "Upgrade 3"},
     };
-    for (const auto& [upgrade, picture] : fittings) {
+    for (const auto& [upgrade, picture, state] : fittings) {
         SCOPED_TRACE(EnumName(upgrade));
         const Ref<UIUpgradeSlot> slot = The<UIWeaponUpgradeScreen>()->GetToggleButton(upgrade);
         EXPECT_EQ(slot->activeIcon.type, WeaponAttachType::Other) << "not the glock's clip, scope and muzzle";
         EXPECT_EQ(slot->activeIcon.icon->Get<Image>()->texture->assetName(), picture);
         EXPECT_EQ(slot->CostLabel(), std::to_string(stats->GetUpgrade(upgrade)->Cost()));
+        EXPECT_EQ(slot->infoLabel->text, state) << "the upgrade's name in words, not its key";
         EXPECT_FALSE(slot->interactable()) << "though the cubes would pay for it";
     }
     EXPECT_FALSE(InReach("Buy upgrade"));

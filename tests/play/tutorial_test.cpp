@@ -2,6 +2,7 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/core/locator.h"
+#include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
 #include "game/player/touch/joystick.h"
 #include "game/ui/hud/ui_game_play.h"
@@ -57,6 +58,22 @@ TEST_F(TutorialTest, SoldiersKilledBeforeTheGunIsTakenEndItAtOnceWithNoWayToSkip
     EXPECT_FALSE(Shows("Skip"));
     EXPECT_EQ(Store::GetInt("FinishedTutorial"), 1);
     EXPECT_TRUE(LoadedInto("LevelSelect"));
+}
+
+TEST_F(TutorialTest, TheSoldiersStandAtEaseWhileTheGunIsFetchedAndTurnOnWhoeverHitsThem) {
+    OpenTutorial();
+    const auto atEase = [&](std::string_view name) {
+        return ObjectNamed(name)->Get<Enemy>()->state() == Enemy::State::Idle;
+    };
+    StepSeconds(2.5f);
+    LookAt(eye().position() + Vec3(std::sin(Radians(40.0f)), 0, std::cos(Radians(40.0f))) * 10.0f);
+    ASSERT_TRUE(StepUntil([&] { return Showing("Move prompt"); }, 8));
+    // A new player reads each prompt and takes his time at the table, unarmed.
+    ASSERT_TRUE(WalkTo({0.5f, 0, 6.5f}, 0.8f, 20));
+    StepSeconds(20);
+    for (const char* name : {"Soldier 1", "Soldier 2", "Soldier 3"}) EXPECT_TRUE(atEase(name)) << name;
+    ObjectNamed("Soldier 2")->Get<Stats>()->Damage(1, kForward, position());
+    EXPECT_TRUE(StepUntil([&] { return !atEase("Soldier 2"); }, 3)) << "a hit did not wake him";
 }
 
 TEST_F(TutorialTest, TheGunAndEverySoldierCanBeWalkedToFromTheStart) {
