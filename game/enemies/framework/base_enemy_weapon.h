@@ -20,7 +20,7 @@ class MineExplosion;
 class BaseEnemyWeapon : public Component {
 public:
     struct Properties {
-        /// Shots in a burst, the first included; any number below 2 is a single shot.
+        /// Shots of a burst after its first one; 0 is a single shot.
         int burstShots = 0;
         /// The extra shots of a burst are drawn below this.
         int randomShots = 0;

@@ -77,7 +77,8 @@ void EnemyWeapon::OnFirstFrame() {
 void EnemyWeapon::OnFrame() {
     fireTimer = Time::Now() - fireCoolDown;
     if (fireTimer >= properties->fireRate) shooting = false;
-    if (!finishShooting && shotsFired < properties->burstShots + randShotsAmt) {
+    // The attack's own shot opens the burst; `burstShots` and the extra ones follow it.
+    if (!finishShooting && shotsFired <= properties->burstShots + randShotsAmt) {
         Fire();
         if (!randBurstState) {
             randShotsAmt = properties->randomShots > 0 ? Random::Range(0, properties->randomShots) : 0;

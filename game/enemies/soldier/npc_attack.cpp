@@ -64,7 +64,8 @@ void NPCAttack::OnFirstFrame() {
 void NPCAttack::OnFrame() {
     shootElapsedTime = Time::Now() - shootStartTime;
     if (shootElapsedTime >= fireRate) shooting = false;
-    if (doneShooting || shotsFired >= burstShots + randShotsAmt) {
+    // The broadcast's own shot opens the burst; `burstShots` and the extra ones follow it.
+    if (doneShooting || shotsFired > burstShots + randShotsAmt) {
         shotsFired = 0;
         doneShooting = true;
         randBurstState = false;

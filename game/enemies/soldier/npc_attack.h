@@ -26,7 +26,7 @@ public:
     float inaccuracy = 0.5f;
     /// Seconds between two shots of a burst.
     float fireRate = 0.097f;
-    /// Shots in a burst, the first included; any number below 2 is a single shot.
+    /// Shots of a burst after its first one; 0 is a single shot.
     int burstShots = 0;
     /// The extra shots of a burst are drawn below this.
     int randomShots = 0;

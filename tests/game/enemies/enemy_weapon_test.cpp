@@ -51,7 +51,7 @@ protected:
 
 TEST_F(EnemyWeaponTest, ABurstFiresAsManyShotsAsItSaysOneIntervalApart) {
     gun->properties->inaccuracy = {0, 0};
-    for (const auto& [burstShots, randomShots, shots] : {std::tuple{0, 0, 1}, {0, 6, 1}, {1, 0, 1}, {3, 0, 3}}) {
+    for (const auto& [burstShots, randomShots, shots] : {std::tuple{0, 0, 1}, {0, 6, 1}, {1, 0, 2}, {3, 0, 4}}) {
         Burst(burstShots, randomShots);
         EXPECT_EQ(hits.size(), shots) << burstShots << " and " << randomShots << " at random";
         for (size_t shot = 1; shot < times.size(); ++shot) {
@@ -62,21 +62,21 @@ TEST_F(EnemyWeaponTest, ABurstFiresAsManyShotsAsItSaysOneIntervalApart) {
     // The extra shots are drawn anew for each burst, below the bound.
     for (int burst = 0; burst < 8; ++burst) {
         Burst(2, 3);
-        EXPECT_GE(hits.size(), 2u);
-        EXPECT_LE(hits.size(), 4u);
+        EXPECT_GE(hits.size(), 3u);
+        EXPECT_LE(hits.size(), 5u);
     }
 }
 
 TEST_F(EnemyWeaponTest, EachShotDoesBetweenOnceAndTwiceTheDamageAndMissesByTheSpread) {
     gun->properties->inaccuracy = {0, 0};
     for (int burst = 0; burst < 20; ++burst) Burst(0, 0);
-    Burst(20, 0);
+    Burst(19, 0);
     EXPECT_EQ(hits.size(), 20u);
     EXPECT_THAT(hits, Each(testing::AllOf(testing::Ge(10.0f), testing::Le(20.0f))));
 
     // The barrel is one unit wide: a spread of five mostly misses it, and a miss is no shot, so the burst goes on.
     gun->properties->inaccuracy = {-5, 5};
-    Burst(4, 0);
+    Burst(3, 0);
     EXPECT_LT(hits.size(), 4u);
     EXPECT_FALSE(Instance(*gun).Get("finishShooting").AsBool());
 }
@@ -100,7 +100,7 @@ TEST_F(EnemyWeaponTest, TheDifficultyAsTheGunStartsScalesEveryShotAndALaterOneDo
 
     difficulty.DifficultySelected(2);
     ASSERT_GT(difficulty.GetDifficulty(), 1.5f);
-    Burst(20, 0);
+    Burst(19, 0);
     ASSERT_EQ(hits.size(), 20u);
     EXPECT_THAT(hits, Each(testing::AllOf(testing::Ge(15.0f), testing::Le(30.0f))));
     // A roll, not a constant.
@@ -111,7 +111,7 @@ TEST_F(EnemyWeaponTest, TheDifficultyAsTheGunStartsScalesEveryShotAndALaterOneDo
 TEST_F(EnemyWeaponTest, AShotIntoEmptyAirWaitsForSomethingToHit) {
     gun->properties->inaccuracy = {0, 0};
     AimAt({20, 1.5f, 10});
-    Burst(2, 0);
+    Burst(1, 0);
     EXPECT_THAT(hits, IsEmpty());
     EXPECT_EQ(ShotsFired(), 0);
 

@@ -188,7 +188,7 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     AI& brain = *shooter->Get<AI>();
     gun.inaccuracy = 0;
     // Two shots in all: the first, and one more.
-    gun.burstShots = 2;
+    gun.burstShots = 1;
     const auto burstAt = [&](Vec3 sighting) {
         SightAt(brain, sighting);
         std::set<float> shots;
