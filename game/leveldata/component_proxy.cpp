@@ -72,14 +72,11 @@ void ComponentProxy::SetFieldValue(Entity& output, std::string_view fieldName, c
     instance.Set(FieldNamed(instance, fieldName), value);
 }
 
-void* ComponentProxy::FieldAddress(Entity& input, std::string_view fieldName, const std::type_info& type) {
+const void* ComponentProxy::PlainField(Entity& input, std::string_view fieldName, const std::type_info& type) {
     const Instance instance(input);
     const FieldInfo& field = FieldNamed(instance, fieldName);
-    void* address = instance.Address(field);
-    if (!address || *field.shape->type != type) {
-        throw Error("{}.{} is no plain field of that type", instance.type().name(), fieldName);
-    }
-    return address;
+    const void* address = instance.Address(field);
+    return address && *field.shape->type == type ? address : nullptr;
 }
 
 }  // namespace tessera

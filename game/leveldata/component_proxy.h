@@ -81,20 +81,18 @@ public:
     static const FieldInfo* GetField(const Entity& object, std::string_view fieldName);
     /// Raises an error when the class has no such field.
     static Value GetFieldValue(Entity& input, std::string_view fieldName);
+    /// A plain `F` comes back as the component holds it, so a shared record is the very record, and a change through
+    /// it shows on the component. Raises an error when the class has no such field.
     template <class F>
     static F GetFieldValue(Entity& input, std::string_view fieldName) {
+        if (const void* field = PlainField(input, fieldName, typeid(F))) return *static_cast<const F*>(field);
         return FromValue<F>(GetFieldValue(input, fieldName));
-    }
-    /// The field itself, not a copy: a shared record comes back as the record that the component holds. Raises an error
-    /// when the class has no such field or it is not a plain `F`.
-    template <class F>
-    static F& GetFieldReference(Entity& input, std::string_view fieldName) {
-        return *static_cast<F*>(FieldAddress(input, fieldName, typeid(F)));
     }
     static void SetFieldValue(Entity& output, std::string_view fieldName, const Value& value);
 
 private:
-    static void* FieldAddress(Entity& input, std::string_view fieldName, const std::type_info& type);
+    /// Null when the field is held in another form than a plain field of that type.
+    static const void* PlainField(Entity& input, std::string_view fieldName, const std::type_info& type);
 };
 
 }  // namespace tessera

@@ -54,8 +54,11 @@ TEST_F(ProxyModel, NamedFieldsAreReachedAndAnUnknownNameIsAnError) {
     EXPECT_TRUE(ComponentProxy::GetFieldValue<bool>(*lantern, "lit"));
     ComponentProxy::SetFieldValue(*lantern, "lit", false);
     EXPECT_FALSE(lantern->lit());
-    // The record itself, not a copy.
-    EXPECT_EQ(ComponentProxy::GetFieldReference<Shared<Lantern::Flame>>(*lantern, "flame"), lantern->flame);
+    // The record itself, not a copy: a change through it is the component's.
+    const auto flame = ComponentProxy::GetFieldValue<Shared<Lantern::Flame>>(*lantern, "flame");
+    EXPECT_EQ(flame, lantern->flame);
+    flame->height = 7;
+    EXPECT_EQ(lantern->flame->height, 7);
     EXPECT_THAT(ErrorOf([&] { ComponentProxy::GetFieldValue(*lantern, "wick"); }), HasSubstr("no field \"wick\""));
     EXPECT_THAT(ErrorOf([&] { ComponentProxy::SetFieldValue(*lantern, "wick", 1); }), HasSubstr("no field \"wick\""));
 }
