@@ -116,20 +116,23 @@ TEST_F(ShellTest, RoundTripsToTheRangeByEachDeviceLeaveOneOfEachPersistentObject
     }
 }
 
-TEST_F(ShellTest, TheLoadingFigureCountsWithItsBar) {
+TEST_F(ShellTest, TheLoadingFigureTellsTheLoadWhileTheBarEasesAfterIt) {
     Start("Menu");
     Click("Firing range");
     ASSERT_TRUE(Loading() && UI().m_TipSlider && UI().m_LoadingText);
-    std::vector<std::string> figures;
-    while (Loading() && Size(figures) < 120) {
+    int steps = 0;
+    bool ahead = false;
+    while (Loading() && steps++ < 120) {
         Step();
         if (!Loading()) break;
         const std::string& text = UI().m_LoadingText->text;
-        EXPECT_EQ(text, fmt::format("Loading {}%", RoundToInt(UI().m_TipSlider->value()))) << Size(figures);
-        figures.push_back(text);
+        ASSERT_TRUE(text.starts_with("Loading ") && text.ends_with("%")) << text;
+        const int figure = std::stoi(text.substr(8));
+        const int bar = RoundToInt(UI().m_TipSlider->value());
+        EXPECT_GE(figure, bar) << steps;
+        ahead = ahead || (figure == 100 && bar < 100);
     }
-    ASSERT_GE(Size(figures), 2);
-    EXPECT_NE(figures.front(), "Loading 100%") << "a scene that loads at once still fills the bar first";
+    EXPECT_TRUE(ahead) << "a scene that loads at once shows its 100% while the bar still fills";
 }
 
 TEST_F(ShellTest, APopUpReopensOnItsFirstChoiceAndNotOnTheOneThatClosedIt) {
@@ -362,7 +365,7 @@ TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndEveryActionRunsOnce) {
     UIManager::LoadScene("Credits", [&] { order += "second"; });
     StepSeconds(0.4f);
     EXPECT_TRUE(Loading() && Shows("TIP"));
-    EXPECT_THAT(UI().m_LoadingText->text, testing::MatchesRegex("Loading [5-9][0-9]%")) << "the bar starts again";
+    EXPECT_THAT(UI().m_TipSlider->value(), testing::AllOf(testing::Ge(50), testing::Lt(100))) << "the bar starts again";
     FinishLoading();
     UIManager::LoadScene("Credits");
     FinishLoading();

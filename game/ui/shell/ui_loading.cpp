@@ -71,8 +71,8 @@ Routine UILoading::ShowProgress() {
         const float target = asyncOperation->progress * kFullBar;
         shown = Lerp(0, target, t);
         if (loadingBar) loadingBar->SetValue(shown);
-        // The figure counts with the bar, not ahead of it.
-        if (loadingLabel) loadingLabel->text = fmt::format("Loading {}%", RoundToInt(shown));
+        // The figure tells how far the load itself has come; the bar only eases after it.
+        if (loadingLabel) loadingLabel->text = fmt::format("Loading {}%", RoundToInt(target));
         co_await NextFrame();
     }
     object().SetActive(false);
