@@ -8,6 +8,7 @@
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
 #include "game/ui/level_select/new_level_select_manager.h"
+#include "game/ui/shell/back_button.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -93,6 +94,23 @@ TEST_F(BoardsTest, TheMenusTrophyOpensEveryMissionsBoardAndTheBackKeyClosesIt) {
     StepSeconds(0.5f);
     Click("Weapons");
     EXPECT_TRUE(StepUntil([&] { return Scene() == "WeaponUpgrade"; }, 5));
+}
+
+TEST_F(BoardsTest, TheBackKeyClosesTheConsentAloneAndOnlyThenOffersTheExit) {
+    Start("Menu");
+    Click("GPSChecker.GPSCheckSource(0)");
+    Step();
+    ASSERT_TRUE(Shows("PLAY ON THE BOARDS?"));
+    Press("Escape");
+    Step(2);
+    EXPECT_FALSE(Shows("PLAY ON THE BOARDS?"));
+    EXPECT_FALSE(Shows("LEAVING SO SOON?")) << "one press, one answer";
+    EXPECT_FALSE(Consent::Given());
+    EXPECT_EQ(BackButton::StackSize(), 0);
+
+    Press("Escape");
+    Step(2);
+    EXPECT_TRUE(Shows("LEAVING SO SOON?"));
 }
 
 TEST_F(BoardsTest, EachMissionsPlatformShowsThePlayersPlaceAndBest) {
