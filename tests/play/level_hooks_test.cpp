@@ -1,3 +1,4 @@
+#include "engine/scene/find.h"
 #include "engine/scene/spawn.h"
 #include "engine/widgets/text/text.h"
 #include "game/services/analytics/ab_tests.h"
@@ -19,34 +20,41 @@ TEST_F(LevelHooksTest, AMissionShowsTheEnemyCountThatAnEarlierSceneHid) {
     EXPECT_TRUE(frame->active());
 }
 
-TEST_F(LevelHooksTest, TheExperimentsHooksTellTheFirstTwoMissionsApartAndTimeTheLevel) {
+TEST_F(LevelHooksTest, TheExperimentsHooksStartInTheMenuAndTimeTheWholeRun) {
     options.size = {320, 180};
-    for (const auto& [scene, first, second] :
-         {std::tuple{"Level1", true, false}, {"Level2", false, true}, {"Level3", false, false}}) {
-        Restart();
-        Start(scene);
-        StepSeconds(2);
-        const Ref<ABTest_Level1Measurements> measurements = ABTest_Level1Measurements::instance;
-        const Ref<ABTest_LevelTimer> timer = ABTest_LevelTimer::instance;
-        ASSERT_TRUE(measurements && timer) << scene;
-        EXPECT_EQ(measurements->isLevel1, first) << scene;
-        EXPECT_EQ(measurements->isLevel2, second) << scene;
-        EXPECT_EQ(timer->currentLevel, scene);
-        EXPECT_TRUE(timer->isCounting);
-        EXPECT_NEAR(timer->timer, 2, 0.1f) << scene;
-    }
+    Start("Menu");
+    StepSeconds(1);
+    const Ref<ABTest_Level1Measurements> measurements = ABTest_Level1Measurements::instance;
+    const Ref<ABTest_LevelTimer> timer = ABTest_LevelTimer::instance;
+    ASSERT_TRUE(measurements && timer);
+    EXPECT_FALSE(measurements->object().parent() || timer->object().parent()) << "each on a root object of its own";
+    EXPECT_FALSE(measurements->isLevel1 || measurements->isLevel2);
+    EXPECT_EQ(timer->currentLevel, "Menu");
+    EXPECT_TRUE(timer->isCounting);
+    EXPECT_NEAR(timer->timer, 1, 0.1f);
+
+    // A mission keeps them, and the clock runs on; back in the menu, its new copies give way.
+    Start("Level1");
+    StepSeconds(1);
+    Start("Menu");
+    StepSeconds(1);
+    EXPECT_EQ(ABTest_Level1Measurements::instance, measurements);
+    EXPECT_EQ(ABTest_LevelTimer::instance, timer);
+    EXPECT_EQ(Size(Find::AllByType<ABTest_LevelTimer>()), 1);
+    EXPECT_EQ(Size(Find::AllByType<ABTest_Level1Measurements>()), 1);
+    EXPECT_EQ(timer->currentLevel, "Menu");
+    EXPECT_GT(timer->timer, 1.5f);
 }
 
 TEST_F(LevelHooksTest, ALaterCopyOfAnExperimentsHookRemovesItsObjectAndTheFirstStays) {
     options.size = {320, 180};
-    Start("Level1");
+    Start("Menu");
     const Ref<ABTest_LevelTimer> first = ABTest_LevelTimer::instance;
     ASSERT_TRUE(first);
     const Ref<Object> copy = Spawn(Ref<Object>(first->object()));
     Step(2);
     EXPECT_FALSE(copy);
     EXPECT_EQ(ABTest_LevelTimer::instance, first);
-    EXPECT_EQ(&ABTest_Level1Measurements::instance->object(), &first->object());
 }
 
 }  // namespace

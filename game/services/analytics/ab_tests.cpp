@@ -6,7 +6,8 @@
 namespace tessera {
 namespace {
 
-/// The first copy stays; a later one removes its object. Returns whether this one stays.
+/// The first copy stays; a later one, as each return to the menu brings, removes its object. Returns whether this
+/// one stays.
 template <class T>
 bool KeepFirst(Ref<T>& instance, T& self) {
     if (instance) {
@@ -36,6 +37,7 @@ TESSERA_CLASS(ABTest_Level1Measurements);
 
 void ABTest_Level1Measurements::OnFirstFrame() {
     if (!KeepFirst(instance, *this)) return;
+    object().KeepAcrossScenes();
     const std::string& scene = Scenes::Active().name;
     isLevel2 = scene == "Level2";
     isLevel1 = LevelOf(scene) == "Level1";
@@ -54,6 +56,7 @@ TESSERA_CLASS(ABTest_LevelTimer);
 
 void ABTest_LevelTimer::OnFirstFrame() {
     if (!KeepFirst(instance, *this)) return;
+    object().KeepAcrossScenes();
     timer = 0;
     isCounting = true;
     currentLevel = LevelOf(Scenes::Active().name);

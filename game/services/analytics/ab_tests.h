@@ -6,9 +6,10 @@
 
 namespace tessera {
 
-// Hooks for experiments. Each keeps the first live copy; their reports are empty in this game.
+// Hooks for experiments. Each keeps the first live copy; their reports are empty in this game. The menu holds them, and
+// the level measurements and the timer outlive it for the whole run.
 
-/// Whether the scene is a first or a second level.
+/// Whether the scene it started in is a first or a second level.
 class ABTest_Level1Measurements : public Component {
 public:
     static inline Ref<ABTest_Level1Measurements> instance;
@@ -27,7 +28,7 @@ private:
     void OnFirstFrame() override;
 };
 
-/// Game time since the level began.
+/// Game time since it began, and the scene it began in.
 class ABTest_LevelTimer : public Component {
 public:
     static inline Ref<ABTest_LevelTimer> instance;
