@@ -1,3 +1,7 @@
+#include <sstream>
+#include <thread>
+
+#include "engine/host/log_file.h"
 #include "engine/host/real_time.h"
 #include "engine/storage/data_files.h"
 #include "tests/support/scene_test.h"
@@ -34,13 +38,39 @@ TEST_F(HostTest, OnlyWebAndMailLinksLeaveTheGame) {
 
 TEST_F(HostTest, TheLogIsBoundedAndKeepsItsNewestLines) {
     const LogFile log(dataFolder().path());
-    for (int line = 0; line < 1000; ++line) Log::Info("{}", std::string(5000, 'x'));
+    for (int line = 0; line < 1000; ++line) Log::Info("{} {}", line, std::string(5000, 'x'));
     Log::Info("the end");
 
     EXPECT_THAT(DataFiles::Read("log.txt").value(), testing::EndsWith("the end\n"));
     for (const char* name : {"log.txt", "log.previous.txt"}) {
         EXPECT_LE(DataFiles::Read(name).value().size(), LogFile::kMostBytes);
     }
+}
+
+TEST_F(HostTest, ALineLoggedEveryFrameIsHeldBackAndCountedWhileOthersGoOn) {
+    const auto lines = [] {
+        std::vector<std::string> kept;
+        std::istringstream text(DataFiles::Read("log.txt").value());
+        for (std::string line; std::getline(text, line);) kept.push_back(line);
+        return kept;
+    };
+    {
+        const LogFile log(dataFolder().path());
+        for (int frame = 0; frame < 1000; ++frame) {
+            Log::Info("Refresh Targets");
+            Log::Warning("Target is in the inner grid");
+            if (frame % 250 == 0) Log::Info("frame {}", frame);
+        }
+        EXPECT_THAT(lines(),
+                    testing::ElementsAre("Info: Refresh Targets", "Warning: Target is in the inner grid",
+                                         "Info: frame 0", "Info: frame 250", "Info: frame 500", "Info: frame 750"));
+    }
+    // Once the quiet time has passed, the line goes again and tells what it stood for.
+    const LogFile log(dataFolder().path(), std::chrono::milliseconds(20));
+    for (int frame = 0; frame < 5; ++frame) Log::Info("Refresh Targets");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Log::Info("Refresh Targets");
+    EXPECT_THAT(lines(), testing::ElementsAre("Info: Refresh Targets", "Info: Refresh Targets (4 more held back)"));
 }
 
 }  // namespace
