@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
 
 namespace tessera {
 
@@ -18,5 +21,11 @@ struct HelicopterNames {
     static constexpr std::string_view kBody = "Helicopter_obj";
     static constexpr std::string_view kTurret = "Turret_gun";
     static constexpr std::string_view kTiltedBody = "Helicopter_anim";
+
+    /// The level's holder of the helicopter's waypoints and attack points, active or not; empty without one.
+    static Ref<Object> AuxObjects();
+    /// Those below the holder whose names contain `part`; none without a holder.
+    static std::vector<Ref<Object>> AuxObjectsNamedLike(std::string_view part);
 };
+
 }  // namespace tessera
