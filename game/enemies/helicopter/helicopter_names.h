@@ -8,7 +8,8 @@
 namespace tessera {
 
 /// The objects by whose names the helicopter and its shots find one another in a level; the player and the cube pool
-/// are found by `ObjectName`.
+/// are found by `ObjectName`. (In the helicopter's components, a field that the scenes name for a transform, such as
+/// `playerTransform`, holds the object.)
 struct HelicopterNames {
     static constexpr std::string_view kHelicopter = "NPC-Helicopter";
     static constexpr std::string_view kAuxObjects = "HelicopterAuxObjects";
