@@ -58,12 +58,10 @@ void HelicopterAnimations::SetUpHelicopterAnimations() {
 }
 
 BodyTilt HelicopterAnimations::Tilts() {
-    return {.body =
-                [this] {
-                    return helicopterTransform ? Ref<Transform>(helicopterTransform->transform()) : Ref<Transform>();
-                },
-            .endWithoutBody = false,
-            .levelStaysLevel = true};
+    const auto body = [this] {
+        return helicopterTransform ? Ref<Transform>(helicopterTransform->transform()) : Ref<Transform>();
+    };
+    return {.body = body, .endWithoutBody = false, .levelStaysLevel = true};
 }
 
 Routine HelicopterAnimations::FrontTilt() {
