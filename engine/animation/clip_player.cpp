@@ -27,14 +27,14 @@ void ClipState::Stop() {
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {
-    using P = ClipPlayer;
+    using Self = ClipPlayer;
     type.Runs(Order::Engine, Phase::Create);
-    type.Field("clips", &P::clips, &P::SetClips).Field("defaultClip", &P::defaultClip);
-    type.Field("autoplay", &P::autoplay).Field("wrap", &P::wrap).State("playingClip", &P::playingClip);
-    type.Method("Play", [](P& player) { player.Play(); });
-    type.Method("Play", [](P& player, const std::string& clip) { player.Play(clip); });
-    type.Method("BlendTo", [](P& player, const std::string& clip) { player.BlendTo(clip); });
-    type.Method("Stop", [](P& player) { player.Stop(); });
+    type.Field("clips", &Self::clips, &Self::SetClips).Field("defaultClip", &Self::defaultClip);
+    type.Field("autoplay", &Self::autoplay).Field("wrap", &Self::wrap).State("playingClip", &Self::playingClip);
+    type.Method("Play", [](Self& player) { player.Play(); });
+    type.Method("Play", [](Self& player, const std::string& clip) { player.Play(clip); });
+    type.Method("BlendTo", [](Self& player, const std::string& clip) { player.BlendTo(clip); });
+    type.Method("Stop", [](Self& player) { player.Stop(); });
 }
 TESSERA_CLASS(ClipPlayer);
 TESSERA_STAGE(Stage::Animation, [] { RunningList<ClipPlayer>::ForEach(&ClipPlayer::Animate); });

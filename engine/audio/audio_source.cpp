@@ -9,18 +9,19 @@ using detail::Mixer;
 using detail::Voice;
 
 void AudioSource::Describe(Type<AudioSource>& type) {
-    using S = AudioSource;
+    using Self = AudioSource;
     type.Runs(Order::Engine, Phase::Create);
-    type.Field("clip", &S::clip).Field("mute", &S::mute).Field("bypassEffects", &S::bypassEffects);
-    type.Field("bypassListenerEffects", &S::bypassListenerEffects).Field("bypassReverbZones", &S::bypassReverbZones);
-    type.Field("playOnAwake", &S::playOnAwake).Field("loop", &S::loop).Field("priority", &S::priority);
-    type.Field("volume", &S::volume).Field("pitch", &S::pitch).Field("spatialBlend", &S::spatialBlend);
-    type.Field("reverbZoneMix", &S::reverbZoneMix).Field("dopplerLevel", &S::dopplerLevel);
-    type.Field("rolloffMode", &S::rolloffMode).Field("minDistance", &S::minDistance);
-    type.Field("maxDistance", &S::maxDistance).Field("spread", &S::spread);
-    type.State("playing", &S::playing);
-    type.Method("Play", &S::Play).Method("Pause", &S::Pause).Method("Stop", &S::Stop);
-    type.Method("PlayOnTop", [](S& source, const Shared<Sound>& sound) { source.PlayOnTop(sound); });
+    type.Field("clip", &Self::clip).Field("mute", &Self::mute).Field("bypassEffects", &Self::bypassEffects);
+    type.Field("bypassListenerEffects", &Self::bypassListenerEffects)
+        .Field("bypassReverbZones", &Self::bypassReverbZones);
+    type.Field("playOnAwake", &Self::playOnAwake).Field("loop", &Self::loop).Field("priority", &Self::priority);
+    type.Field("volume", &Self::volume).Field("pitch", &Self::pitch).Field("spatialBlend", &Self::spatialBlend);
+    type.Field("reverbZoneMix", &Self::reverbZoneMix).Field("dopplerLevel", &Self::dopplerLevel);
+    type.Field("rolloffMode", &Self::rolloffMode).Field("minDistance", &Self::minDistance);
+    type.Field("maxDistance", &Self::maxDistance).Field("spread", &Self::spread);
+    type.State("playing", &Self::playing);
+    type.Method("Play", &Self::Play).Method("Pause", &Self::Pause).Method("Stop", &Self::Stop);
+    type.Method("PlayOnTop", [](Self& source, const Shared<Sound>& sound) { source.PlayOnTop(sound); });
 }
 TESSERA_CLASS(AudioSource);
 

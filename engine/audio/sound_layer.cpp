@@ -84,16 +84,19 @@ void Repeat::Describe(Type<Repeat>& type) {
 }
 
 void SoundLayer::Describe(Type<SoundLayer>& type) {
-    using L = SoundLayer;
-    type.Field("wave", &L::wave).Field("gain", &L::gain).Field("pan", &L::pan);
-    type.Field("hz", &L::hz).Field("glide", &L::glide).Field("detune", &L::detune).Field("overtone", &L::overtone);
-    type.Field("at", &L::at).Field("attack", &L::attack).Field("hold", &L::hold).Field("decay", &L::decay);
-    type.Field("curve", &L::curve).Field("drone", &L::drone);
-    type.Field("lowpass", &L::lowpass).Field("bandpass", &L::bandpass).Field("highpass", &L::highpass);
-    type.Field("filterGlide", &L::filterGlide).Field("resonance", &L::resonance).Field("drive", &L::drive);
-    type.Field("vibrato", &L::vibrato).Field("tremolo", &L::tremolo).Field("wander", &L::wander);
-    type.Field("notes", &L::notes).Field("step", &L::step).Field("repeat", &L::repeat);
-    type.AfterRead(&L::Check);
+    using Self = SoundLayer;
+    type.Field("wave", &Self::wave).Field("gain", &Self::gain).Field("pan", &Self::pan);
+    type.Field("hz", &Self::hz)
+        .Field("glide", &Self::glide)
+        .Field("detune", &Self::detune)
+        .Field("overtone", &Self::overtone);
+    type.Field("at", &Self::at).Field("attack", &Self::attack).Field("hold", &Self::hold).Field("decay", &Self::decay);
+    type.Field("curve", &Self::curve).Field("drone", &Self::drone);
+    type.Field("lowpass", &Self::lowpass).Field("bandpass", &Self::bandpass).Field("highpass", &Self::highpass);
+    type.Field("filterGlide", &Self::filterGlide).Field("resonance", &Self::resonance).Field("drive", &Self::drive);
+    type.Field("vibrato", &Self::vibrato).Field("tremolo", &Self::tremolo).Field("wander", &Self::wander);
+    type.Field("notes", &Self::notes).Field("step", &Self::step).Field("repeat", &Self::repeat);
+    type.AfterRead(&Self::Check);
 }
 
 float SoundLayer::End() const {

@@ -15,23 +15,23 @@ constexpr float kMinTurningSpeed = 0.1f;
 }  // namespace
 
 void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
-    using Agent = NavMeshAgent;
+    using Self = NavMeshAgent;
     type.Runs(Order::Engine, Phase::Create);
-    type.Field("radius", &Agent::radius).Field("height", &Agent::height).Field("baseOffset", &Agent::baseOffset);
-    type.Field("speed", &Agent::speed).Field("angularSpeed", &Agent::angularSpeed);
-    type.Field("acceleration", &Agent::acceleration).Field("stoppingDistance", &Agent::stoppingDistance);
-    type.Field("autoBraking", &Agent::autoBraking).Field("obstacleAvoidanceType", &Agent::obstacleAvoidanceType);
-    type.Field("avoidancePriority", &Agent::avoidancePriority);
-    type.Field("autoTraverseOffMeshLink", &Agent::autoTraverseOffMeshLink).Field("autoRepath", &Agent::autoRepath);
-    type.Field("areaMask", &Agent::areaMask);
+    type.Field("radius", &Self::radius).Field("height", &Self::height).Field("baseOffset", &Self::baseOffset);
+    type.Field("speed", &Self::speed).Field("angularSpeed", &Self::angularSpeed);
+    type.Field("acceleration", &Self::acceleration).Field("stoppingDistance", &Self::stoppingDistance);
+    type.Field("autoBraking", &Self::autoBraking).Field("obstacleAvoidanceType", &Self::obstacleAvoidanceType);
+    type.Field("avoidancePriority", &Self::avoidancePriority);
+    type.Field("autoTraverseOffMeshLink", &Self::autoTraverseOffMeshLink).Field("autoRepath", &Self::autoRepath);
+    type.Field("areaMask", &Self::areaMask);
 
-    type.State("destination", &Agent::destination, &Agent::HeadFor);
-    type.State("velocity", &Agent::velocity, &Agent::SetVelocity).State("distanceLeft", &Agent::distanceLeft);
-    type.State("nextCorner", &Agent::nextCorner);
-    type.State("enRoute", &Agent::enRoute).State("pathStatus", &Agent::pathStatus);
-    type.State("stopped", &Agent::stopped).State("onMesh", &Agent::IsOnMesh);
-    type.Method("HeadFor", &Agent::HeadFor).Method("Warp", &Agent::Warp);
-    type.Method("Stop", &Agent::Stop).Method("Resume", &Agent::Resume);
+    type.State("destination", &Self::destination, &Self::HeadFor);
+    type.State("velocity", &Self::velocity, &Self::SetVelocity).State("distanceLeft", &Self::distanceLeft);
+    type.State("nextCorner", &Self::nextCorner);
+    type.State("enRoute", &Self::enRoute).State("pathStatus", &Self::pathStatus);
+    type.State("stopped", &Self::stopped).State("onMesh", &Self::IsOnMesh);
+    type.Method("HeadFor", &Self::HeadFor).Method("Warp", &Self::Warp);
+    type.Method("Stop", &Self::Stop).Method("Resume", &Self::Resume);
 }
 TESSERA_CLASS(NavMeshAgent);
 

@@ -37,22 +37,33 @@ Vec3 InCone(Rng& rng, Vec3 axis, float degrees) {
 }  // namespace
 
 void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
-    using E = ParticleEmitter;
+    using Self = ParticleEmitter;
     type.Runs(Order::Engine, Phase::Create);
-    type.Field("playOnEnable", &E::playOnEnable).Field("loop", &E::loop).Field("prewarm", &E::prewarm);
-    type.Field("realTime", &E::realTime).Field("delay", &E::delay).Field("duration", &E::duration);
-    type.Field("rate", &E::rate).Field("burst", &E::burst).Field("maxParticles", &E::maxParticles);
-    type.Field("whenDone", &E::whenDone).Field("box", &E::box).Field("radius", &E::radius);
-    type.Field("direction", &E::direction).Field("spread", &E::spread).Field("lifetime", &E::lifetime);
-    type.Field("speed", &E::speed).Field("size", &E::size).Field("angle", &E::angle).Field("spin", &E::spin);
-    type.Field("tints", &E::tints).Field("colorOverLife", &E::colorOverLife).Field("sizeOverLife", &E::sizeOverLife);
-    type.Field("gravity", &E::gravity).Field("wind", &E::wind).Field("drag", &E::drag).Field("follow", &E::follow);
-    type.Field("openSkyOnly", &E::openSkyOnly);
-    type.Field("look", &E::look).Field("texture", &E::texture).Field("additive", &E::additive);
-    type.Field("glow", &E::glow).Field("stretch", &E::stretch);
-    type.State("playing", &E::playing).State("particleCount", &E::particleCount);
-    type.Method("Play", &E::Play).Method("Stop", &E::Stop).Method("Clear", &E::Clear).Method("Emit", &E::Emit);
-    type.AfterRead(&E::Check);
+    type.Field("playOnEnable", &Self::playOnEnable).Field("loop", &Self::loop).Field("prewarm", &Self::prewarm);
+    type.Field("realTime", &Self::realTime).Field("delay", &Self::delay).Field("duration", &Self::duration);
+    type.Field("rate", &Self::rate).Field("burst", &Self::burst).Field("maxParticles", &Self::maxParticles);
+    type.Field("whenDone", &Self::whenDone).Field("box", &Self::box).Field("radius", &Self::radius);
+    type.Field("direction", &Self::direction).Field("spread", &Self::spread).Field("lifetime", &Self::lifetime);
+    type.Field("speed", &Self::speed)
+        .Field("size", &Self::size)
+        .Field("angle", &Self::angle)
+        .Field("spin", &Self::spin);
+    type.Field("tints", &Self::tints)
+        .Field("colorOverLife", &Self::colorOverLife)
+        .Field("sizeOverLife", &Self::sizeOverLife);
+    type.Field("gravity", &Self::gravity)
+        .Field("wind", &Self::wind)
+        .Field("drag", &Self::drag)
+        .Field("follow", &Self::follow);
+    type.Field("openSkyOnly", &Self::openSkyOnly);
+    type.Field("look", &Self::look).Field("texture", &Self::texture).Field("additive", &Self::additive);
+    type.Field("glow", &Self::glow).Field("stretch", &Self::stretch);
+    type.State("playing", &Self::playing).State("particleCount", &Self::particleCount);
+    type.Method("Play", &Self::Play)
+        .Method("Stop", &Self::Stop)
+        .Method("Clear", &Self::Clear)
+        .Method("Emit", &Self::Emit);
+    type.AfterRead(&Self::Check);
 }
 TESSERA_CLASS(ParticleEmitter);
 TESSERA_STAGE(Stage::Particles, ParticleEmitter::AdvanceAll);

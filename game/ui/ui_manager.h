@@ -103,6 +103,14 @@ public:
     void DisableInvulnerabilityPanelEvent();
 
 private:
+    // The parts of `Describe`, in the order in which it declares them.
+    /// The canvases, bars, buttons and sliders of play.
+    static void DescribeHud(Type<UIManager>& type);
+    /// The panels and pop-ups that it opens and closes.
+    static void DescribePanels(Type<UIManager>& type);
+    static void DescribeState(Type<UIManager>& type);
+    static void DescribeMethods(Type<UIManager>& type);
+
     void OnCreate() override;
 
     void RestoreSensitivities();

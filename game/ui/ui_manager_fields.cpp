@@ -17,6 +17,14 @@
 namespace tessera {
 
 void UIManager::Describe(Type<UIManager>& type) {
+    DescribeHud(type);
+    DescribePanels(type);
+    DescribeState(type);
+    DescribeMethods(type);
+}
+TESSERA_CLASS(UIManager);
+
+void UIManager::DescribeHud(Type<UIManager>& type) {
     type.Field("m_MenuCanvas", &UIManager::m_MenuCanvas)
         .Field("m_GamePlayCanvas", &UIManager::m_GamePlayCanvas)
         .Field("m_PowerUpCanvas", &UIManager::m_PowerUpCanvas)
@@ -41,8 +49,11 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("m_CameraSlider", &UIManager::m_CameraSlider)
         .Field("m_TipSlider", &UIManager::m_TipSlider)
         .Field("m_LoadingText", &UIManager::m_LoadingText)
-        .Field("m_CubeUIManager", &UIManager::m_CubeUIManager)
-        .Field("gameplay", &UIManager::gameplay)
+        .Field("m_CubeUIManager", &UIManager::m_CubeUIManager);
+}
+
+void UIManager::DescribePanels(Type<UIManager>& type) {
+    type.Field("gameplay", &UIManager::gameplay)
         .Field("loader", &UIManager::loader)
         .Field("rateUs", &UIManager::rateUs)
         .Field("difficultySelection", &UIManager::difficultySelection)
@@ -54,7 +65,9 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("noInternetPopUp", &UIManager::noInternetPopUp)
         .Field("pausePanel", &UIManager::pausePanel)
         .Field("exitGamePanel", &UIManager::exitGamePanel);
+}
 
+void UIManager::DescribeState(Type<UIManager>& type) {
     type.State("launchController", &UIManager::launchController)
         .State("adsCount", &UIManager::adsCount)
         .State("invulnerabilityCountText", &UIManager::invulnerabilityCountText)
@@ -63,7 +76,9 @@ void UIManager::Describe(Type<UIManager>& type) {
         .State("RateUs", &UIManager::RateUs)
         .State("DifficultySelection", &UIManager::DifficultySelection)
         .State("AdsCount", &UIManager::AdsCount, &UIManager::SetAdsCount);
+}
 
+void UIManager::DescribeMethods(Type<UIManager>& type) {
     type.Method("CheckIfReturningFromLevel", &UIManager::CheckIfReturningFromLevel)
         .Method("RestoreDefaults", &UIManager::RestoreDefaults)
         .Method("InitSensitivity", &UIManager::InitSensitivity)
@@ -80,6 +95,5 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Method("OpenPowerUpScreen", &UIManager::OpenPowerUpScreen)
         .Method("LoadScene", [](UIManager&, const std::string& name) { LoadScene(name); });
 }
-TESSERA_CLASS(UIManager);
 
 }  // namespace tessera

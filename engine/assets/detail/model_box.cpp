@@ -56,15 +56,18 @@ Vec3 NormalOf(const Facet& facet) {
 }  // namespace
 
 void ModelBox::Describe(Type<ModelBox>& type) {
-    using B = ModelBox;
-    type.Field("box", &B::box).Field("color", &B::color).Field("sides", &B::sides).Field("all", &B::all);
-    type.Field("front", &B::front).Field("back", &B::back).Field("left", &B::left).Field("right", &B::right);
-    type.Field("top", &B::top).Field("bottom", &B::bottom);
-    type.Field("round", &B::round).Field("taper", &B::taper).Field("axis", &B::axis);
-    type.Field("profile", &B::profile).Field("width", &B::width).Field("widths", &B::widths);
-    type.Field("model", &B::model).Field("scale", &B::scale);
-    type.Field("at", &B::at).Field("turn", &B::turn).Field("pivot", &B::pivot).Field("mirror", &B::mirror);
-    type.Field("repeat", &B::repeat).Field("glow", &B::glow).AfterRead(&B::Check);
+    using Self = ModelBox;
+    type.Field("box", &Self::box).Field("color", &Self::color).Field("sides", &Self::sides).Field("all", &Self::all);
+    type.Field("front", &Self::front)
+        .Field("back", &Self::back)
+        .Field("left", &Self::left)
+        .Field("right", &Self::right);
+    type.Field("top", &Self::top).Field("bottom", &Self::bottom);
+    type.Field("round", &Self::round).Field("taper", &Self::taper).Field("axis", &Self::axis);
+    type.Field("profile", &Self::profile).Field("width", &Self::width).Field("widths", &Self::widths);
+    type.Field("model", &Self::model).Field("scale", &Self::scale);
+    type.Field("at", &Self::at).Field("turn", &Self::turn).Field("pivot", &Self::pivot).Field("mirror", &Self::mirror);
+    type.Field("repeat", &Self::repeat).Field("glow", &Self::glow).AfterRead(&Self::Check);
 }
 
 void ModelBox::Check() {

@@ -50,15 +50,33 @@ void PaintOnce(Texture& canvas, const PaintStep& step, const PaintShape& shape, 
 }  // namespace
 
 void PaintStep::Describe(Type<PaintStep>& type) {
-    using S = PaintStep;
-    type.Field("fill", &S::fill).Field("noise", &S::noise).Field("clouds", &S::clouds).Field("gradient", &S::gradient);
-    type.Field("bricks", &S::bricks).Field("cobbles", &S::cobbles).Field("halo", &S::halo).Field("rows", &S::rows);
-    type.Field("stamp", &S::stamp).Field("shade", &S::shade).Field("grain", &S::grain).Field("erase", &S::erase);
-    type.Field("cell", &S::cell).Field("mortar", &S::mortar).Field("stagger", &S::stagger).Field("toward", &S::toward);
-    type.Field("at", &S::at).Field("rect", &S::rect).Field("circle", &S::circle).Field("polygon", &S::polygon);
-    type.Field("line", &S::line).Field("radius", &S::radius).Field("width", &S::width).Field("outline", &S::outline);
-    type.Field("bevel", &S::bevel).Field("density", &S::density).Field("opacity", &S::opacity);
-    type.Field("repeat", &S::repeat).AfterRead(&S::Check);
+    using Self = PaintStep;
+    type.Field("fill", &Self::fill)
+        .Field("noise", &Self::noise)
+        .Field("clouds", &Self::clouds)
+        .Field("gradient", &Self::gradient);
+    type.Field("bricks", &Self::bricks)
+        .Field("cobbles", &Self::cobbles)
+        .Field("halo", &Self::halo)
+        .Field("rows", &Self::rows);
+    type.Field("stamp", &Self::stamp)
+        .Field("shade", &Self::shade)
+        .Field("grain", &Self::grain)
+        .Field("erase", &Self::erase);
+    type.Field("cell", &Self::cell)
+        .Field("mortar", &Self::mortar)
+        .Field("stagger", &Self::stagger)
+        .Field("toward", &Self::toward);
+    type.Field("at", &Self::at)
+        .Field("rect", &Self::rect)
+        .Field("circle", &Self::circle)
+        .Field("polygon", &Self::polygon);
+    type.Field("line", &Self::line)
+        .Field("radius", &Self::radius)
+        .Field("width", &Self::width)
+        .Field("outline", &Self::outline);
+    type.Field("bevel", &Self::bevel).Field("density", &Self::density).Field("opacity", &Self::opacity);
+    type.Field("repeat", &Self::repeat).AfterRead(&Self::Check);
 }
 
 void PaintStep::Check() {

@@ -1,12 +1,17 @@
 #include "game/core/build/studio_settings.h"
 
+#include "engine/base/strings.h"
 #include "engine/host/application.h"
 
 namespace tessera {
 
 std::string StudioSettings::StorePage() const {
-    if (storeHost.empty()) return {};
-    return storeHost + "/store/apps/details?id=" + Application::Identifier();
+    return AppPage(Application::Identifier());
+}
+
+std::string StudioSettings::AppPage(std::string_view id) const {
+    if (storeHost.empty() || id.empty()) return {};
+    return storeHost + "/store/apps/details?id=" + FormEscape(id);
 }
 
 std::string StudioSettings::HelpArticle() const {

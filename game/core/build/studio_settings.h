@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/per_run.h"
 #include "game/core/build/resource_instance.h"
@@ -40,6 +41,8 @@ public:
     std::string ContactEmail() const { return Email(); }
     /// This game's page in the store; empty without a store.
     std::string StorePage() const;
+    /// The page of the app `id` in the store, with `id` escaped for the address; empty without a store or an id.
+    std::string AppPage(std::string_view id) const;
     /// A page of the store's help, in English; empty without a store.
     std::string HelpArticle() const;
 };

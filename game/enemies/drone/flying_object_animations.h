@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/enemies/body_tilt.h"
 
 namespace tessera {
 
 /// Pitches and rolls a drone's model a degree a frame: nose up for the take-off, nose down to fly, and back to level.
 class FlyingObjectAnimations : public Component {
 public:
-    /// The model, which the tilts turn in world space.
+    /// The drone's model, which the tilts turn in world space; the scenes name it as they do the gunship's body.
     Ref<Transform> helicopterTransform;
     float frontTiltDegrees = 0;
     float backTiltDegrees = 0;
@@ -29,6 +30,8 @@ private:
     Routine LeftTilt();
     Routine RightTilt();
     Routine ReturnToOriginalRotation();
+    /// The model's tilts, which end once it is gone and look at both axes afresh on the way back to level.
+    BodyTilt Tilts();
 
     // The tilt applied last on each axis, which the return to level undoes.
     bool frontTilt = false;

@@ -54,17 +54,18 @@ struct EnemyStateMachine::Steps {
 
 void EnemyStateMachine::Run() {
     if (!enemy) return;
-    using M = BaseEnemyStateMachine;
+    using Self = BaseEnemyStateMachine;
     switch (state()) {
-        case State::Init: return Handle({&M::Init_Enter});
-        case State::Idle: return Handle({&M::Idle_Enter, &M::Idle_Update, &M::Idle_Transition});
-        case State::Roam: return Handle({&M::Roam_Enter, &M::Roam_Update, &M::Roam_Transition, &M::Roam_Exit});
+        case State::Init: return Handle({&Self::Init_Enter});
+        case State::Idle: return Handle({&Self::Idle_Enter, &Self::Idle_Update, &Self::Idle_Transition});
+        case State::Roam:
+            return Handle({&Self::Roam_Enter, &Self::Roam_Update, &Self::Roam_Transition, &Self::Roam_Exit});
         case State::Patrol: return;
         case State::Follow:
-            return Handle({&M::Follow_Enter, &M::Follow_Update, &M::Follow_Transition, &M::Follow_Exit});
+            return Handle({&Self::Follow_Enter, &Self::Follow_Update, &Self::Follow_Transition, &Self::Follow_Exit});
         case State::Attack:
-            return Handle({&M::Attack_Enter, &M::Attack_Update, &M::Attack_Transition, &M::Attack_Exit});
-        case State::Dead: return Handle({&M::Dead_Enter, &M::Dead_Update, nullptr, &M::Dead_Exit});
+            return Handle({&Self::Attack_Enter, &Self::Attack_Update, &Self::Attack_Transition, &Self::Attack_Exit});
+        case State::Dead: return Handle({&Self::Dead_Enter, &Self::Dead_Update, nullptr, &Self::Dead_Exit});
     }
 }
 

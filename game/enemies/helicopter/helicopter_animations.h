@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/enemies/body_tilt.h"
 
 namespace tessera {
 
 /// Tilts the helicopter's body a degree a frame: nose up as it takes off, nose down as it fires, and back to level.
 class HelicopterAnimations : public Component {
 public:
-    /// The body that tilts.
+    /// The body that tilts: an object, whatever the name that the scenes give it.
     Ref<Object> helicopterTransform;
     /// Degrees.
     float frontTiltDegrees = 0;
@@ -38,12 +39,8 @@ private:
     Routine LeftTilt();
     Routine RightTilt();
     Routine ReturnToOriginalRotation();
-    /// One tilt on one axis of the body's angles, counting up from 0 or down from a whole turn, until it has gone the
-    /// tilt's `degrees`. The other two angles are the body's own at each step, or, with `holdOthers`, those that it had
-    /// when the tilt began.
-    Routine Tilt(int axis, bool up, float HelicopterAnimations::*degrees, bool holdOthers);
-    Vec3 Angles() const;
-    void SetAngles(Vec3 degrees);
+    /// The body's tilts, which go on without a body and count an axis level from the step that levelled it.
+    BodyTilt Tilts();
 };
 
 }  // namespace tessera

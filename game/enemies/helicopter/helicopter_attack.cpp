@@ -31,27 +31,29 @@ constexpr float kNumberOfBulletsPerShot = 10;
 }  // namespace
 
 void HelicopterAttack::Describe(Type<HelicopterAttack>& type) {
-    using H = HelicopterAttack;
-    type.Field("layerMask", &H::layerMask).Field("turretPointTransform", &H::turretPointTransform);
-    type.Field("turretGunTransform", &H::turretGunTransform);
-    type.Field("minimumTurretRotation", &H::minimumTurretRotation);
-    type.Field("maximumTurretRotation", &H::maximumTurretRotation).Field("heightOffset", &H::heightOffset);
-    type.Field("bulletInstantiationTransform", &H::bulletInstantiationTransform).Field("ghostObject", &H::ghostObject);
-    type.Field("inaccuracyDegree", &H::inaccuracyDegree).Field("rateBetweenBullets", &H::rateBetweenBullets);
-    type.Field("rateBetweenShots", &H::rateBetweenShots);
-    type.Field("numberOfBulletsPerShot", &H::numberOfBulletsPerShot);
-    type.Field("secondsToStartSearching", &H::secondsToStartSearching);
-    type.State("helicopterStates", &H::helicopterStates).State("helicopterMovement", &H::helicopterMovement);
-    type.State("helicopterChase", &H::helicopterChase).State("helicopterAnimations", &H::helicopterAnimations);
-    type.State("helicopterSoundManager", &H::helicopterSoundManager).State("bulletPooling", &H::bulletPooling);
-    type.State("playerTransform", &H::playerTransform).State("attackDistance", &H::attackDistance);
-    type.State("checkForPlayerInSight", &H::checkForPlayerInSight).State("waitStarted", &H::waitStarted);
-    type.State("playerInSight", &H::playerInSight);
-    type.Method("StartAttackingMode", &H::StartAttackingMode).Method("StopAttackingMode", &H::StopAttackingMode);
-    type.Method("GetTurretPointTransform", &H::GetTurretPointTransform).Method("PlayerInSight", &H::PlayerInSight);
-    type.Method("SetUpHelicopterAttack", &H::SetUpHelicopterAttack);
-    type.Method("ChangeToSearchMode", &H::ChangeToSearchMode).Method("StartShooting", &H::StartShooting);
-    type.Method("Shots", &H::Shots);
+    using Self = HelicopterAttack;
+    type.Field("layerMask", &Self::layerMask).Field("turretPointTransform", &Self::turretPointTransform);
+    type.Field("turretGunTransform", &Self::turretGunTransform);
+    type.Field("minimumTurretRotation", &Self::minimumTurretRotation);
+    type.Field("maximumTurretRotation", &Self::maximumTurretRotation).Field("heightOffset", &Self::heightOffset);
+    type.Field("bulletInstantiationTransform", &Self::bulletInstantiationTransform)
+        .Field("ghostObject", &Self::ghostObject);
+    type.Field("inaccuracyDegree", &Self::inaccuracyDegree).Field("rateBetweenBullets", &Self::rateBetweenBullets);
+    type.Field("rateBetweenShots", &Self::rateBetweenShots);
+    type.Field("numberOfBulletsPerShot", &Self::numberOfBulletsPerShot);
+    type.Field("secondsToStartSearching", &Self::secondsToStartSearching);
+    type.State("helicopterStates", &Self::helicopterStates).State("helicopterMovement", &Self::helicopterMovement);
+    type.State("helicopterChase", &Self::helicopterChase).State("helicopterAnimations", &Self::helicopterAnimations);
+    type.State("helicopterSoundManager", &Self::helicopterSoundManager).State("bulletPooling", &Self::bulletPooling);
+    type.State("playerTransform", &Self::playerTransform).State("attackDistance", &Self::attackDistance);
+    type.State("checkForPlayerInSight", &Self::checkForPlayerInSight).State("waitStarted", &Self::waitStarted);
+    type.State("playerInSight", &Self::playerInSight);
+    type.Method("StartAttackingMode", &Self::StartAttackingMode).Method("StopAttackingMode", &Self::StopAttackingMode);
+    type.Method("GetTurretPointTransform", &Self::GetTurretPointTransform)
+        .Method("PlayerInSight", &Self::PlayerInSight);
+    type.Method("SetUpHelicopterAttack", &Self::SetUpHelicopterAttack);
+    type.Method("ChangeToSearchMode", &Self::ChangeToSearchMode).Method("StartShooting", &Self::StartShooting);
+    type.Method("Shots", &Self::Shots);
 }
 TESSERA_CLASS(HelicopterAttack);
 

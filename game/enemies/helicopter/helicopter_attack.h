@@ -19,6 +19,8 @@ class HelicopterStatesController;
 class HelicopterAttack : public Component {
 public:
     LayerMask layerMask;
+    // The fields that the scenes name for a transform hold the object: the turret's sighting point and its gun, the
+    // gun's muzzle and the player.
     Ref<Object> turretPointTransform;
     Ref<Object> turretGunTransform;
     /// Degrees of the gun's pitch.

@@ -23,15 +23,15 @@ Ref<Drawable> RendererNamed(Object& below, std::string_view name) {
 }  // namespace
 
 void HelicopterDamage::Describe(Type<HelicopterDamage>& type) {
-    using H = HelicopterDamage;
-    type.Field("health", &H::health).Field("cubePickUpManager", &H::cubePickUpManager);
-    type.Field("helicopterSkinnedRenderer", &H::helicopterSkinnedRenderer);
-    type.Field("turretSkinnedRenderer", &H::turretSkinnedRenderer);
-    type.Field("helicopterOriginalColors", &H::helicopterOriginalColors);
-    type.Field("turretOriginalColor", &H::turretOriginalColor);
-    type.Field("helicopterMaterials", &H::helicopterMaterials);
-    type.Method("ApplyDamage", &H::ApplyDamage).Method("SetUpHelicopterDamage", &H::SetUpHelicopterDamage);
-    type.Method("FlashDamage", &H::FlashDamage);
+    using Self = HelicopterDamage;
+    type.Field("health", &Self::health).Field("cubePickUpManager", &Self::cubePickUpManager);
+    type.Field("helicopterSkinnedRenderer", &Self::helicopterSkinnedRenderer);
+    type.Field("turretSkinnedRenderer", &Self::turretSkinnedRenderer);
+    type.Field("helicopterOriginalColors", &Self::helicopterOriginalColors);
+    type.Field("turretOriginalColor", &Self::turretOriginalColor);
+    type.Field("helicopterMaterials", &Self::helicopterMaterials);
+    type.Method("ApplyDamage", &Self::ApplyDamage).Method("SetUpHelicopterDamage", &Self::SetUpHelicopterDamage);
+    type.Method("FlashDamage", &Self::FlashDamage);
 }
 TESSERA_CLASS(HelicopterDamage);
 

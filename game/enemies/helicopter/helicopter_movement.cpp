@@ -23,18 +23,18 @@ constexpr float kAttackHeight = 18;
 }  // namespace
 
 void HelicopterMovement::Describe(Type<HelicopterMovement>& type) {
-    using H = HelicopterMovement;
-    type.State("navMeshAgent", &H::navMeshAgent);
-    type.Field("takeOffDistanceLimit", &H::takeOffDistanceLimit).Field("movementSpeed", &H::movementSpeed);
-    type.Field("rotationSpeed", &H::rotationSpeed).Field("waypointsList", &H::waypointsList);
-    type.Field("distanceToGoDown", &H::distanceToGoDown).Field("stopMoving", &H::stopMoving);
-    type.State("startMoving", &H::startMoving).State("waypointsCounter", &H::waypointsCounter);
-    type.State("helicopterAnimations", &H::helicopterAnimations).State("helicopterSearch", &H::helicopterSearch);
-    type.State("helicopterSecondaryAttack", &H::helicopterSecondaryAttack);
-    type.Method("StartTakingOff", &H::StartTakingOff).Method("StopFlying", &H::StopFlying);
-    type.Method("ContinueFlying", &H::ContinueFlying).Method("GoDownToAttack", &H::GoDownToAttack);
-    type.Method("GoUpAgain", &H::GoUpAgain).Method("SetupHelicopterMovement", &H::SetupHelicopterMovement);
-    type.Method("TakeOff", &H::TakeOff).Method("GoDown", &H::GoDown).Method("GoUp", &H::GoUp);
+    using Self = HelicopterMovement;
+    type.State("navMeshAgent", &Self::navMeshAgent);
+    type.Field("takeOffDistanceLimit", &Self::takeOffDistanceLimit).Field("movementSpeed", &Self::movementSpeed);
+    type.Field("rotationSpeed", &Self::rotationSpeed).Field("waypointsList", &Self::waypointsList);
+    type.Field("distanceToGoDown", &Self::distanceToGoDown).Field("stopMoving", &Self::stopMoving);
+    type.State("startMoving", &Self::startMoving).State("waypointsCounter", &Self::waypointsCounter);
+    type.State("helicopterAnimations", &Self::helicopterAnimations).State("helicopterSearch", &Self::helicopterSearch);
+    type.State("helicopterSecondaryAttack", &Self::helicopterSecondaryAttack);
+    type.Method("StartTakingOff", &Self::StartTakingOff).Method("StopFlying", &Self::StopFlying);
+    type.Method("ContinueFlying", &Self::ContinueFlying).Method("GoDownToAttack", &Self::GoDownToAttack);
+    type.Method("GoUpAgain", &Self::GoUpAgain).Method("SetupHelicopterMovement", &Self::SetupHelicopterMovement);
+    type.Method("TakeOff", &Self::TakeOff).Method("GoDown", &Self::GoDown).Method("GoUp", &Self::GoUp);
 }
 TESSERA_CLASS(HelicopterMovement);
 
@@ -132,7 +132,7 @@ Routine HelicopterMovement::ChangeHeight(float step, bool climbing, float limit)
 
 void HelicopterMovement::SetupHelicopterMovement() {
     waypointsList.clear();
-    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
+    const Ref<Object> aux = HelicopterNames::AuxObjects();
     const Ref<Object> patrol = aux ? aux->Child(0) : nullptr;
     if (patrol) {
         patrol->Walk(Search::All, [&](Object& below) {

@@ -21,18 +21,18 @@ constexpr float kSecondsToStopSearching = 15;
 }  // namespace
 
 void HelicopterSearch::Describe(Type<HelicopterSearch>& type) {
-    using H = HelicopterSearch;
-    type.Field("searchingWaypointsList", &H::searchingWaypointsList);
-    type.Field("searchingWaypointsParentTransform", &H::searchingWaypointsParentTransform);
-    type.Field("layerMask", &H::layerMask).Field("secondsToStopSearching", &H::secondsToStopSearching);
-    type.Field("helicopterStates", &H::helicopterStates);
-    type.State("navMeshAgent", &H::navMeshAgent).State("playerTransform", &H::playerTransform);
-    type.State("turretPointTransform", &H::turretPointTransform).State("chaseDistance", &H::chaseDistance);
-    type.State("waypointsCounter", &H::waypointsCounter).State("startFlying", &H::startFlying);
-    type.Method("StartSearching", &H::StartSearching).Method("StopSearching", &H::StopSearching);
-    type.Method("SetWaypointsAsChildren", &H::SetWaypointsAsChildren).Method("StartedToFly", &H::StartedToFly);
-    type.Method("SetUpHelicopterSearch", &H::SetUpHelicopterSearch);
-    type.Method("StopSearchingByTime", &H::StopSearchingByTime);
+    using Self = HelicopterSearch;
+    type.Field("searchingWaypointsList", &Self::searchingWaypointsList);
+    type.Field("searchingWaypointsParentTransform", &Self::searchingWaypointsParentTransform);
+    type.Field("layerMask", &Self::layerMask).Field("secondsToStopSearching", &Self::secondsToStopSearching);
+    type.Field("helicopterStates", &Self::helicopterStates);
+    type.State("navMeshAgent", &Self::navMeshAgent).State("playerTransform", &Self::playerTransform);
+    type.State("turretPointTransform", &Self::turretPointTransform).State("chaseDistance", &Self::chaseDistance);
+    type.State("waypointsCounter", &Self::waypointsCounter).State("startFlying", &Self::startFlying);
+    type.Method("StartSearching", &Self::StartSearching).Method("StopSearching", &Self::StopSearching);
+    type.Method("SetWaypointsAsChildren", &Self::SetWaypointsAsChildren).Method("StartedToFly", &Self::StartedToFly);
+    type.Method("SetUpHelicopterSearch", &Self::SetUpHelicopterSearch);
+    type.Method("StopSearchingByTime", &Self::StopSearchingByTime);
 }
 TESSERA_CLASS(HelicopterSearch);
 
@@ -103,10 +103,7 @@ Routine HelicopterSearch::StopSearchingByTime() {
 
 void HelicopterSearch::SetUpHelicopterSearch() {
     searchingWaypointsList.clear();
-    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
-    const std::vector<Ref<Object>> found =
-        aux ? aux->AllNamedLike(HelicopterNames::kSearchingWaypoint) : std::vector<Ref<Object>>();
-    for (const Ref<Object>& point : found) {
+    for (const Ref<Object>& point : HelicopterNames::AuxObjectsNamedLike(HelicopterNames::kSearchingWaypoint)) {
         if (point->name() == HelicopterNames::kSearchingParent) {
             searchingWaypointsParentTransform = point;
         } else {

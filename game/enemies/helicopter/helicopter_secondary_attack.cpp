@@ -20,17 +20,17 @@ constexpr float kRateToDropBombs = 3;
 }  // namespace
 
 void HelicopterSecondaryAttack::Describe(Type<HelicopterSecondaryAttack>& type) {
-    using H = HelicopterSecondaryAttack;
-    type.Field("eightMovementPoints", &H::eightMovementPoints);
-    type.Field("auxiliarParentTransform", &H::auxiliarParentTransform);
-    type.Field("bombInstantiators", &H::bombInstantiators).Field("rateToDropBombs", &H::rateToDropBombs);
-    type.State("playerTransform", &H::playerTransform).State("navMeshAgent", &H::navMeshAgent);
-    type.State("bulletPooling", &H::bulletPooling).State("helicopterSoundManager", &H::helicopterSoundManager);
-    type.State("pointsCounter", &H::pointsCounter).State("startSecondaryAttack", &H::startSecondaryAttack);
-    type.Method("StartAttack", &H::StartAttack).Method("StopAttack", &H::StopAttack);
-    type.Method("SetPointsAsChildren", &H::SetPointsAsChildren).Method("StartedToFly", &H::StartedToFly);
-    type.Method("SetUpHelicopterSecondaryAttack", &H::SetUpHelicopterSecondaryAttack);
-    type.Method("StartShooting", &H::StartShooting);
+    using Self = HelicopterSecondaryAttack;
+    type.Field("eightMovementPoints", &Self::eightMovementPoints);
+    type.Field("auxiliarParentTransform", &Self::auxiliarParentTransform);
+    type.Field("bombInstantiators", &Self::bombInstantiators).Field("rateToDropBombs", &Self::rateToDropBombs);
+    type.State("playerTransform", &Self::playerTransform).State("navMeshAgent", &Self::navMeshAgent);
+    type.State("bulletPooling", &Self::bulletPooling).State("helicopterSoundManager", &Self::helicopterSoundManager);
+    type.State("pointsCounter", &Self::pointsCounter).State("startSecondaryAttack", &Self::startSecondaryAttack);
+    type.Method("StartAttack", &Self::StartAttack).Method("StopAttack", &Self::StopAttack);
+    type.Method("SetPointsAsChildren", &Self::SetPointsAsChildren).Method("StartedToFly", &Self::StartedToFly);
+    type.Method("SetUpHelicopterSecondaryAttack", &Self::SetUpHelicopterSecondaryAttack);
+    type.Method("StartShooting", &Self::StartShooting);
 }
 TESSERA_CLASS(HelicopterSecondaryAttack);
 
@@ -104,8 +104,7 @@ void HelicopterSecondaryAttack::DropBombs() {
 }
 
 void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
-    const Ref<Object> aux = Find::ByName(HelicopterNames::kAuxObjects, Search::All);
-    eightMovementPoints = aux ? aux->AllNamedLike(HelicopterNames::kAttackPoint) : std::vector<Ref<Object>>();
+    eightMovementPoints = HelicopterNames::AuxObjectsNamedLike(HelicopterNames::kAttackPoint);
     auxiliarParentTransform = Find::ByName(HelicopterNames::kAttackParent, Search::All);
     bombInstantiators = object().AllNamedLike(HelicopterNames::kBombRelease);
     rateToDropBombs = kRateToDropBombs;

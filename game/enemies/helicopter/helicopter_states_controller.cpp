@@ -20,30 +20,31 @@ constexpr float kSecondsToChangeAttackType = 10;
 }  // namespace
 
 void HelicopterStatesController::Describe(Type<HelicopterStatesController>& type) {
-    using H = HelicopterStatesController;
-    type.Field("currentState", &H::currentState).Field("chaseDistance", &H::chaseDistance);
-    type.Field("attackDistance", &H::attackDistance).Field("secondsToStopLooking", &H::secondsToStopLooking);
-    type.Field("secondsToChangeAttackType", &H::secondsToChangeAttackType);
-    type.Field("helicopterMovement", &H::helicopterMovement).Field("helicopterChase", &H::helicopterChase);
-    type.Field("helicopterAttack", &H::helicopterAttack);
-    type.Field("helicopterSecondaryAttack", &H::helicopterSecondaryAttack);
-    type.Field("helicopterSearch", &H::helicopterSearch).Field("helicopterAnimations", &H::helicopterAnimations);
-    type.Field("helicopterDamage", &H::helicopterDamage);
-    type.State("toFly", &H::toFly).State("toChase", &H::toChase).State("toAttack", &H::toAttack);
-    type.State("toSearch", &H::toSearch).State("secondaryAttackActivated", &H::secondaryAttackActivated);
-    type.State("playerTransform", &H::playerTransform).State("attackType", &H::attackType);
-    type.Method("FromSearchToFly", &H::FromSearchToFly).Method("FromAttackToSearch", &H::FromAttackToSearch);
-    type.Method("FromChaseToFly", &H::FromChaseToFly).Method("FromSearchToChase", &H::FromSearchToChase);
-    type.Method("StopSecondaryAttack", &H::StopSecondaryAttack);
-    type.Method("GetChasingDistance", &H::GetChasingDistance).Method("GetAttackDistance", &H::GetAttackDistance);
-    type.Method("HelicopterMovementI", &H::HelicopterMovementI).Method("HelicopterChaseI", &H::HelicopterChaseI);
-    type.Method("HelicopterAttackI", &H::HelicopterAttackI);
-    type.Method("HelicopterSecondaryAttackI", &H::HelicopterSecondaryAttackI);
-    type.Method("HelicopterSearchI", &H::HelicopterSearchI).Method("HelicopterAnimationsI", &H::HelicopterAnimationsI);
-    type.Method("HelicopterDamageI", &H::HelicopterDamageI);
-    type.Method("InitializeObjects", &H::InitializeObjects).Method("SetupHelicopter", &H::SetupHelicopter);
-    type.Method("AttackingManager", &H::AttackingManager);
-    type.Method("StopCheckingForPlayer", &H::StopCheckingForPlayer);
+    using Self = HelicopterStatesController;
+    type.Field("currentState", &Self::currentState).Field("chaseDistance", &Self::chaseDistance);
+    type.Field("attackDistance", &Self::attackDistance).Field("secondsToStopLooking", &Self::secondsToStopLooking);
+    type.Field("secondsToChangeAttackType", &Self::secondsToChangeAttackType);
+    type.Field("helicopterMovement", &Self::helicopterMovement).Field("helicopterChase", &Self::helicopterChase);
+    type.Field("helicopterAttack", &Self::helicopterAttack);
+    type.Field("helicopterSecondaryAttack", &Self::helicopterSecondaryAttack);
+    type.Field("helicopterSearch", &Self::helicopterSearch).Field("helicopterAnimations", &Self::helicopterAnimations);
+    type.Field("helicopterDamage", &Self::helicopterDamage);
+    type.State("toFly", &Self::toFly).State("toChase", &Self::toChase).State("toAttack", &Self::toAttack);
+    type.State("toSearch", &Self::toSearch).State("secondaryAttackActivated", &Self::secondaryAttackActivated);
+    type.State("playerTransform", &Self::playerTransform).State("attackType", &Self::attackType);
+    type.Method("FromSearchToFly", &Self::FromSearchToFly).Method("FromAttackToSearch", &Self::FromAttackToSearch);
+    type.Method("FromChaseToFly", &Self::FromChaseToFly).Method("FromSearchToChase", &Self::FromSearchToChase);
+    type.Method("StopSecondaryAttack", &Self::StopSecondaryAttack);
+    type.Method("GetChasingDistance", &Self::GetChasingDistance).Method("GetAttackDistance", &Self::GetAttackDistance);
+    type.Method("HelicopterMovementI", &Self::HelicopterMovementI).Method("HelicopterChaseI", &Self::HelicopterChaseI);
+    type.Method("HelicopterAttackI", &Self::HelicopterAttackI);
+    type.Method("HelicopterSecondaryAttackI", &Self::HelicopterSecondaryAttackI);
+    type.Method("HelicopterSearchI", &Self::HelicopterSearchI)
+        .Method("HelicopterAnimationsI", &Self::HelicopterAnimationsI);
+    type.Method("HelicopterDamageI", &Self::HelicopterDamageI);
+    type.Method("InitializeObjects", &Self::InitializeObjects).Method("SetupHelicopter", &Self::SetupHelicopter);
+    type.Method("AttackingManager", &Self::AttackingManager);
+    type.Method("StopCheckingForPlayer", &Self::StopCheckingForPlayer);
 }
 TESSERA_CLASS(HelicopterStatesController);
 

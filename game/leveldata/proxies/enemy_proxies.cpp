@@ -22,20 +22,20 @@ void ApplySniperSettings(BaseEnemyWeapon::Properties& properties) {
 }
 
 void AIProxy::Describe(Type<AIProxy>& type) {
-    using P = AIProxy;
+    using Self = AIProxy;
     type.Extends<ComponentProxy>();
-    type.Field("randomSpawnChance", &P::randomSpawnChance).Field("runSpeed", &P::runSpeed);
-    type.Field("walkSpeed", &P::walkSpeed).Field("walkAnimSpeed", &P::walkAnimSpeed);
-    type.Field("runAnimSpeed", &P::runAnimSpeed).Field("pushPower", &P::pushPower);
-    type.Field("rotationSpeed", &P::rotationSpeed).Field("targetPlayer", &P::targetPlayer);
-    type.Field("shootRange", &P::shootRange).Field("attackRange", &P::attackRange);
-    type.Field("listenRange", &P::listenRange).Field("shotDuration", &P::shotDuration);
-    type.Field("shootAnimSpeed", &P::shootAnimSpeed).Field("attackRangeAmt", &P::attackRangeAmt);
-    type.Field("sneakRangeMod", &P::sneakRangeMod).Field("dontComeCloserRange", &P::dontComeCloserRange);
-    type.Field("delayShootTime", &P::delayShootTime).Field("eyeHeight", &P::eyeHeight);
-    type.Field("doPatrol", &P::doPatrol).Field("patrolOnce", &P::patrolOnce);
-    type.Field("walkOnPatrol", &P::walkOnPatrol).Field("Mine", &P::Mine);
-    type.Field("skinMaterial", &P::skinMaterial);
+    type.Field("randomSpawnChance", &Self::randomSpawnChance).Field("runSpeed", &Self::runSpeed);
+    type.Field("walkSpeed", &Self::walkSpeed).Field("walkAnimSpeed", &Self::walkAnimSpeed);
+    type.Field("runAnimSpeed", &Self::runAnimSpeed).Field("pushPower", &Self::pushPower);
+    type.Field("rotationSpeed", &Self::rotationSpeed).Field("targetPlayer", &Self::targetPlayer);
+    type.Field("shootRange", &Self::shootRange).Field("attackRange", &Self::attackRange);
+    type.Field("listenRange", &Self::listenRange).Field("shotDuration", &Self::shotDuration);
+    type.Field("shootAnimSpeed", &Self::shootAnimSpeed).Field("attackRangeAmt", &Self::attackRangeAmt);
+    type.Field("sneakRangeMod", &Self::sneakRangeMod).Field("dontComeCloserRange", &Self::dontComeCloserRange);
+    type.Field("delayShootTime", &Self::delayShootTime).Field("eyeHeight", &Self::eyeHeight);
+    type.Field("doPatrol", &Self::doPatrol).Field("patrolOnce", &Self::patrolOnce);
+    type.Field("walkOnPatrol", &Self::walkOnPatrol).Field("Mine", &Self::Mine);
+    type.Field("skinMaterial", &Self::skinMaterial);
 }
 TESSERA_CLASS(AIProxy);
 
@@ -48,21 +48,21 @@ void AIProxy::AfterPaste(AI& brain) const {
 }
 
 void NPCAttackProxy::Describe(Type<NPCAttackProxy>& type) {
-    using P = NPCAttackProxy;
+    using Self = NPCAttackProxy;
     type.Extends<ComponentProxy>();
-    type.Field("range", &P::range).Field("inaccuracy", &P::inaccuracy).Field("fireRate", &P::fireRate);
-    type.Field("burstShots", &P::burstShots).Field("randomShots", &P::randomShots).Field("force", &P::force);
-    type.Field("damage", &P::damage).Field("bulletsPerClip", &P::bulletsPerClip).Field("ammo", &P::ammo);
-    type.Field("reloadTime", &P::reloadTime).Field("flashTime", &P::flashTime);
+    type.Field("range", &Self::range).Field("inaccuracy", &Self::inaccuracy).Field("fireRate", &Self::fireRate);
+    type.Field("burstShots", &Self::burstShots).Field("randomShots", &Self::randomShots).Field("force", &Self::force);
+    type.Field("damage", &Self::damage).Field("bulletsPerClip", &Self::bulletsPerClip).Field("ammo", &Self::ammo);
+    type.Field("reloadTime", &Self::reloadTime).Field("flashTime", &Self::flashTime);
 }
 TESSERA_CLASS(NPCAttackProxy);
 
 void CharacterDamageProxy::Describe(Type<CharacterDamageProxy>& type) {
-    using P = CharacterDamageProxy;
+    using Self = CharacterDamageProxy;
     type.Extends<ComponentProxy>();
-    type.Field("hitPoints", &P::hitPoints).Field("deadReplacement", &P::deadReplacement);
-    type.Field("EnemyCounters", &P::EnemyCounters).Field("notParent", &P::notParent);
-    type.Field("removeBody", &P::removeBody).Field("bodyStayTime", &P::bodyStayTime);
+    type.Field("hitPoints", &Self::hitPoints).Field("deadReplacement", &Self::deadReplacement);
+    type.Field("EnemyCounters", &Self::EnemyCounters).Field("notParent", &Self::notParent);
+    type.Field("removeBody", &Self::removeBody).Field("bodyStayTime", &Self::bodyStayTime);
 }
 TESSERA_CLASS(CharacterDamageProxy);
 
@@ -73,11 +73,11 @@ void RemoveBodyProxy::Describe(Type<RemoveBodyProxy>& type) {
 TESSERA_CLASS(RemoveBodyProxy);
 
 void EnemyProxy::Describe(Type<EnemyProxy>& type) {
-    using P = EnemyProxy;
+    using Self = EnemyProxy;
     type.Extends<ComponentProxy>();
-    type.Field("_state", &P::_state).Field("_behaviour", &P::_behaviour).Field("_speed", &P::_speed);
-    type.Field("walk", &P::walk).Field("run", &P::run).Field("_distance", &P::_distance);
-    type.Field("ragdollPrefab", &P::ragdollPrefab).Field("skinMaterial", &P::skinMaterial);
+    type.Field("_state", &Self::_state).Field("_behaviour", &Self::_behaviour).Field("_speed", &Self::_speed);
+    type.Field("walk", &Self::walk).Field("run", &Self::run).Field("_distance", &Self::_distance);
+    type.Field("ragdollPrefab", &Self::ragdollPrefab).Field("skinMaterial", &Self::skinMaterial);
 }
 TESSERA_CLASS(EnemyProxy);
 

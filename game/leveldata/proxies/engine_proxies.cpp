@@ -97,10 +97,10 @@ void SphereColliderProxy::Describe(Type<SphereColliderProxy>& type) {
 TESSERA_CLASS(SphereColliderProxy);
 
 void CapsuleColliderProxy::Describe(Type<CapsuleColliderProxy>& type) {
-    using P = CapsuleColliderProxy;
+    using Self = CapsuleColliderProxy;
     type.Extends<ComponentProxy>();
-    type.Field("isTrigger", &P::isTrigger).Field("center", &P::center).Field("radius", &P::radius);
-    type.Field("height", &P::height).Field("direction", &P::direction);
+    type.Field("isTrigger", &Self::isTrigger).Field("center", &Self::center).Field("radius", &Self::radius);
+    type.Field("height", &Self::height).Field("direction", &Self::direction);
 }
 TESSERA_CLASS(CapsuleColliderProxy);
 
@@ -111,35 +111,39 @@ void MeshColliderProxy::Describe(Type<MeshColliderProxy>& type) {
 TESSERA_CLASS(MeshColliderProxy);
 
 void CharacterControllerProxy::Describe(Type<CharacterControllerProxy>& type) {
-    using P = CharacterControllerProxy;
+    using Self = CharacterControllerProxy;
     type.Extends<ComponentProxy>();
-    type.Field("slopeLimit", &P::slopeLimit).Field("center", &P::center).Field("radius", &P::radius);
-    type.Field("height", &P::height).Field("stepOffset", &P::stepOffset);
+    type.Field("slopeLimit", &Self::slopeLimit).Field("center", &Self::center).Field("radius", &Self::radius);
+    type.Field("height", &Self::height).Field("stepOffset", &Self::stepOffset);
 }
 TESSERA_CLASS(CharacterControllerProxy);
 
 void AudioSourceProxy::Describe(Type<AudioSourceProxy>& type) {
-    using P = AudioSourceProxy;
+    using Self = AudioSourceProxy;
     type.Extends<ComponentProxy>();
-    type.Field("mute", &P::mute).Field("bypassEffects", &P::bypassEffects);
-    type.Field("bypassListenerEffects", &P::bypassListenerEffects).Field("bypassReverbZones", &P::bypassReverbZones);
-    type.Field("playOnAwake", &P::playOnAwake).Field("loop", &P::loop).Field("priority", &P::priority);
-    type.Field("volume", &P::volume).Field("pitch", &P::pitch).Field("spatialBlend", &P::spatialBlend);
-    type.Field("reverbZoneMix", &P::reverbZoneMix).Field("dopplerLevel", &P::dopplerLevel);
-    type.Field("rolloffMode", &P::rolloffMode).Field("minDistance", &P::minDistance);
-    type.Field("maxDistance", &P::maxDistance).Field("spread", &P::spread);
+    type.Field("mute", &Self::mute).Field("bypassEffects", &Self::bypassEffects);
+    type.Field("bypassListenerEffects", &Self::bypassListenerEffects)
+        .Field("bypassReverbZones", &Self::bypassReverbZones);
+    type.Field("playOnAwake", &Self::playOnAwake).Field("loop", &Self::loop).Field("priority", &Self::priority);
+    type.Field("volume", &Self::volume).Field("pitch", &Self::pitch).Field("spatialBlend", &Self::spatialBlend);
+    type.Field("reverbZoneMix", &Self::reverbZoneMix).Field("dopplerLevel", &Self::dopplerLevel);
+    type.Field("rolloffMode", &Self::rolloffMode).Field("minDistance", &Self::minDistance);
+    type.Field("maxDistance", &Self::maxDistance).Field("spread", &Self::spread);
 }
 TESSERA_CLASS(AudioSourceProxy);
 
 void NavMeshAgentProxy::Describe(Type<NavMeshAgentProxy>& type) {
-    using P = NavMeshAgentProxy;
+    using Self = NavMeshAgentProxy;
     type.Extends<ComponentProxy>();
-    type.Field("radius", &P::radius).Field("height", &P::height).Field("baseOffset", &P::baseOffset);
-    type.Field("speed", &P::speed).Field("angularSpeed", &P::angularSpeed).Field("acceleration", &P::acceleration);
-    type.Field("stoppingDistance", &P::stoppingDistance).Field("autoBraking", &P::autoBraking);
-    type.Field("obstacleAvoidanceType", &P::obstacleAvoidanceType).Field("avoidancePriority", &P::avoidancePriority);
-    type.Field("autoTraverseOffMeshLink", &P::autoTraverseOffMeshLink).Field("autoRepath", &P::autoRepath);
-    type.Field("areaMask", &P::areaMask);
+    type.Field("radius", &Self::radius).Field("height", &Self::height).Field("baseOffset", &Self::baseOffset);
+    type.Field("speed", &Self::speed)
+        .Field("angularSpeed", &Self::angularSpeed)
+        .Field("acceleration", &Self::acceleration);
+    type.Field("stoppingDistance", &Self::stoppingDistance).Field("autoBraking", &Self::autoBraking);
+    type.Field("obstacleAvoidanceType", &Self::obstacleAvoidanceType)
+        .Field("avoidancePriority", &Self::avoidancePriority);
+    type.Field("autoTraverseOffMeshLink", &Self::autoTraverseOffMeshLink).Field("autoRepath", &Self::autoRepath);
+    type.Field("areaMask", &Self::areaMask);
 }
 TESSERA_CLASS(NavMeshAgentProxy);
 

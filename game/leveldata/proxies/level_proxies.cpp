@@ -5,11 +5,11 @@
 namespace tessera {
 
 void ExplosiveObjectProxy::Describe(Type<ExplosiveObjectProxy>& type) {
-    using P = ExplosiveObjectProxy;
+    using Self = ExplosiveObjectProxy;
     type.Extends<ComponentProxy>();
-    type.Field("explosionDamage", &P::explosionDamage).Field("damageDelay", &P::damageDelay);
-    type.Field("blastForce", &P::blastForce).Field("explosionHeight", &P::explosionHeight);
-    type.Field("shockwaveHeight", &P::shockwaveHeight).Field("radius", &P::radius);
+    type.Field("explosionDamage", &Self::explosionDamage).Field("damageDelay", &Self::damageDelay);
+    type.Field("blastForce", &Self::blastForce).Field("explosionHeight", &Self::explosionHeight);
+    type.Field("shockwaveHeight", &Self::shockwaveHeight).Field("radius", &Self::radius);
 }
 TESSERA_CLASS(ExplosiveObjectProxy);
 
@@ -37,9 +37,11 @@ void AmmoPickupProxy::Describe(Type<AmmoPickupProxy>& type) {
 TESSERA_CLASS(AmmoPickupProxy);
 
 void AmmoPickupC17Proxy::Describe(Type<AmmoPickupC17Proxy>& type) {
-    using P = AmmoPickupC17Proxy;
+    using Self = AmmoPickupC17Proxy;
     type.Extends<ComponentProxy>();
-    type.Field("weaponID", &P::weaponID).Field("weaponNumber", &P::weaponNumber).Field("ammoToAdd", &P::ammoToAdd);
+    type.Field("weaponID", &Self::weaponID)
+        .Field("weaponNumber", &Self::weaponNumber)
+        .Field("ammoToAdd", &Self::ammoToAdd);
 }
 TESSERA_CLASS(AmmoPickupC17Proxy);
 
@@ -59,10 +61,10 @@ void SpinProxy::Describe(Type<SpinProxy>& type) {
 TESSERA_CLASS(SpinProxy);
 
 void FPSRigidBodyWalkerProxy::Describe(Type<FPSRigidBodyWalkerProxy>& type) {
-    using P = FPSRigidBodyWalkerProxy;
+    using Self = FPSRigidBodyWalkerProxy;
     type.Extends<ComponentProxy>();
-    type.Field("walkSpeed", &P::walkSpeed).Field("m_SlowWalkSpeed", &P::m_SlowWalkSpeed);
-    type.Field("sprintSpeed", &P::sprintSpeed).Field("stairHeight", &P::stairHeight);
+    type.Field("walkSpeed", &Self::walkSpeed).Field("m_SlowWalkSpeed", &Self::m_SlowWalkSpeed);
+    type.Field("sprintSpeed", &Self::sprintSpeed).Field("stairHeight", &Self::stairHeight);
 }
 TESSERA_CLASS(FPSRigidBodyWalkerProxy);
 

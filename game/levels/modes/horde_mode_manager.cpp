@@ -43,6 +43,14 @@ Ref<Text> TextNamed(std::string_view name) {
 }  // namespace
 
 void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
+    DescribeWaves(type);
+    DescribeScreen(type);
+    DescribeState(type);
+    DescribeMethods(type);
+}
+TESSERA_CLASS(ABTest_HordeModeManager);
+
+void ABTest_HordeModeManager::DescribeWaves(Type<ABTest_HordeModeManager>& type) {
     type.Field("enemyManagerObject", &Self::enemyManagerObject)
         .Field("spawnPoints", &Self::spawnPoints)
         .Field("wave1Enemies", &Self::wave1Enemies)
@@ -65,14 +73,20 @@ void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
         .Field("waveAudio", &Self::waveAudio)
         .Field("beepSound", &Self::beepSound)
         .Field("WaveStartSound", &Self::WaveStartSound)
-        .Field("WaveEndSound", &Self::WaveEndSound)
-        .Field("hordePanel", &Self::hordePanel)
+        .Field("WaveEndSound", &Self::WaveEndSound);
+}
+
+void ABTest_HordeModeManager::DescribeScreen(Type<ABTest_HordeModeManager>& type) {
+    type.Field("hordePanel", &Self::hordePanel)
         .Field("hordePanelAnim", &Self::hordePanelAnim)
         .Field("radarPanel", &Self::radarPanel)
         .Field("enemyCounterTxt", &Self::enemyCounterTxt)
         .Field("waveNumberTxt", &Self::waveNumberTxt)
         .Field("waveTimerTxt", &Self::waveTimerTxt)
         .Field("endWaveTxt", &Self::endWaveTxt);
+}
+
+void ABTest_HordeModeManager::DescribeState(Type<ABTest_HordeModeManager>& type) {
     type.State("runButton", &Self::runButton)
         .State("staminaButton", &Self::staminaButton)
         .State("jumputton", &Self::jumputton)
@@ -90,6 +104,9 @@ void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
         .State("enemyManager", &Self::enemyManager)
         .State("baseEnemy", &Self::baseEnemy)
         .State("OffScreenScript", &Self::OffScreenScript);
+}
+
+void ABTest_HordeModeManager::DescribeMethods(Type<ABTest_HordeModeManager>& type) {
     type.Method("StartResultScreen", &Self::StartResultScreen)
         .Method("InitialWait", &Self::InitialWait)
         .Method("SpawnEnemy", &Self::SpawnEnemy)
@@ -102,7 +119,6 @@ void ABTest_HordeModeManager::Describe(Type<ABTest_HordeModeManager>& type) {
         .Method("SpawnObjects", &Self::SpawnObjects)
         .Method("OpenResultScreen", &Self::OpenResultScreen);
 }
-TESSERA_CLASS(ABTest_HordeModeManager);
 
 Ref<Object> ABTest_HordeModeManager::FindObject(std::string_view name) {
     Log::Info("Number of objects: {}", Find::AllObjects(Search::All).size());

@@ -106,6 +106,14 @@ public:
     void InitialWait();
 
 private:
+    // The parts of `Describe`, in the order in which it declares them.
+    /// The waves, what they spawn and how they sound.
+    static void DescribeWaves(Type<ABTest_HordeModeManager>& type);
+    /// The horde's panel and its texts.
+    static void DescribeScreen(Type<ABTest_HordeModeManager>& type);
+    static void DescribeState(Type<ABTest_HordeModeManager>& type);
+    static void DescribeMethods(Type<ABTest_HordeModeManager>& type);
+
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override;

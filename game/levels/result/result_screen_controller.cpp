@@ -56,6 +56,15 @@ Ref<Object> ObjectOf(const Ref<Animator>& animator) {
 }  // namespace
 
 void ResultScreenController::Describe(Type<ResultScreenController>& type) {
+    DescribeScores(type);
+    DescribeLooks(type);
+    DescribeCounting(type);
+    DescribeAnimations(type);
+    DescribeButtons(type);
+}
+TESSERA_CLASS(ResultScreenController);
+
+void ResultScreenController::DescribeScores(Type<ResultScreenController>& type) {
     using Self = ResultScreenController;
     type.Field("parentCanvas", &Self::parentCanvas).Field("leaderboard", &Self::leaderboard);
     type.Field("level", &Self::level)
@@ -70,6 +79,10 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .Field("finalScoreFly", &Self::finalScoreFly)
         .Field("OverAllScore", &Self::OverAllScore)
         .Field("CubesScore", &Self::CubesScore);
+}
+
+void ResultScreenController::DescribeLooks(Type<ResultScreenController>& type) {
+    using Self = ResultScreenController;
     type.Field("resultScreenAnim", &Self::resultScreenAnim)
         .Field("anim", &Self::anim)
         .Field("leaderboardAnim", &Self::leaderboardAnim)
@@ -84,6 +97,10 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .Field("finalScoreLabelUI", &Self::finalScoreLabelUI)
         .Field("stars", &Self::stars)
         .Field("starsSprites", &Self::starsSprites);
+}
+
+void ResultScreenController::DescribeCounting(Type<ResultScreenController>& type) {
+    using Self = ResultScreenController;
     type.Field("timeBetweenScores", &Self::timeBetweenScores)
         .Field("duration", &Self::duration)
         .Field("isGoldBonus", &Self::isGoldBonus)
@@ -96,6 +113,10 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .State("updatingScore", &Self::updatingScore)
         .State("GoldPaid", &Self::GoldPaid)
         .State("OverallScoreAdded", &Self::OverallScoreAdded);
+}
+
+void ResultScreenController::DescribeAnimations(Type<ResultScreenController>& type) {
+    using Self = ResultScreenController;
     type.Method("Open", &Self::Open)
         .Method("SetUIScores", &Self::SetUIScores)
         .Method("SetLocalization", &Self::SetLocalization)
@@ -115,6 +136,10 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .Method("SetOverAllScore", &Self::SetOverAllScore)
         .Method("CancelAnimation", &Self::CancelAnimation)
         .Method("FinalPoints", &Self::FinalPoints);
+}
+
+void ResultScreenController::DescribeButtons(Type<ResultScreenController>& type) {
+    using Self = ResultScreenController;
     type.Method("GPSChecker", &Self::GPSChecker)
         .Method("NextLevel", &Self::NextLevel)
         .Method("Retry", &Self::Retry)
@@ -126,7 +151,6 @@ void ResultScreenController::Describe(Type<ResultScreenController>& type) {
         .Method("PauseGame", &Self::PauseGame)
         .Method("ItsDone", &Self::ItsDone);
 }
-TESSERA_CLASS(ResultScreenController);
 
 void ResultScreenController::OnCreate() {
     Locator::Add(this);

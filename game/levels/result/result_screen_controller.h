@@ -114,6 +114,18 @@ public:
     static std::string LeaderboardOf(int scoreLevel);
 
 private:
+    // The parts of `Describe`, in the order in which it declares them.
+    /// The texts that show the scores.
+    static void DescribeScores(Type<ResultScreenController>& type);
+    /// The animators and the objects that they move.
+    static void DescribeLooks(Type<ResultScreenController>& type);
+    /// The pace of the counters, and where they stand.
+    static void DescribeCounting(Type<ResultScreenController>& type);
+    /// How it fills itself in and plays its counts, step by step.
+    static void DescribeAnimations(Type<ResultScreenController>& type);
+    /// What the buttons call.
+    static void DescribeButtons(Type<ResultScreenController>& type);
+
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;

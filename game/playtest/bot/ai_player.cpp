@@ -36,6 +36,16 @@ constexpr std::string_view kPlayRoutines[] = {"RetreatTime", "ImUnderAttack", "D
 }  // namespace
 
 void AIPlayer::Describe(Type<AIPlayer>& type) {
+    DescribeTuning(type);
+    DescribeSenses(type);
+    DescribeFinds(type);
+    DescribeScreens(type);
+    DescribeMethods(type);
+    DescribeReports(type);
+}
+TESSERA_CLASS(AIPlayer);
+
+void AIPlayer::DescribeTuning(Type<AIPlayer>& type) {
     type.Field("isActive", &AIPlayer::isActive)
         .Field("aiState", &AIPlayer::aiState)
         .Field("listenRadius", &AIPlayer::listenRadius)
@@ -69,6 +79,9 @@ void AIPlayer::Describe(Type<AIPlayer>& type) {
         .Field("dummyTargetColor", &AIPlayer::dummyTargetColor)
         .Field("gridX", &AIPlayer::gridX)
         .Field("gridZ", &AIPlayer::gridZ);
+}
+
+void AIPlayer::DescribeSenses(Type<AIPlayer>& type) {
     type.State("target", &AIPlayer::target)
         .State("agent", &AIPlayer::agent)
         .State("playerAIPersistent", &AIPlayer::playerAIPersistent)
@@ -102,8 +115,11 @@ void AIPlayer::Describe(Type<AIPlayer>& type) {
         .State("deltaAmmoYpos", &AIPlayer::deltaAmmoYpos)
         .State("deltaWeaponYpos", &AIPlayer::deltaWeaponYpos)
         .State("deltaCubeYpos", &AIPlayer::deltaCubeYpos)
-        .State("direction", &AIPlayer::direction)
-        .State("healthPickups", &AIPlayer::healthPickups)
+        .State("direction", &AIPlayer::direction);
+}
+
+void AIPlayer::DescribeFinds(Type<AIPlayer>& type) {
+    type.State("healthPickups", &AIPlayer::healthPickups)
         .State("ammoPickups", &AIPlayer::ammoPickups)
         .State("weaponPickups", &AIPlayer::weaponPickups)
         .State("droppedCubesPickups", &AIPlayer::droppedCubesPickups)
@@ -121,8 +137,11 @@ void AIPlayer::Describe(Type<AIPlayer>& type) {
         .State("gridObjects", &AIPlayer::gridObjects)
         .State("detectionArray", &AIPlayer::detectionArray)
         .State("GridPivot", &AIPlayer::GridPivot)
-        .State("weapons", &AIPlayer::weapons)
-        .State("powerUpPopup", &AIPlayer::powerUpPopup)
+        .State("weapons", &AIPlayer::weapons);
+}
+
+void AIPlayer::DescribeScreens(Type<AIPlayer>& type) {
+    type.State("powerUpPopup", &AIPlayer::powerUpPopup)
         .State("saveMePopup", &AIPlayer::saveMePopup)
         .State("saveLifeScript", &AIPlayer::saveLifeScript)
         .State("earnAmmoPopup", &AIPlayer::earnAmmoPopup)
@@ -145,6 +164,9 @@ void AIPlayer::Describe(Type<AIPlayer>& type) {
         .State("timeInSeconds", &AIPlayer::timeInSeconds)
         .State("forceEnd", &AIPlayer::forceEnd)
         .State("screenShot", &AIPlayer::screenShot);
+}
+
+void AIPlayer::DescribeMethods(Type<AIPlayer>& type) {
     type.Method("InitParameters", &AIPlayer::InitParameters)
         .Method("stateMachine", &AIPlayer::stateMachine)
         .Method("raycastTarget", &AIPlayer::raycastTarget)
@@ -162,9 +184,7 @@ void AIPlayer::Describe(Type<AIPlayer>& type) {
         .Method("playerStatus", &AIPlayer::playerStatus)
         .Method("UnderAttack", &AIPlayer::UnderAttack)
         .Method("timer", &AIPlayer::timer);
-    DescribeReports(type);
 }
-TESSERA_CLASS(AIPlayer);
 
 void AIPlayer::OnFirstFrame() {
     // A run switches the bot on afterwards; see docs/playtest.md.

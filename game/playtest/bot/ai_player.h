@@ -291,6 +291,17 @@ public:
     // ---- end of reporting ----
 
 private:
+    // The parts of `Describe`, in the order in which it declares them.
+    /// The tuning that a scene sets.
+    static void DescribeTuning(Type<AIPlayer>& type);
+    /// The player's parts that it drives, its target, and what it measures to them.
+    static void DescribeSenses(Type<AIPlayer>& type);
+    /// What it has found in the level (pickups, enemies, guns), its grid, its log and its timers.
+    static void DescribeFinds(Type<AIPlayer>& type);
+    /// The screens that it answers, and its count of deaths and time.
+    static void DescribeScreens(Type<AIPlayer>& type);
+    static void DescribeMethods(Type<AIPlayer>& type);
+
     void OnFirstFrame() override;
     void OnFrame() override;
 

@@ -11,9 +11,11 @@
 namespace tessera {
 namespace {
 
-/// Remaining path distance, and squared distance to the enemy, below which it fires whatever the grid says.
-constexpr float kPointBlank = 2;
-constexpr float kPointBlankSquared = 10;
+/// Within point blank the bot fires whatever the grid says. Two tunings, neither the square of the other: the length of
+/// path left to walk, in metres, and the enemy's squared distance (10, so a little over 3 m), since `distanceToEnemy`
+/// holds a square.
+constexpr float kPointBlankPathLeft = 2;
+constexpr float kPointBlankEnemySquared = 10;
 /// Squared distance within which an enemy in the cell ahead is in the inner grid.
 constexpr float kInnerGridSquared = 30;
 constexpr float kArrived = 1;
@@ -279,8 +281,8 @@ void AIPlayer::raycastTarget() {
         stopDistance = 1;
     } else if ((aiState == AIState::Retreat && ahead) || (EnemyInCell(8) && target)) {
         SetFire(true);
-    } else if (remainingDistanceToTarget < kPointBlank && attacking && distanceToEnemy <= kPointBlankSquared &&
-               target) {
+    } else if (remainingDistanceToTarget < kPointBlankPathLeft && attacking &&
+               distanceToEnemy <= kPointBlankEnemySquared && target) {
         Log::Warning("<color=blue>Firing!!, ENEMY TO CLOSE!!</color>");
         SetFire(true);
         stopDistance = 1;

@@ -175,10 +175,7 @@ namespace {
 
 /// The sibling game's page, in the store where this game has its own; empty when either is unknown.
 std::string GamePage() {
-    const std::string& store = StudioSettings::Instance()->storeHost;
-    const std::string& game = OnlineSettings::Instance().siblingApp;
-    if (store.empty() || game.empty()) return {};
-    return store + "/store/apps/details?id=" + FormEscape(game);
+    return StudioSettings::Instance()->AppPage(OnlineSettings::Instance().siblingApp);
 }
 
 }  // namespace
