@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(OldSoldierTest, TheGuardSeesThePlayerRunsInShootsAndGivesUpTheSearchOnceThePlayerHides) {
+TEST_F(OldSoldierTest, TheGuardSeesThePlayerRunsInShootsAndSearchesTheLastSightingOnceThePlayerHides) {
     // Out in the open, north of the brick wall and the crates: within the guard's sight, beyond his gun's range.
     StandAt({20, 0, 32});
     const float health = player().hitPoints;
@@ -43,16 +43,22 @@ TEST_F(OldSoldierTest, TheGuardSeesThePlayerRunsInShootsAndGivesUpTheSearchOnceT
     EXPECT_TRUE(StepUntil([&] { return player().hitPoints < health; }, 8)) << "he never hit";
     EXPECT_GT(apart(), 6) << "he comes no closer than his range";
 
-    // Seen last a few steps from him, then behind the wall, the player is lost. He runs to the last sighting, and gives
-    // up three seconds on, though he got there sooner.
+    // Seen last a few steps from him, then behind the wall, the player is lost. He runs to the last sighting and
+    // searches there: the search's three seconds run only while he walks, so he is still at it long after.
     StandAt(Flat(PlaceOf("Guard")) + Vec3{0, 0, -4});
     StepSeconds(0.5f);
     StandAt({0, 0, 18.5f});
-    ASSERT_TRUE(StepUntil([&] { return SearchLeft("Guard") <= 0; }, 4.5f));
-    const Vec3 gaveUp = PlaceOf("Guard");
+    const Vec3 sighting = Flat(Brain("Guard").lastVisiblePlayerPosition);
+    // He stops within half a unit of it.
+    ASSERT_TRUE(StepUntil([&] { return Distance(Flat(PlaceOf("Guard")), sighting) < 0.5f; }, 3))
+        << "he never got there";
+    const Vec3 there = PlaceOf("Guard");
+    const float left = SearchLeft("Guard");
     const float hidden = player().hitPoints;
-    StepSeconds(3);
-    EXPECT_THAT(PlaceOf("Guard"), IsNear(gaveUp, 0.05f)) << "back on watch, he stands";
+    StepSeconds(4);
+    EXPECT_GT(left, 0);
+    EXPECT_FLOAT_EQ(SearchLeft("Guard"), left) << "the search ran on while he stood";
+    EXPECT_THAT(PlaceOf("Guard"), IsNear(there, 0.05f));
     EXPECT_EQ(player().hitPoints, hidden);
 }
 

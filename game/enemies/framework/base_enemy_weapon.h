@@ -10,6 +10,7 @@ namespace tessera {
 
 class AppleFall;
 class BreakableObject;
+class CharacterDamage;
 class Enemy;
 class ExplosiveObject;
 class FPSPlayer;
@@ -129,6 +130,7 @@ protected:
     float currentDamage = 0;
     Ref<FPSPlayer> player;
     Ref<LeanColliderDamage> leanColliderDamage;
+    Ref<CharacterDamage> characterDamage;
     Ref<AppleFall> appleFall;
     Ref<BreakableObject> breakableObject;
     Ref<ExplosiveObject> explosiveObject;

@@ -167,21 +167,19 @@ void EnemyWeapon::HandleAppleDamage(const Ref<Collider>& hit) {
 
 void EnemyWeapon::HandlePlayerDamage(const Ref<Collider>& hit) {
     Object& struck = hit->object();
+    // Both kept components take every hit on the player's colliders, whichever was struck. The lean collider passes
+    // its share on to the player, so once the gun has met both, each hit is felt twice.
     if (!player) player = struck.Get<FPSPlayer>();
+    if (player) player->ApplyDamage(ToInt(damageResult));
     if (!leanColliderDamage) leanColliderDamage = struck.Get<LeanColliderDamage>();
-    // The lean collider passes its hits on to the player, so each shot goes to one of the two and is felt once.
-    if (struck.layer() == Layer::kPlayerLean && leanColliderDamage) {
-        leanColliderDamage->ApplyDamage(damageResult);
-    } else if (player) {
-        player->ApplyDamage(ToInt(damageResult));
-    }
+    if (leanColliderDamage) leanColliderDamage->ApplyDamage(damageResult);
 }
 
 void EnemyWeapon::HandleEnemyDamage(const Ref<Collider>& hit) {
     // Enemies of the roster do not hurt one another: the one in front takes the shot and nothing more. An older
     // soldier in the line of fire is hurt.
-    const Ref<CharacterDamage> soldier = hit->object().Get<CharacterDamage>();
-    if (soldier) soldier->ApplyDamage(damageResult, {}, position());
+    characterDamage = hit->object().Get<CharacterDamage>();
+    if (characterDamage) characterDamage->ApplyDamage(damageResult, {}, position());
 }
 
 void EnemyWeapon::HandleBreakableObject(const Ref<Collider>& hit) {

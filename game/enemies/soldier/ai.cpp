@@ -284,10 +284,10 @@ Routine AI::AttackPlayer(bool seen) {
 }
 
 void AI::SearchPlayer(Vec3 position) {
-    // The search lasts its three seconds whether or not it reaches the last sighting before they are up.
+    // The caller has just looked and not seen the target. The search's clock runs only while he walks: once at the
+    // last sighting he waits there, searching, until the target shows himself again.
     if (timeout <= 0) return;
-    MoveTowards(position);
-    timeout -= Time::Delta();
+    if (!MoveTowards(position)) timeout -= Time::Delta();
 }
 
 Routine AI::Shoot() {

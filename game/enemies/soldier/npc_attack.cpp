@@ -158,14 +158,12 @@ void NPCAttack::HitTarget(const Ref<Collider>& hit) {
 }
 
 void NPCAttack::HurtPlayer(Object& struck) {
+    // As with the framework enemies' gun: both kept components take every hit, so once the gun has met both the
+    // player feels each hit twice.
     if (!player) player = struck.Get<FPSPlayer>();
+    if (player) player->ApplyDamage(ToInt(damageAmt));
     if (!leanColliderDamage) leanColliderDamage = struck.Get<LeanColliderDamage>();
-    // The lean collider passes its hits on to the player, so each shot goes to one of the two and is felt once.
-    if (struck.layer() == Layer::kPlayerLean && leanColliderDamage) {
-        leanColliderDamage->ApplyDamage(damageAmt);
-    } else if (player) {
-        player->ApplyDamage(ToInt(damageAmt));
-    }
+    if (leanColliderDamage) leanColliderDamage->ApplyDamage(damageAmt);
 }
 
 void NPCAttack::PlaySound() {

@@ -206,7 +206,7 @@ TEST_F(EnemyTest, AForcedFollowFreezesTheStatesForHalfASecond) {
     EXPECT_TRUE(StepUntil([&] { return !body; }, 5));
 }
 
-TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
+TEST_F(EnemyTest, AShotHurtsThePlayerTwiceOnceTheGunHasMetBothOfHisColliders) {
     ObjectNamed("Rifleman")->SetActive(false);
     Enemy& sniper = Named("Sniper");
     sniper.behaviour()->attack = false;
@@ -223,11 +223,64 @@ TEST_F(EnemyTest, EachShotHurtsThePlayerOnceWhicheverOfHisCollidersItStrikes) {
         KeyUp("Q");
         return std::pair{before - player().hitPoints, static_cast<float>(ToInt(gun.damageResult))};
     };
-    // Upright, then leaning (the lean collider is only there then), then upright again: by then the gun knows both.
-    for (const bool leaning : {false, true, false, true}) {
+    // Upright the body alone is met; leaning (the lean collider is only there then) the gun meets the lean collider,
+    // and from then on both take every hit, the lean collider's share passed on to the player.
+    for (const auto& [leaning, times] : {std::pair{false, 1}, {true, 2}, {false, 2}, {true, 2}}) {
         const auto [lost, dealt] = shot(leaning);
         EXPECT_GT(dealt, 0) << leaning;
-        EXPECT_EQ(lost, dealt) << leaning;
+        EXPECT_EQ(lost, times * dealt) << leaning;
+    }
+}
+
+TEST_F(EnemyTest, AnAttackerThatCameTooCloseStandsThreeSecondsBeforeClosingInAgain) {
+    Enemy& rifleman = Named("Rifleman");
+    ASSERT_TRUE(Reaches(rifleman, State::Attack));
+    const Vec3 facing = Normalized(Flat(rifleman.transform().forward()));
+    const auto ahead = [&](float distance) { return rifleman.position() + facing * distance; };
+    const auto unhurt = [&] { player().hitPoints = player().maximumHitPoints; };
+    // Right in front of him, closer than he stops at; then back, within his attack distance. He stands his ground
+    // three seconds from the last moment the player was that close, and then comes on.
+    const float stop = rifleman.distance()->stop;
+    ASSERT_LT(stop + 2, rifleman.distance()->attack);
+    StandAt(ahead(stop - 1));
+    Step(3);
+    const float close = Time::Now();
+    const Vec3 halted = rifleman.position();
+    StandAt(ahead(stop + 2));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            unhurt();
+            return Distance(rifleman.position(), halted) > 0.3f;
+        },
+        5))
+        << "he never came on";
+    EXPECT_GT(Time::Now() - close, 2.9f);
+    EXPECT_EQ(rifleman.state(), State::Attack);
+}
+
+TEST_F(EnemyTest, AnAttackWithExplodeSetAimsAndEndsWithoutAShot) {
+    Enemy& rifleman = Named("Rifleman");
+    rifleman.stateMachine()->SetEnabled(false);
+    rifleman.targetPosition = position();
+    const float halfAim = rifleman.animation()->State(Enemy::AnimationName::Aim).length() / 2;
+    for (const bool explode : {false, true}) {
+        rifleman.behaviour()->explode = explode;
+        bool over = false;
+        bool fired = false;
+        const float begun = Time::Now();
+        rifleman.Attack([&] { over = true; });
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                fired = fired || rifleman.weapon()->bursting();
+                return over;
+            },
+            3))
+            << explode;
+        EXPECT_EQ(fired, !explode);
+        if (explode) {
+            EXPECT_NEAR(Time::Now() - begun, halfAim, 0.05f);
+        }
+        StepSeconds(1);
     }
 }
 

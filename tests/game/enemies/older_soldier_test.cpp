@@ -211,7 +211,7 @@ TEST_F(OlderSoldierTest, AShotHurtsSoldiersOfEitherKindInItsLineAndCountsTowardT
     EXPECT_EQ(burstAt({-20, 1, 8}), 2) << "a burst into empty air is as long";
 }
 
-TEST_F(OlderSoldierTest, AShotHurtsThePlayerOnceWhicheverOfHisCollidersItMeets) {
+TEST_F(OlderSoldierTest, AShotHurtsThePlayerTwiceOnceTheGunHasMetBothOfHisColliders) {
     // The lean collider stands apart here, as it sticks out of a leaning player's side.
     Build(R"([
       {"name": "Player", "layer": 11, "position": [0, 1, 8], "components": {"BoxCollider": {"size": [1, 2, 1]}, "FPSPlayer": {}}},
@@ -223,14 +223,15 @@ TEST_F(OlderSoldierTest, AShotHurtsThePlayerOnceWhicheverOfHisCollidersItMeets) 
     NPCAttack& gun = *shooter->Get<NPCAttack>();
     gun.inaccuracy = 0;
     const FPSPlayer& player = *Find::ByType<FPSPlayer>();
-    // The lean collider first, so that both are kept by the time the body is hit.
-    for (const Vec3& aim : {Vec3{3, 1, 8}, Vec3{0, 1, 8}, Vec3{3, 1, 8}}) {
+    // The body first: the gun knows the player alone. Then the lean collider, which passes its share on: from there
+    // both take every hit, on either collider.
+    for (const auto& [aim, times] : {std::pair{Vec3{0, 1, 8}, 1}, {Vec3{3, 1, 8}, 2}, {Vec3{0, 1, 8}, 2}}) {
         SCOPED_TRACE(ToValue(aim).ToJson());
         SightAt(*shooter->Get<AI>(), aim);
         const float health = player.hitPoints;
         gun.Fire();
         StepSeconds(0.5f);
-        EXPECT_FLOAT_EQ(health - player.hitPoints, ToInt(Instance(gun).Get("damageAmt").AsFloat()));
+        EXPECT_FLOAT_EQ(health - player.hitPoints, times * ToInt(Instance(gun).Get("damageAmt").AsFloat()));
     }
 }
 
