@@ -92,8 +92,7 @@ bool PilotTest::InSight(Vec3 point) {
 bool PilotTest::Defeat(const Ref<Stats>& target, float seconds) {
     const double deadline = Time::ExactReal() + seconds;
     while (target && target->Alive() && Time::ExactReal() < deadline) {
-        const Ref<Collider> body = target->Get<Collider>();
-        const Vec3 aim = body ? body->bounds().center() : target->transform().position();
+        const Vec3 aim = MiddleOf(target->object());
         TurnToward(aim, 0.8f);
         StepSeconds(0.15f);
         if (!InSight(aim)) continue;
@@ -177,6 +176,11 @@ bool PilotTest::DieUnderFire(float seconds) {
 
 Vec3 PilotTest::ChestOf(const Enemy& enemy) {
     return enemy.eyePointPosition() - kUp * kChestBelowEyes;
+}
+
+Vec3 PilotTest::MiddleOf(const Object& thing) {
+    const Ref<Collider> body = thing.Get<Collider>();
+    return body ? body->bounds().center() : thing.transform().position();
 }
 
 Ref<Object> PilotTest::NamedIfAny(std::string_view name) {

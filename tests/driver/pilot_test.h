@@ -71,6 +71,8 @@ protected:
     Vec3 feet() { return position() - kUp * kCentreHeight; }
     /// Where a shot at that soldier is surest to hit.
     static Vec3 ChestOf(const Enemy& enemy);
+    /// The middle of that thing's body, or where it stands if it has none.
+    static Vec3 MiddleOf(const Object& thing);
     /// The first object of that name, active or not; empty once there is none, as for a pickup taken or a zone used up.
     Ref<Object> NamedIfAny(std::string_view name);
 

@@ -4,6 +4,9 @@
 
 namespace tessera {
 
+class LinearLevelManager;
+class LinearLevelManagerLvl2;
+
 /// The scripted player of the whole campaign. Each place has its own way through, in a file of its own beside this
 /// one; each starts on the place's first frame after the loading screen, plays by keys and mouse alone, and returns
 /// whether it got as far as the place's way out: the result screen's "Next" in a mission or a guided level, the level
@@ -46,6 +49,25 @@ protected:
     bool WinCitadel();
     bool WinFirstGuidedLevel();
     bool WinSecondGuidedLevel();
+
+private:
+    // Harrow Vale's stretches, each from where the one before left the player. Whether it got through.
+    bool TakeUpTheTutorialGun(const Ref<LinearLevelManager>& stages);
+    bool FightHintedGroup(const std::vector<Ref<Stats>>& group);
+    bool OpenTheValeGate(const Ref<LinearLevelManager>& stages);
+    bool ShootApart(const Ref<Object>& thing);
+    bool TakeTheFarmhouseKit(const Ref<LinearLevelManager>& stages);
+
+    // The refinery's glances.
+    void DoAsTheRefineryHintSays(const LinearLevelManagerLvl2& stages);
+    /// One glance at the nearest enemy of the group still standing: fires if in reach, else closes in. Whether there
+    /// was one.
+    bool FightNearestOf(const std::vector<Ref<Stats>>& group);
+    /// One glance of fire at an enemy close by and in sight, of any group. Whether there was one.
+    bool DefendSelf();
+    /// Steps to where the first thing of those still there is seen whole, and shoots at it; stands still if none is.
+    void ShootAtFirstOf(const std::vector<Ref<Object>>& targets);
+    void CrouchTo(bool down);
 };
 
 }  // namespace tessera

@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
 #include "game/player/weapons/weapon_id.h"
@@ -64,8 +63,7 @@ bool CampaignPilot::WinMine() {
     const auto height = [&](std::string_view name) { return ObjectNamed(name)->transform().position().y; };
     const auto aimAt = [](const Ref<Stats>& foe) {
         if (const Ref<Enemy> soldier = foe->Get<Enemy>()) return ChestOf(*soldier);
-        const Ref<Collider> body = foe->Get<Collider>();
-        return body ? body->bounds().center() : foe->transform().position();
+        return MiddleOf(foe->object());
     };
     // How near a foe seems: a spider bot counts as twice as near as it is, since it must be stopped before it arrives.
     const auto seeming = [&](const Ref<Stats>& foe) {
