@@ -222,27 +222,33 @@ bool PilotTest::ClearRoster(float seconds) {
         seconds, [&] { return NearestEnemy(); }, [&](Vec3 chest) { return InFiringReach(chest); });
 }
 
-bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,
-                            const std::function<bool(Vec3)>& inReach) {
+bool PilotTest::Fight(float seconds, const std::function<bool()>& glance) {
     RestartProgress();
-    const bool cleared = StepUntil(
+    const bool over = StepUntil(
         [&] {
             if (SaveMeShown()) AnswerSaveMe("Continue");
-            const Ref<Enemy> enemy = next();
-            if (!enemy) return true;
-            const Vec3 chest = ChestOf(*enemy);
-            if (!inReach(chest)) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(enemy->position());
-                return false;
-            }
-            FireGlanceAt(chest);
-            return false;
+            return glance();
         },
         seconds);
     driver().SetMouseButton(MouseButton::Left, false);
     KeyUp("W");
-    return cleared;
+    return over;
+}
+
+bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,
+                            const std::function<bool(Vec3)>& inReach) {
+    return Fight(seconds, [&] {
+        const Ref<Enemy> enemy = next();
+        if (!enemy) return true;
+        const Vec3 chest = ChestOf(*enemy);
+        if (!inReach(chest)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(enemy->position());
+            return false;
+        }
+        FireGlanceAt(chest);
+        return false;
+    });
 }
 
 }  // namespace tessera

@@ -76,6 +76,17 @@ private:
     bool ShootApart(const Ref<Object>& thing);
     bool TakeTheFarmhouseKit(const Ref<LinearLevelManager>& stages);
 
+    // The desert fort's fights.
+    /// A soldier of the roster, while he is in it.
+    Ref<Enemy> FortSoldierIfAlive(const std::string& name);
+    /// A soldier of the roster who is close and in sight, if any.
+    Ref<Enemy> CloseThreat();
+    /// Fights those soldiers until none is left, going to meet the nearest and shooting whoever is in reach. Those out
+    /// of reach, such as the archers on the walk, are shot at from the vantage, when there is one.
+    bool FightThrough(const std::vector<std::string>& group, float seconds, std::optional<Vec3> vantage = std::nullopt);
+    /// Fires grenades at the tank while it is near and in sight, and goes to the gap of the dune line to find it.
+    bool FightTank(float seconds);
+
     // The mine's stretches and rides, and what they share.
     static Vec3 MineAimAt(const Ref<Stats>& foe);
     Ref<Stats> NearestMineFoe(const MineStretch& stretch, bool approach);

@@ -165,32 +165,24 @@ bool CampaignPilot::ClearCitadel(const Ref<EnemyManager>& roster,
             return Distance(member.transform().position(), position()) < kSpiderDanger && InFiringReach(aim);
         });
     };
-    RestartProgress();
-    const bool cleared = StepUntil(
-        [&] {
-            if (SaveMeShown()) AnswerSaveMe("Continue");
-            ClimbOutOfMoat();
-            HealInCitadelWhenLow();
-            if (const Ref<Object> spider = spiderNear(); spider && spider->Get<SpiderbotController>()) {
-                FireGlanceAt(*CitadelAimPoint(spider));
-                return false;
-            }
-            const Ref<Object> target =
-                NearestCitadelFoe(roster, [&](const Object& member, Vec3) { return where(member); });
-            if (!target) return true;
-            const Vec3 aim = *CitadelAimPoint(target);
-            if (!InFiringReach(aim)) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(target->transform().position());
-                return false;
-            }
-            FireGlanceAt(aim);
+    return Fight(seconds, [&] {
+        ClimbOutOfMoat();
+        HealInCitadelWhenLow();
+        if (const Ref<Object> spider = spiderNear(); spider && spider->Get<SpiderbotController>()) {
+            FireGlanceAt(*CitadelAimPoint(spider));
             return false;
-        },
-        seconds);
-    driver().SetMouseButton(MouseButton::Left, false);
-    KeyUp("W");
-    return cleared;
+        }
+        const Ref<Object> target = NearestCitadelFoe(roster, [&](const Object& member, Vec3) { return where(member); });
+        if (!target) return true;
+        const Vec3 aim = *CitadelAimPoint(target);
+        if (!InFiringReach(aim)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(target->transform().position());
+            return false;
+        }
+        FireGlanceAt(aim);
+        return false;
+    });
 }
 
 // Stands still for a while and shoots what it sees, and lets the others be.
@@ -275,27 +267,20 @@ bool CampaignPilot::DestroyCitadelVehicles(const Ref<EnemyManager>& roster) {
         const Ref<Object> hull = vehicle->FindChild("Helicopter_anim/TankHull");
         return hull ? hull->Get<Collider>() : Ref<Collider>();
     };
-    RestartProgress();
-    const bool destroyed = StepUntil(
-        [&] {
-            if (SaveMeShown()) AnswerSaveMe("Continue");
-            Ref<Collider> body = vehicleBody("Tank");
-            if (!body) body = vehicleBody("NPC-Helicopter");
-            if (!body) return roster->Children() == 0;
-            const Vec3 aim = body->bounds().center();
-            if (weapon().canDoHeadShot || weapon().ammo + weapon().bulletsLeft <= 0) DrawVehicleWeapon();
-            if (!InSight(aim) || Distance(Flat(aim), Flat(position())) > kVehicleRange) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(Flat(aim));
-                return false;
-            }
-            FireGlanceAt(aim);
+    return Fight(300, [&] {
+        Ref<Collider> body = vehicleBody("Tank");
+        if (!body) body = vehicleBody("NPC-Helicopter");
+        if (!body) return roster->Children() == 0;
+        const Vec3 aim = body->bounds().center();
+        if (weapon().canDoHeadShot || weapon().ammo + weapon().bulletsLeft <= 0) DrawVehicleWeapon();
+        if (!InSight(aim) || Distance(Flat(aim), Flat(position())) > kVehicleRange) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(Flat(aim));
             return false;
-        },
-        300);
-    driver().SetMouseButton(MouseButton::Left, false);
-    KeyUp("W");
-    return destroyed;
+        }
+        FireGlanceAt(aim);
+        return false;
+    });
 }
 
 }  // namespace tessera

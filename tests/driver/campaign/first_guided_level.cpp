@@ -60,30 +60,23 @@ bool CampaignPilot::TakeUpTheTutorialGun(const Ref<LinearLevelManager>& stages) 
 // in sight on the way, since they shoot back.
 bool CampaignPilot::FightHintedGroup(const std::vector<Ref<Stats>>& group) {
     const auto alive = [](const Ref<Stats>& enemy) { return enemy && enemy->Alive(); };
-    RestartProgress();
-    const bool won = StepUntil(
-        [&] {
-            if (SaveMeShown()) AnswerSaveMe("Continue");
-            const Ref<Stats> target = NearestOf<Stats>(group, alive);
-            if (!target) return true;
-            Vec3 chest = target->transform().position();
-            if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
-            if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
-                const Vec3 nearChest = ChestOf(*near);
-                if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
-            }
-            if (!InFiringReach(chest)) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(target->transform().position());
-                return false;
-            }
-            FireGlanceAt(chest);
+    return Fight(kStageSeconds, [&] {
+        const Ref<Stats> target = NearestOf<Stats>(group, alive);
+        if (!target) return true;
+        Vec3 chest = target->transform().position();
+        if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
+        if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
+            const Vec3 nearChest = ChestOf(*near);
+            if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
+        }
+        if (!InFiringReach(chest)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(target->transform().position());
             return false;
-        },
-        kStageSeconds);
-    driver().SetMouseButton(MouseButton::Left, false);
-    KeyUp("W");
-    return won;
+        }
+        FireGlanceAt(chest);
+        return false;
+    });
 }
 
 // The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.

@@ -99,25 +99,18 @@ Ref<Stats> CampaignPilot::NearestMineFoe(const MineStretch& stretch, bool approa
 }
 
 bool CampaignPilot::FightStretch(const MineStretch& stretch, bool approach, float seconds) {
-    RestartProgress();
-    const bool cleared = StepUntil(
-        [&] {
-            if (SaveMeShown()) AnswerSaveMe("Continue");
-            const Ref<Stats> foe = NearestMineFoe(stretch, approach);
-            if (!foe) return true;
-            const Vec3 aim = MineAimAt(foe);
-            if (InFiringReach(aim)) {
-                FireGlanceAt(aim);
-            } else {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(foe->transform().position());
-            }
-            return false;
-        },
-        seconds);
-    driver().SetMouseButton(MouseButton::Left, false);
-    KeyUp("W");
-    return cleared;
+    return Fight(seconds, [&] {
+        const Ref<Stats> foe = NearestMineFoe(stretch, approach);
+        if (!foe) return true;
+        const Vec3 aim = MineAimAt(foe);
+        if (InFiringReach(aim)) {
+            FireGlanceAt(aim);
+        } else {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(foe->transform().position());
+        }
+        return false;
+    });
 }
 
 // Fetches the nearest first-aid kit of the stretch when hurt, as a player does between two fights.
