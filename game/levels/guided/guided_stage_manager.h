@@ -34,7 +34,7 @@ template <class Level>
 struct GuidedStageRow {
     using Group = std::vector<Ref<Object>> Level::*;
 
-    /// The goal: the player passes through the trigger, or else the check holds.
+    /// The goal: the player passes through the trigger, or else the check holds. A stage with neither holds for good.
     Ref<PlayerTrigger> Level::*trigger = nullptr;
     bool (Level::*goal)() const = nullptr;
     /// The stage's hints, hidden as it ends.
@@ -123,7 +123,8 @@ void GuidedStageManager::RunStage(std::span<const GuidedStageRow<Level>> stages,
     const GuidedStageRow<Level>& stage = stages[current];
     Level& level = static_cast<Level&>(*this);
     if (stage.keepHintsShown) ShowAll(level.*stage.hints);
-    if (!(stage.trigger ? Passed(level.*stage.trigger) : (level.*stage.goal)())) return;
+    const bool met = stage.trigger ? Passed(level.*stage.trigger) : stage.goal && (level.*stage.goal)();
+    if (!met) return;
     if (stage.clips) Play(level.*stage.clips);
     if (stage.onEnd) (level.*stage.onEnd)();
     static const std::vector<Ref<Object>> kNothing;
