@@ -92,8 +92,7 @@ bool PilotTest::InSight(Vec3 point) {
 bool PilotTest::Defeat(const Ref<Stats>& target, float seconds) {
     const double deadline = Time::ExactReal() + seconds;
     while (target && target->Alive() && Time::ExactReal() < deadline) {
-        const Ref<Collider> body = target->Get<Collider>();
-        const Vec3 aim = body ? body->bounds().center() : target->transform().position();
+        const Vec3 aim = MiddleOf(target->object());
         TurnToward(aim, 0.8f);
         StepSeconds(0.15f);
         if (!InSight(aim)) continue;
@@ -179,6 +178,11 @@ Vec3 PilotTest::ChestOf(const Enemy& enemy) {
     return enemy.eyePointPosition() - kUp * kChestBelowEyes;
 }
 
+Vec3 PilotTest::MiddleOf(const Object& thing) {
+    const Ref<Collider> body = thing.Get<Collider>();
+    return body ? body->bounds().center() : thing.transform().position();
+}
+
 Ref<Object> PilotTest::NamedIfAny(std::string_view name) {
     driver();
     return Find::ByName(name, Search::All);
@@ -218,27 +222,33 @@ bool PilotTest::ClearRoster(float seconds) {
         seconds, [&] { return NearestEnemy(); }, [&](Vec3 chest) { return InFiringReach(chest); });
 }
 
-bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,
-                            const std::function<bool(Vec3)>& inReach) {
+bool PilotTest::Fight(float seconds, const std::function<bool()>& glance) {
     RestartProgress();
-    const bool cleared = StepUntil(
+    const bool over = StepUntil(
         [&] {
             if (SaveMeShown()) AnswerSaveMe("Continue");
-            const Ref<Enemy> enemy = next();
-            if (!enemy) return true;
-            const Vec3 chest = ChestOf(*enemy);
-            if (!inReach(chest)) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(enemy->position());
-                return false;
-            }
-            FireGlanceAt(chest);
-            return false;
+            return glance();
         },
         seconds);
     driver().SetMouseButton(MouseButton::Left, false);
     KeyUp("W");
-    return cleared;
+    return over;
+}
+
+bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,
+                            const std::function<bool(Vec3)>& inReach) {
+    return Fight(seconds, [&] {
+        const Ref<Enemy> enemy = next();
+        if (!enemy) return true;
+        const Vec3 chest = ChestOf(*enemy);
+        if (!inReach(chest)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(enemy->position());
+            return false;
+        }
+        FireGlanceAt(chest);
+        return false;
+    });
 }
 
 }  // namespace tessera

@@ -42,6 +42,10 @@ protected:
     /// The same fight against whoever `next` chooses, shot at once `inReach` holds for the chest. Whether `next` found
     /// no one left in that many seconds.
     bool ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next, const std::function<bool(Vec3)>& inReach);
+    /// A fight, one glance after another, until `glance` says it is over: each glance first takes the continue that
+    /// the save-me pop-up offers, and at the end the trigger and W are let go. Whether it was over in that many
+    /// seconds.
+    bool Fight(float seconds, const std::function<bool()>& glance);
     /// Walks into the enemies' fire without shooting back until the save-me pop-up comes up. Whether it did in that
     /// many seconds.
     bool DieUnderFire(float seconds = 120);
@@ -71,6 +75,8 @@ protected:
     Vec3 feet() { return position() - kUp * kCentreHeight; }
     /// Where a shot at that soldier is surest to hit.
     static Vec3 ChestOf(const Enemy& enemy);
+    /// The middle of that thing's body, or where it stands if it has none.
+    static Vec3 MiddleOf(const Object& thing);
     /// The first object of that name, active or not; empty once there is none, as for a pickup taken or a zone used up.
     Ref<Object> NamedIfAny(std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "tests/driver/wave_pilot.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
@@ -51,8 +50,7 @@ std::optional<WavePilotTest::Target> WavePilotTest::NearestTarget() {
     }
     for (const Ref<HelicopterMovementController>& helicopter : Find::AllByType<HelicopterMovementController>()) {
         if (helicopter->health <= 0) continue;
-        const Ref<Collider> body = helicopter->Get<Collider>();
-        const Vec3 centre = body ? body->bounds().center() : helicopter->transform().position();
+        const Vec3 centre = MiddleOf(helicopter->object());
         all.push_back(
             {&helicopter->object(), centre + helicopter->transform().rotation() * helicopter->target * kLead, true});
     }

@@ -97,6 +97,10 @@ bool GuidedStageManager::Passed(const Ref<PlayerTrigger>& trigger) {
     return trigger && trigger->passed;
 }
 
+void GuidedStageManager::ShowAll(const std::vector<Ref<Object>>& hints) {
+    SetShown(hints, true);
+}
+
 void GuidedStageManager::Play(const Ref<ClipPlayer>& clips) {
     if (clips) clips->Play();
 }

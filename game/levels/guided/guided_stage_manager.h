@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -26,6 +27,28 @@ public:
 
 private:
     std::span<const Ref<Object>> objects_;
+};
+
+/// One stage of a guided level, as a row of its manager's table: the goal that ends it, and what changes as it ends.
+template <class Level>
+struct GuidedStageRow {
+    using Group = std::vector<Ref<Object>> Level::*;
+
+    /// The goal: the player passes through the trigger, or else the check holds. A stage with neither holds for good.
+    Ref<PlayerTrigger> Level::*trigger = nullptr;
+    bool (Level::*goal)() const = nullptr;
+    /// The stage's hints, hidden as it ends.
+    Group hints = nullptr;
+    /// What the stage leaves behind, removed as it ends; none if null.
+    Group leftovers = nullptr;
+    /// The next stage's hints, shown as it ends. The last stage has none: it ends as often as it runs.
+    Group next = nullptr;
+    /// Played as the stage ends, before its objects change.
+    Ref<ClipPlayer> Level::*clips = nullptr;
+    /// Whatever else the stage does as it ends, before its objects change.
+    void (Level::*onEnd)() = nullptr;
+    /// Shows the hints again in every frame while the stage lasts.
+    bool keepHintsShown = false;
 };
 
 /// What the stage managers of the guided levels share. Each leads the player along a fixed route: it shows the hints
@@ -63,6 +86,11 @@ protected:
     /// Moves the stage on by one, leaving the clock alone.
     virtual void Advance() = 0;
 
+    /// Runs the current stage of the level's table: once its goal is met, ends it and moves on, or ends the level's
+    /// last stage. A stage past the table's end does nothing.
+    template <class Level>
+    void RunStage(std::span<const GuidedStageRow<Level>> stages, std::size_t current);
+
     /// Hides the stage's hints, removes its leftovers and shows the next stage's hints, in that order, skipping what
     /// is gone; then the stage clock starts again. The caller moves the stage on.
     void EndStage(std::initializer_list<StageObjects> hidden, const std::vector<Ref<Object>>& removed,
@@ -83,8 +111,30 @@ protected:
     void SetEnemyCounterShown(bool shown);
 
 private:
+    /// Shows every hint of the group.
+    static void ShowAll(const std::vector<Ref<Object>>& hints);
     /// Whether the loading screen is still up, which holds the stages.
     bool Loading() const;
 };
+
+template <class Level>
+void GuidedStageManager::RunStage(std::span<const GuidedStageRow<Level>> stages, std::size_t current) {
+    if (current >= stages.size()) return;
+    const GuidedStageRow<Level>& stage = stages[current];
+    Level& level = static_cast<Level&>(*this);
+    if (stage.keepHintsShown) ShowAll(level.*stage.hints);
+    const bool met = stage.trigger ? Passed(level.*stage.trigger) : stage.goal && (level.*stage.goal)();
+    if (!met) return;
+    if (stage.clips) Play(level.*stage.clips);
+    if (stage.onEnd) (level.*stage.onEnd)();
+    static const std::vector<Ref<Object>> kNothing;
+    const std::vector<Ref<Object>>& leftovers = stage.leftovers ? level.*stage.leftovers : kNothing;
+    if (!stage.next) {
+        EndLastStage(level.*stage.hints, leftovers);
+        return;
+    }
+    EndStage({level.*stage.hints}, leftovers, {level.*stage.next});
+    Advance();
+}
 
 }  // namespace tessera

@@ -8,7 +8,6 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
-namespace {}  // namespace
 
 void LinearLevelManager::Describe(Type<LinearLevelManager>& type) {
     using Self = LinearLevelManager;
@@ -88,68 +87,84 @@ bool LinearLevelManager::LocksDied() const {
     return AllDestroyed(UnlockTutorialObjs);
 }
 
+std::span<const GuidedStageRow<LinearLevelManager>> LinearLevelManager::Stages() {
+    using Self = LinearLevelManager;
+    // A row a stage, in the order of `TutorialStage`. The boss's stage is the last: its goal met, it keeps running in
+    // every frame, so the clock is left alone, and repeating it changes nothing.
+    static const GuidedStageRow<Self> kStages[] = {
+        {.goal = &Self::HoldsGun,
+         .hints = &Self::GrabWeaponTutorial,
+         .next = &Self::PickUpAmmoTutorial,
+         .onEnd = &Self::PutAwayTheGunHints},
+        {.goal = &Self::AmmoTaken, .hints = &Self::PickUpAmmoTutorial, .next = &Self::ShootTutorial},
+        {.goal = &Self::EnemiesDied,
+         .hints = &Self::ShootTutorial,
+         .leftovers = &Self::ShootTutorialObjs,
+         .next = &Self::MoveToTutorial,
+         .onEnd = &Self::WhitenFireButton},
+        {.trigger = &Self::MoveToTutorialTrigger,
+         .hints = &Self::MoveToTutorial,
+         .leftovers = &Self::MoveToTutorialObjs,
+         .next = &Self::ShootTutorial2},
+        {.goal = &Self::EnemiesDied2,
+         .hints = &Self::ShootTutorial2,
+         .leftovers = &Self::ShootTutorialObjs2,
+         .next = &Self::UnlockTutorial,
+         .clips = &Self::Unlockanim},
+        {.goal = &Self::LocksDied,
+         .hints = &Self::UnlockTutorial,
+         .leftovers = &Self::UnlockTutorialObjs,
+         .next = &Self::MoveToTutorial2},
+        {.trigger = &Self::MoveToTutorialTrigger2,
+         .hints = &Self::MoveToTutorial2,
+         .leftovers = &Self::MoveToTutorialObjs2,
+         .next = &Self::ShootTutorialHealth},
+        {.goal = &Self::EnemiesDiedHealth,
+         .hints = &Self::ShootTutorialHealth,
+         .leftovers = &Self::ShootTutorialObjsHealth,
+         .next = &Self::PickupHealthTutorial},
+        {.goal = &Self::HealthTaken,
+         .hints = &Self::PickupHealthTutorial,
+         .leftovers = &Self::PickupHealthObjs,
+         .next = &Self::MoveToTutorial3},
+        {.trigger = &Self::MoveToTutorialTrigger3,
+         .hints = &Self::MoveToTutorial3,
+         .leftovers = &Self::MoveToTutorialObjs3,
+         .next = &Self::ShootTutorial3},
+        {.goal = &Self::EnemiesDied3,
+         .hints = &Self::ShootTutorial3,
+         .leftovers = &Self::ShootTutorialObjs3,
+         .next = &Self::MoveToTutorial4},
+        {.trigger = &Self::MoveToTutorialTrigger4,
+         .hints = &Self::MoveToTutorial4,
+         .leftovers = &Self::MoveToTutorialObjs4,
+         .next = &Self::ShootTutorialBoss},
+        {.goal = &Self::EnemiesDiedBoss, .hints = &Self::ShootTutorialBoss, .leftovers = &Self::ShootTutorialObjsBoss},
+    };
+    return kStages;
+}
+
 void LinearLevelManager::StateMachine() {
-    switch (stage) {
-        case TutorialStage::Pickup:
-            if (!HoldsRealGun(player)) return;
-            EndStage({GrabWeaponTutorial, TutorialCanvas, PickupTutorial}, {TutorialGun},
-                     {PickUpAmmoTutorial, ammoPickup});
-            break;
-        case TutorialStage::PickupAmmo:
-            if (ammoPickup) return;
-            EndStage({PickUpAmmoTutorial}, {}, {ShootTutorial});
-            break;
-        case TutorialStage::Shoot:
-            if (!EnemiesDied()) return;
-            WhitenFireButton();
-            EndStage({ShootTutorial}, ShootTutorialObjs, {MoveToTutorial});
-            break;
-        case TutorialStage::MoveTo:
-            if (!Passed(MoveToTutorialTrigger)) return;
-            EndStage({MoveToTutorial}, MoveToTutorialObjs, {ShootTutorial2});
-            break;
-        case TutorialStage::Shoot2:
-            if (!EnemiesDied2()) return;
-            Play(Unlockanim);
-            EndStage({ShootTutorial2}, ShootTutorialObjs2, {UnlockTutorial});
-            break;
-        case TutorialStage::Unlock:
-            if (!LocksDied()) return;
-            EndStage({UnlockTutorial}, UnlockTutorialObjs, {MoveToTutorial2});
-            break;
-        case TutorialStage::MoveTo2:
-            if (!Passed(MoveToTutorialTrigger2)) return;
-            EndStage({MoveToTutorial2}, MoveToTutorialObjs2, {ShootTutorialHealth});
-            break;
-        case TutorialStage::ShootHealth:
-            if (!EnemiesDiedHealth()) return;
-            EndStage({ShootTutorialHealth}, ShootTutorialObjsHealth, {PickupHealthTutorial});
-            break;
-        case TutorialStage::PickupHealth:
-            if (healthPickup) return;
-            EndStage({PickupHealthTutorial}, PickupHealthObjs, {MoveToTutorial3});
-            break;
-        case TutorialStage::MoveTo3:
-            if (!Passed(MoveToTutorialTrigger3)) return;
-            EndStage({MoveToTutorial3}, MoveToTutorialObjs3, {ShootTutorial3});
-            break;
-        case TutorialStage::Shoot3:
-            if (!EnemiesDied3()) return;
-            EndStage({ShootTutorial3}, ShootTutorialObjs3, {MoveToTutorial4});
-            break;
-        case TutorialStage::MoveTo4:
-            if (!Passed(MoveToTutorialTrigger4)) return;
-            EndStage({MoveToTutorial4}, MoveToTutorialObjs4, {ShootTutorialBoss});
-            break;
-        case TutorialStage::ShootBoss:
-            // The last stage: its handler keeps running in every frame, so the clock is left alone, and repeating it
-            // changes nothing.
-            if (!EnemiesDiedBoss()) return;
-            EndLastStage(ShootTutorialBoss, ShootTutorialObjsBoss);
-            return;
-        case TutorialStage::Finished: return;
-    }
-    Advance();
+    RunStage(Stages(), static_cast<std::size_t>(stage));
+}
+
+bool LinearLevelManager::HoldsGun() const {
+    return HoldsRealGun(player);
+}
+
+bool LinearLevelManager::AmmoTaken() const {
+    return !ammoPickup;
+}
+
+bool LinearLevelManager::HealthTaken() const {
+    return !healthPickup;
+}
+
+void LinearLevelManager::PutAwayTheGunHints() {
+    SetShown(TutorialCanvas, false);
+    SetShown(PickupTutorial, false);
+    DestroyAll({TutorialGun});
+    SetShown(ammoPickup, true);
 }
 
 }  // namespace tessera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/levels/guided/guided_stage_manager.h"
@@ -92,6 +93,12 @@ private:
     void OnDisable() override;
 
     void Advance() override { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
+    static std::span<const GuidedStageRow<LinearLevelManager>> Stages();
+    bool HoldsGun() const;
+    bool AmmoTaken() const;
+    bool HealthTaken() const;
+    /// As the gun is taken: its hint and the first canvas go, the gun on show is removed and the ammunition appears.
+    void PutAwayTheGunHints();
 };
 
 }  // namespace tessera

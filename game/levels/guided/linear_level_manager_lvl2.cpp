@@ -91,92 +91,97 @@ void LinearLevelManagerLvl2::OnDisable() {
     HideExtraControls();
 }
 
+std::span<const GuidedStageRow<LinearLevelManagerLvl2>> LinearLevelManagerLvl2::Stages() {
+    using Self = LinearLevelManagerLvl2;
+    // A row a stage, in the order of `TutorialStage`. The boss's stage is the last: its goal met, it stays, and
+    // repeating it changes nothing.
+    static const GuidedStageRow<Self> kStages[] = {
+        {.goal = &Self::EnemiesDied,
+         .hints = &Self::ShootTutorial,
+         .leftovers = &Self::ShootTutorialObjs,
+         .next = &Self::MoveToTutorial,
+         .onEnd = &Self::WhitenFireButton,
+         .keepHintsShown = true},
+        {.trigger = &Self::MoveToTutorialTrigger,
+         .hints = &Self::MoveToTutorial,
+         .leftovers = &Self::MoveToTutorialObjs,
+         .next = &Self::ShootTutorial2},
+        {.goal = &Self::EnemiesDied2,
+         .hints = &Self::ShootTutorial2,
+         .leftovers = &Self::ShootTutorialObjs2,
+         .next = &Self::MoveToTutorial2},
+        {.trigger = &Self::MoveToTutorialTrigger2,
+         .hints = &Self::MoveToTutorial2,
+         .leftovers = &Self::MoveToTutorialObjs2,
+         .next = &Self::ShootTutorial3},
+        {.goal = &Self::EnemiesDied3,
+         .hints = &Self::ShootTutorial3,
+         .leftovers = &Self::ShootTutorialObjs3,
+         .next = &Self::UnlockTutorial,
+         .clips = &Self::Unlockanim},
+        {.goal = &Self::LocksDied,
+         .hints = &Self::UnlockTutorial,
+         .leftovers = &Self::UnlockTutorialObjs,
+         .next = &Self::MoveToTutorial3},
+        {.trigger = &Self::MoveToTutorialTrigger3,
+         .hints = &Self::MoveToTutorial3,
+         .leftovers = &Self::MoveToTutorialObjs3,
+         .next = &Self::BreakTutorial},
+        {.goal = &Self::ItemBroken,
+         .hints = &Self::BreakTutorial,
+         .leftovers = &Self::BreakTutorialObjs,
+         .next = &Self::CrouchTutorial,
+         .onEnd = &Self::BringOutCrouchButton},
+        {.goal = &Self::Crouched, .hints = &Self::CrouchTutorial, .next = &Self::MoveToTutorialCrawl},
+        {.trigger = &Self::MoveToTutorialTriggerCrawl,
+         .hints = &Self::MoveToTutorialCrawl,
+         .leftovers = &Self::MoveToTutorialObjsCrawl,
+         .next = &Self::ShootTutorialCore},
+        {.goal = &Self::EnemiesDiedCore,
+         .hints = &Self::ShootTutorialCore,
+         .leftovers = &Self::ShootTutorialObjsCore,
+         .next = &Self::UnlockTutorial2,
+         .clips = &Self::Unlockanim2},
+        {.goal = &Self::LocksDied2,
+         .hints = &Self::UnlockTutorial2,
+         .leftovers = &Self::UnlockTutorialObjs2,
+         .next = &Self::VisionTutorial,
+         .onEnd = &Self::PutOutTheLights},
+        {.goal = &Self::NightVisionOn, .hints = &Self::VisionTutorial, .next = &Self::MoveToTutorial4},
+        {.trigger = &Self::MoveToTutorialTrigger4,
+         .hints = &Self::MoveToTutorial4,
+         .leftovers = &Self::MoveToTutorialObjs4,
+         .next = &Self::ShootTutorial4},
+        {.goal = &Self::EnemiesDied4,
+         .hints = &Self::ShootTutorial4,
+         .leftovers = &Self::ShootTutorialObjs4,
+         .next = &Self::ShootTutorialBoss,
+         .clips = &Self::Unlockanim3},
+        {.goal = &Self::EnemiesDiedBoss,
+         .hints = &Self::ShootTutorialBoss,
+         .leftovers = &Self::ShootTutorialObjsBoss,
+         .onEnd = &Self::PutAwayExtrasWithTheSounds},
+    };
+    return kStages;
+}
+
 void LinearLevelManagerLvl2::StateMachine() {
-    switch (stage) {
-        case TutorialStage::Shoot:
-            SetShown(ShootTutorial, true);
-            if (!EnemiesDied()) return;
-            WhitenFireButton();
-            EndStage({ShootTutorial}, ShootTutorialObjs, {MoveToTutorial});
-            break;
-        case TutorialStage::MoveTo:
-            if (!Passed(MoveToTutorialTrigger)) return;
-            EndStage({MoveToTutorial}, MoveToTutorialObjs, {ShootTutorial2});
-            break;
-        case TutorialStage::Shoot2:
-            if (!EnemiesDied2()) return;
-            EndStage({ShootTutorial2}, ShootTutorialObjs2, {MoveToTutorial2});
-            break;
-        case TutorialStage::MoveTo2:
-            if (!Passed(MoveToTutorialTrigger2)) return;
-            EndStage({MoveToTutorial2}, MoveToTutorialObjs2, {ShootTutorial3});
-            break;
-        case TutorialStage::Shoot3:
-            if (!EnemiesDied3()) return;
-            Play(Unlockanim);
-            EndStage({ShootTutorial3}, ShootTutorialObjs3, {UnlockTutorial});
-            break;
-        case TutorialStage::Unlock:
-            if (!LocksDied()) return;
-            EndStage({UnlockTutorial}, UnlockTutorialObjs, {MoveToTutorial3});
-            break;
-        case TutorialStage::MoveTo3:
-            if (!Passed(MoveToTutorialTrigger3)) return;
-            EndStage({MoveToTutorial3}, MoveToTutorialObjs3, {BreakTutorial});
-            break;
-        case TutorialStage::Break:
-            if (!ItemBroken()) return;
-            if (UI) {
-                CrouchTutorialObj = UI->crouchButton;
-                SetShown(CrouchTutorialObj, true);
-            }
-            EndStage({BreakTutorial}, BreakTutorialObjs, {CrouchTutorial});
-            break;
-        case TutorialStage::Crouch:
-            if (!Crouched()) return;
-            EndStage({CrouchTutorial}, {}, {MoveToTutorialCrawl});
-            break;
-        case TutorialStage::MoveToCrawl:
-            if (!Passed(MoveToTutorialTriggerCrawl)) return;
-            EndStage({MoveToTutorialCrawl}, MoveToTutorialObjsCrawl, {ShootTutorialCore});
-            break;
-        case TutorialStage::ShootCore:
-            if (!EnemiesDiedCore()) return;
-            Play(Unlockanim2);
-            EndStage({ShootTutorialCore}, ShootTutorialObjsCore, {UnlockTutorial2});
-            break;
-        case TutorialStage::Unlock2:
-            if (!LocksDied2()) return;
-            Atmosphere::Current().ambient = kPowerCutLight;
-            EndStage({UnlockTutorial2}, UnlockTutorialObjs2, {VisionTutorial});
-            PutOutTheLights();
-            break;
-        case TutorialStage::Vision:
-            if (!NightVisionOn()) return;
-            EndStage({VisionTutorial}, {}, {MoveToTutorial4});
-            break;
-        case TutorialStage::MoveTo4:
-            if (!Passed(MoveToTutorialTrigger4)) return;
-            EndStage({MoveToTutorial4}, MoveToTutorialObjs4, {ShootTutorial4});
-            break;
-        case TutorialStage::Shoot4:
-            if (!EnemiesDied4()) return;
-            Play(Unlockanim3);
-            EndStage({ShootTutorial4}, ShootTutorialObjs4, {ShootTutorialBoss});
-            break;
-        case TutorialStage::ShootBoss:
-            // The last stage: its goal met, it stays, and repeating it changes nothing.
-            if (!EnemiesDiedBoss()) return;
-            EndLastStage(ShootTutorialBoss, ShootTutorialObjsBoss);
-            // The HUD's extra controls go with the sounds, so a level with no ambience keeps them.
-            if (!LevelAmbience.empty()) HideExtraControls();
-            return;
-        case TutorialStage::Finished: return;
-    }
-    Advance();
+    RunStage(Stages(), static_cast<std::size_t>(stage));
+}
+
+void LinearLevelManagerLvl2::BringOutCrouchButton() {
+    if (!UI) return;
+    CrouchTutorialObj = UI->crouchButton;
+    SetShown(CrouchTutorialObj, true);
+}
+
+void LinearLevelManagerLvl2::PutAwayExtrasWithTheSounds() {
+    // The HUD's extra controls go with the sounds, so a level with no ambience keeps them.
+    if (!LevelAmbience.empty()) HideExtraControls();
 }
 
 void LinearLevelManagerLvl2::PutOutTheLights() {
+    Atmosphere::Current().ambient = kPowerCutLight;
     if (UI) {
         nightVisionCanvas = UI->nightVisionGoggles;
         SetShown(nightVisionCanvas, true);

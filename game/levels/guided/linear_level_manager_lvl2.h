@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/levels/guided/guided_stage_manager.h"
@@ -117,9 +118,13 @@ private:
     void OnDisable() override;
 
     void Advance() override { stage = static_cast<TutorialStage>(static_cast<int>(stage) + 1); }
+    static std::span<const GuidedStageRow<LinearLevelManagerLvl2>> Stages();
     bool Crouched() const;
     bool NightVisionOn() const;
+    void BringOutCrouchButton();
+    /// The power cut: the ambient light drops, the sun goes out and the night vision's control comes out.
     void PutOutTheLights();
+    void PutAwayExtrasWithTheSounds();
     void HideExtraControls();
 };
 

@@ -1,4 +1,5 @@
-#include "engine/physics/collider.h"
+#include <functional>
+
 #include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
@@ -16,6 +17,11 @@ constexpr float kStageSeconds = 150;
 /// A stage looks at its goal three seconds after the last one ended; this is room enough for that look.
 constexpr float kStageLook = 5;
 
+/// Whether the level has gone on past that stage, or is gone.
+std::function<bool()> Beyond(const Ref<LinearLevelManager>& stages, GuidedStage stage) {
+    return [stages, stage] { return !stages || stages->stage > stage; };
+}
+
 }  // namespace
 
 // Harrow Vale is played as its hints read: where the arrow hangs, who is to be shot and what is to be taken. The
@@ -23,78 +29,81 @@ constexpr float kStageLook = 5;
 bool CampaignPilot::WinFirstGuidedLevel() {
     const Ref<LinearLevelManager> stages = The<LinearLevelManager>();
     if (!stages) return false;
-    const auto passed = [&](GuidedStage stage) {
-        return StepUntil([&] { return !stages || stages->stage > stage; }, kStageSeconds);
+    const auto passed = [&](GuidedStage stage) { return StepUntil(Beyond(stages, stage), kStageSeconds); };
+    const auto fought = [&](const std::vector<Ref<Stats>>& group, GuidedStage stage) {
+        return FightHintedGroup(group) && passed(stage);
     };
-    const auto alive = [](const Ref<Stats>& enemy) { return enemy && enemy->Alive(); };
+    const auto walkedInto = [&](const Ref<PlayerTrigger>& trigger, GuidedStage stage) {
+        return (!trigger || WalkUnderFire(trigger->transform().position(), 0.8f, kStageSeconds)) && passed(stage);
+    };
+    return TakeUpTheTutorialGun(stages) && fought(stages->enemies, GuidedStage::Shoot) &&
+           walkedInto(stages->MoveToTutorialTrigger, GuidedStage::MoveTo) &&
+           fought(stages->enemies2, GuidedStage::Shoot2) && OpenTheValeGate(stages) &&
+           walkedInto(stages->MoveToTutorialTrigger2, GuidedStage::MoveTo2) &&
+           fought(stages->enemiesHealth, GuidedStage::ShootHealth) && TakeTheFarmhouseKit(stages) &&
+           walkedInto(stages->MoveToTutorialTrigger3, GuidedStage::MoveTo3) &&
+           fought(stages->enemies3, GuidedStage::Shoot3) &&
+           walkedInto(stages->MoveToTutorialTrigger4, GuidedStage::MoveTo4) && FightHintedGroup(stages->enemiesBoss) &&
+           StepUntil([&] { return Shows("Next"); }, 25);
+}
 
-    // Fights the group of the hint: the nearest of them that still stands, or anyone of the roster who is within
-    // reach and in sight on the way, since they shoot back.
-    const auto fight = [&](const std::vector<Ref<Stats>>& group) {
-        RestartProgress();
-        const bool won = StepUntil(
-            [&] {
-                if (SaveMeShown()) AnswerSaveMe("Continue");
-                const Ref<Stats> target = NearestOf<Stats>(group, alive);
-                if (!target) return true;
-                Vec3 chest = target->transform().position();
-                if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
-                if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
-                    const Vec3 nearChest = ChestOf(*near);
-                    if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
-                }
-                if (!InFiringReach(chest)) {
-                    driver().SetMouseButton(MouseButton::Left, false);
-                    SteerToward(target->transform().position());
-                    return false;
-                }
-                FireGlanceAt(chest);
-                return false;
-            },
-            kStageSeconds);
-        driver().SetMouseButton(MouseButton::Left, false);
-        KeyUp("W");
-        return won;
-    };
-    // Shoots a still thing apart from where the pilot stands.
-    const auto shootApart = [&](const Ref<Object>& thing) {
-        return StepUntil(
-            [&] {
-                if (!thing) return true;
-                const Ref<Collider> body = thing->Get<Collider>();
-                FireGlanceAt(body ? body->bounds().center() : thing->transform().position());
-                return false;
-            },
-            30);
-    };
-    const auto walkInto = [&](const Ref<Object>& place, GuidedStage stage) {
-        if (place && !WalkUnderFire(place->transform().position(), 0.8f, kStageSeconds)) return false;
-        return passed(stage);
-    };
-
-    // A gun: the submachine gun on the range, which comes up in hand.
+// The submachine gun on the range, which comes up in hand; then its ammunition, which shows once it is in hand.
+bool CampaignPilot::TakeUpTheTutorialGun(const Ref<LinearLevelManager>& stages) {
     if (stages->TutorialGun && !WalkTo(stages->TutorialGun->transform().position(), 0.4f, 30)) return false;
-    if (!passed(GuidedStage::Pickup)) return false;
-    // Its ammunition, which shows once it is in hand.
+    if (!StepUntil(Beyond(stages, GuidedStage::Pickup), kStageSeconds)) return false;
     if (!StepUntil([&] { return stages->ammoPickup && stages->ammoPickup->activeInScene(); }, kStageLook)) return false;
-    if (!WalkTo(stages->ammoPickup->transform().position(), 0.4f, 30) || !passed(GuidedStage::PickupAmmo)) return false;
+    return WalkTo(stages->ammoPickup->transform().position(), 0.4f, 30) &&
+           StepUntil(Beyond(stages, GuidedStage::PickupAmmo), kStageSeconds);
+}
 
-    if (!fight(stages->enemies) || !passed(GuidedStage::Shoot)) return false;
-    if (!walkInto(stages->MoveToTutorialTrigger->object(), GuidedStage::MoveTo)) return false;
-    if (!fight(stages->enemies2) || !passed(GuidedStage::Shoot2)) return false;
+// Fights the group of the hint: the nearest of them that still stands, or anyone of the roster who is within reach and
+// in sight on the way, since they shoot back.
+bool CampaignPilot::FightHintedGroup(const std::vector<Ref<Stats>>& group) {
+    const auto alive = [](const Ref<Stats>& enemy) { return enemy && enemy->Alive(); };
+    return Fight(kStageSeconds, [&] {
+        const Ref<Stats> target = NearestOf<Stats>(group, alive);
+        if (!target) return true;
+        Vec3 chest = target->transform().position();
+        if (const Ref<Enemy> soldier = target->Get<Enemy>()) chest = ChestOf(*soldier);
+        if (const Ref<Enemy> near = NearestEnemy(); near && near->Get<Stats>() != target) {
+            const Vec3 nearChest = ChestOf(*near);
+            if (InFiringReach(nearChest) && Distance(nearChest, eye().position()) < 14) chest = nearChest;
+        }
+        if (!InFiringReach(chest)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(target->transform().position());
+            return false;
+        }
+        FireGlanceAt(chest);
+        return false;
+    });
+}
 
-    // The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.
+// The padlocks, from before the gate, where the leaves rise for whoever stands there once the locks are gone.
+bool CampaignPilot::OpenTheValeGate(const Ref<LinearLevelManager>& stages) {
     if (!WalkUnderFire(Marker("Gate"), 0.6f, kStageSeconds)) return false;
     for (const Ref<Object>& lock : stages->UnlockTutorialObjs) {
-        if (!shootApart(lock)) return false;
+        if (!ShootApart(lock)) return false;
     }
     driver().SetMouseButton(MouseButton::Left, false);
-    if (!passed(GuidedStage::Unlock)) return false;
+    if (!StepUntil(Beyond(stages, GuidedStage::Unlock), kStageSeconds)) return false;
     StepSeconds(2);
-    if (!walkInto(stages->MoveToTutorialTrigger2->object(), GuidedStage::MoveTo2)) return false;
+    return true;
+}
 
-    if (!fight(stages->enemiesHealth) || !passed(GuidedStage::ShootHealth)) return false;
-    // The medical kit, past the wire that cut the way in: walked up to, looked at and used.
+// Shoots a still thing apart from where the pilot stands.
+bool CampaignPilot::ShootApart(const Ref<Object>& thing) {
+    return StepUntil(
+        [&] {
+            if (!thing) return true;
+            FireGlanceAt(MiddleOf(*thing));
+            return false;
+        },
+        30);
+}
+
+// The medical kit, past the wire that cut the way in: walked up to, looked at and used.
+bool CampaignPilot::TakeTheFarmhouseKit(const Ref<LinearLevelManager>& stages) {
     if (!WalkUnderFire(Marker("Farmhouse"), 0.8f, kStageSeconds)) return false;
     const Ref<Object> kit = stages->healthPickup;
     if (kit && !WalkTo(kit->transform().position(), 1.3f, 30, [&] { return !kit; }) && kit) return false;
@@ -103,13 +112,7 @@ bool CampaignPilot::WinFirstGuidedLevel() {
         Press("F");
         StepSeconds(0.5f);
     }
-    if (!passed(GuidedStage::PickupHealth)) return false;
-
-    if (!walkInto(stages->MoveToTutorialTrigger3->object(), GuidedStage::MoveTo3)) return false;
-    if (!fight(stages->enemies3) || !passed(GuidedStage::Shoot3)) return false;
-    if (!walkInto(stages->MoveToTutorialTrigger4->object(), GuidedStage::MoveTo4)) return false;
-    if (!fight(stages->enemiesBoss)) return false;
-    return StepUntil([&] { return Shows("Next"); }, 25);
+    return StepUntil(Beyond(stages, GuidedStage::PickupHealth), kStageSeconds);
 }
 
 }  // namespace tessera

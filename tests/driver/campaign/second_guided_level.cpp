@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
@@ -55,11 +54,6 @@ Ref<PlayerTrigger> GoalOf(const LinearLevelManagerLvl2& stages) {
     }
 }
 
-Vec3 Middle(const Ref<Object>& thing) {
-    const Ref<Collider> body = thing->Get<Collider>();
-    return body ? body->bounds().center() : thing->transform().position();
-}
-
 }  // namespace
 
 // The refinery is played as its hints read: the pilot looks at what the stage's hint and arrow point at, and does it.
@@ -71,85 +65,91 @@ bool CampaignPilot::WinSecondGuidedLevel() {
     const Ref<LinearLevelManagerLvl2> stages = Find::ByType<LinearLevelManagerLvl2>();
     if (!stages) return false;
     RestartProgress();
-
-    // One glance of whatever the stage asks. The enemy in reach comes first, whichever group it belongs to.
-    const auto fightNearest = [&](const std::vector<Ref<Stats>>& group) {
-        const Ref<Stats> stats = NearestOf<Stats>(group, [](const Ref<Stats>& each) {
-            return each->Alive() && each->object().activeInScene() && each->Get<Enemy>();
-        });
-        if (!stats) return false;
-        const Ref<Enemy> nearest = stats->Get<Enemy>();
-        const Vec3 chest = ChestOf(*nearest);
-        if (InFiringReach(chest)) {
-            FireGlanceAt(chest);
-        } else {
-            driver().SetMouseButton(MouseButton::Left, false);
-            SteerToward(nearest->position());
-        }
-        return true;
-    };
-    const auto defendSelf = [&] {
-        const Ref<Enemy> enemy = NearestEnemy();
-        if (!enemy || Distance(enemy->position(), position()) > kSelfDefence) return false;
-        const Vec3 chest = ChestOf(*enemy);
-        if (!InSight(chest)) return false;
-        FireGlanceAt(chest);
-        return true;
-    };
-    const auto shootAt = [&](const std::vector<Ref<Object>>& targets) {
-        for (const Ref<Object>& target : targets) {
-            if (!target) continue;
-            const Vec3 middle = Middle(target);
-            const Vec3 stand = middle + Normalized(Flat(position() - middle)) * kTargetDistance;
-            if (Distance(Flat(feet()), Flat(stand)) > 1.5f || !InSight(middle)) {
-                driver().SetMouseButton(MouseButton::Left, false);
-                SteerToward(stand);
-            } else {
-                FireGlanceAt(middle);
-            }
-            return;
-        }
-        KeyUp("W");
-        Step(kGlance);
-    };
-    const auto crouch = [&](bool down) {
-        KeyUp("W");
-        if (walker().crouched == down) return;
-        Press("Left Ctrl");
-        StepSeconds(0.5f);
-    };
-
     const bool won = StepUntil(
         [&] {
             if (SaveMeShown()) AnswerSaveMe("Continue");
             if (Shows("Next")) return true;
-            const Leg stage = stages->stage;
-            if (stage != Leg::MoveToCrawl && stage != Leg::Crouch && walker().crouched) crouch(false);
-            if (fightNearest(GroupOf(*stages))) return false;
-            if (defendSelf()) return false;
-            driver().SetMouseButton(MouseButton::Left, false);
-            if (!TargetsOf(*stages).empty()) {
-                shootAt(TargetsOf(*stages));
-            } else if (const Ref<PlayerTrigger> goal = GoalOf(*stages)) {
-                if (stage == Leg::MoveToCrawl && !walker().crouched) crouch(true);
-                SteerToward(goal->transform().position());
-            } else if (stage == Leg::Crouch) {
-                crouch(true);
-            } else if (stage == Leg::Vision) {
-                KeyUp("W");
-                Press("N");
-                StepSeconds(0.5f);
-            } else {
-                // Between stages, or the boss down and the result screen on its way.
-                KeyUp("W");
-                Step(kGlance);
-            }
+            DoAsTheRefineryHintSays(*stages);
             return false;
         },
         kLevelSeconds);
     driver().SetMouseButton(MouseButton::Left, false);
     KeyUp("W");
     return won && StepUntil([&] { return Shows("Next"); }, kResultSeconds);
+}
+
+// One glance of whatever the stage asks. The enemy in reach comes first, whichever group it belongs to.
+void CampaignPilot::DoAsTheRefineryHintSays(const LinearLevelManagerLvl2& stages) {
+    const Leg stage = stages.stage;
+    if (stage != Leg::MoveToCrawl && stage != Leg::Crouch && walker().crouched) CrouchTo(false);
+    if (FightNearestOf(GroupOf(stages))) return;
+    if (DefendSelf()) return;
+    driver().SetMouseButton(MouseButton::Left, false);
+    if (!TargetsOf(stages).empty()) {
+        ShootAtFirstOf(TargetsOf(stages));
+    } else if (const Ref<PlayerTrigger> goal = GoalOf(stages)) {
+        if (stage == Leg::MoveToCrawl && !walker().crouched) CrouchTo(true);
+        SteerToward(goal->transform().position());
+    } else if (stage == Leg::Crouch) {
+        CrouchTo(true);
+    } else if (stage == Leg::Vision) {
+        KeyUp("W");
+        Press("N");
+        StepSeconds(0.5f);
+    } else {
+        // Between stages, or the boss down and the result screen on its way.
+        KeyUp("W");
+        Step(kGlance);
+    }
+}
+
+bool CampaignPilot::FightNearestOf(const std::vector<Ref<Stats>>& group) {
+    const Ref<Stats> stats = NearestOf<Stats>(group, [](const Ref<Stats>& each) {
+        return each->Alive() && each->object().activeInScene() && each->Get<Enemy>();
+    });
+    if (!stats) return false;
+    const Ref<Enemy> nearest = stats->Get<Enemy>();
+    const Vec3 chest = ChestOf(*nearest);
+    if (InFiringReach(chest)) {
+        FireGlanceAt(chest);
+    } else {
+        driver().SetMouseButton(MouseButton::Left, false);
+        SteerToward(nearest->position());
+    }
+    return true;
+}
+
+bool CampaignPilot::DefendSelf() {
+    const Ref<Enemy> enemy = NearestEnemy();
+    if (!enemy || Distance(enemy->position(), position()) > kSelfDefence) return false;
+    const Vec3 chest = ChestOf(*enemy);
+    if (!InSight(chest)) return false;
+    FireGlanceAt(chest);
+    return true;
+}
+
+void CampaignPilot::ShootAtFirstOf(const std::vector<Ref<Object>>& targets) {
+    for (const Ref<Object>& target : targets) {
+        if (!target) continue;
+        const Vec3 middle = MiddleOf(*target);
+        const Vec3 stand = middle + Normalized(Flat(position() - middle)) * kTargetDistance;
+        if (Distance(Flat(feet()), Flat(stand)) > 1.5f || !InSight(middle)) {
+            driver().SetMouseButton(MouseButton::Left, false);
+            SteerToward(stand);
+        } else {
+            FireGlanceAt(middle);
+        }
+        return;
+    }
+    KeyUp("W");
+    Step(kGlance);
+}
+
+void CampaignPilot::CrouchTo(bool down) {
+    KeyUp("W");
+    if (walker().crouched == down) return;
+    Press("Left Ctrl");
+    StepSeconds(0.5f);
 }
 
 }  // namespace tessera
