@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
+#include "engine/widgets/shown_widgets.h"
 #include "game/levels/modes/horde_mode_event_recorder.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/ui/hud/ui_game_play.h"
@@ -64,6 +65,30 @@ TEST_F(HordeTest, APlayerHoldsTheClearingForTenWavesAndGoesOnWithTheUsualHud) {
     EXPECT_FALSE(The<UIGamePlay>()->crosshairsAim->activeInScene());
     EXPECT_FALSE(Shows("WAVE"));
     EXPECT_FALSE(timer->isCounting);
+}
+
+TEST_F(HordeTest, AKillStreakTheWaveBannerAndItsCountdownShowApart) {
+    Start("Level1_Horde_Woods");
+    const Ref<Object> panel = ObjectNamed("horde_wave_panel");
+    ASSERT_TRUE(StepUntil([&] { return panel->FindBelow("Title")->activeInScene(); }, 10)) << "no wave was announced";
+    // The banner at its largest, the countdown at its first pulse, and the streak just past its own pop.
+    StepSeconds(0.3f);
+    ObjectNamed("Kill streak")->SetActive(true);
+    StepSeconds(0.2f);
+    const ShownWidgets shown;
+    std::vector<std::pair<std::string, Rect>> areas;
+    for (const Ref<Object>& part :
+         {ObjectNamed("Kill streak"), panel->FindBelow("Title"), panel->FindBelow("Countdown")}) {
+        const ShownWidget* widget = shown.Find(part);
+        ASSERT_TRUE(widget) << part->name() << " does not show";
+        areas.emplace_back(part->name(), widget->pixels());
+    }
+    for (std::size_t one = 0; one < areas.size(); ++one) {
+        for (std::size_t other = one + 1; other < areas.size(); ++other) {
+            EXPECT_TRUE(areas[one].second.Intersection(areas[other].second).empty())
+                << areas[one].first << " and " << areas[other].first;
+        }
+    }
 }
 
 }  // namespace
