@@ -20,6 +20,8 @@ constexpr int kMostFramesToMenu = 60 * 60;
 constexpr int kWarmUpFrames = 60;
 /// Asks the process to start the game, draw the menu's first frame and say so; the parent times it.
 constexpr std::string_view kFirstMenuFrame = "--first-menu-frame";
+/// Asks for a picture of each scene's last measured frame in that folder, to hold beside one from before a change.
+constexpr std::string_view kShots = "--shots=";
 
 // The targets, on eight cores with no graphics card.
 constexpr double kFrameMedian = 12;
@@ -83,7 +85,8 @@ double Start(Driver& driver, const BenchScene& bench) {
     return load / 1000;
 }
 
-void Measure(benchmark::State& state, const BenchScene& bench, const std::filesystem::path& dataFolder) {
+void Measure(benchmark::State& state, const BenchScene& bench, const std::filesystem::path& dataFolder,
+             const std::filesystem::path& shots) {
     std::filesystem::remove_all(dataFolder);
     ResetPeakMemory();
     Driver driver({.dataFolder = dataFolder});
@@ -105,6 +108,7 @@ void Measure(benchmark::State& state, const BenchScene& bench, const std::filesy
     Count(state, "draws", draws);
     Count(state, "triangles", triangles);
     state.counters["memory"] = PeakMegabytes();
+    if (!shots.empty()) driver.TakeScreenshot().SavePng(shots / fmt::format("{}.png", bench.title));
     if (driver.errorCount() > 0) state.SkipWithError("the scene logged errors");
 }
 
@@ -223,12 +227,19 @@ private:
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == tessera::kFirstMenuFrame) return tessera::DrawFirstMenuFrame(argv[2]);
+    std::filesystem::path shots;
+    if (argc > 1 && std::string_view(argv[1]).starts_with(tessera::kShots)) {
+        shots = argv[1] + tessera::kShots.size();
+        std::filesystem::create_directories(shots);
+        std::copy(argv + 2, argv + argc, argv + 1);
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
     const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("tessera-bench-{}", getpid());
     for (const tessera::BenchScene& bench : tessera::BenchScenes()) {
-        benchmark::RegisterBenchmark(bench.title.c_str(), tessera::Measure, bench, dataFolder)
+        benchmark::RegisterBenchmark(bench.title.c_str(), tessera::Measure, bench, dataFolder, shots)
             ->Iterations(tessera::kMeasuredFrames);
     }
     tessera::TableReporter table;

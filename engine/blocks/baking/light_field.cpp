@@ -116,6 +116,18 @@ bool LightField::SunReaches(Vec3 point) const {
     return true;
 }
 
+bool LightField::SunReachesCentre(Coord cell) const {
+    constexpr int kBits = 21;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    const std::uint64_t key = (static_cast<std::uint64_t>(cell.x) & kMask) << (2 * kBits) |
+                              (static_cast<std::uint64_t>(cell.y) & kMask) << kBits |
+                              (static_cast<std::uint64_t>(cell.z) & kMask);
+    const std::scoped_lock lock(sunLock_);
+    const auto [found, added] = sunAtCentres_.try_emplace(key);
+    if (added) found->second = SunReaches(CentreOf(cell));
+    return found->second;
+}
+
 Vec3 LightField::Shade(const LightSample& sample, Side side) const {
     const float brightness = kSideBrightness[static_cast<size_t>(side)];
     // The root keeps walls that the sun only grazes from looking as dull as those in the shade.
@@ -137,7 +149,7 @@ LightSample LightField::Around(Vec3 point) const {
         const Vec3 share = glm::mix(1.0f - past, past, Vec3(cell - first));
         const float weight = share.x * share.y * share.z;
         LightSample sample = In(cell);
-        sample.sun = SunReaches(CentreOf(cell));
+        sample.sun = SunReachesCentre(cell);
         sum.Add(sample, weight);
         total += weight;
     });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/gtc/type_precision.hpp>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/blocks/block_grid.h"
 #include "engine/blocks/daylight.h"
@@ -38,6 +40,9 @@ public:
 private:
     void SpreadSky();
     void SpreadLamps();
+    /// `SunReaches` at the cell's centre, remembered: `Around` asks it of the same few cells round every model in
+    /// every drawn frame, and the grid never changes under the field.
+    bool SunReachesCentre(Coord cell) const;
 
     const BlockGrid& grid_;
     Daylight daylight_;
@@ -45,6 +50,8 @@ private:
     int ceiling_;
     CellArray<uint8_t> sky_;
     CellArray<glm::u8vec3> lamps_;
+    mutable std::mutex sunLock_;
+    mutable std::unordered_map<std::uint64_t, bool> sunAtCentres_;
 };
 
 }  // namespace tessera::detail

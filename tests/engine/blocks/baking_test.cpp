@@ -83,6 +83,24 @@ TEST_F(BakingTest, ShadowsFallAwayFromTheSunAndCornersDarken) {
     EXPECT_NEAR(plan->LightAt({9.3f, 2.5f, 12.4f}).r, shaded, 0.01f);
 }
 
+TEST_F(BakingTest, ThePlacesRoundAShadowKeepTheirOwnLightWhateverWasAskedBefore) {
+    constexpr std::string_view kWall = R"({"fill": "stone", "from": [12, 2, 4], "to": [12, 7, 19]})";
+    constexpr std::string_view kLight =
+        R"("light": {"sunFrom": [1, 1, 0], "sun": [0.5, 0.5, 0.5], "ambient": [0.5, 0.5, 0.5]},)";
+    // In the wall's shadow, then one step out of it along each axis: past its end, above its top, on its sunny side.
+    const std::array<Vec3, 4> points{
+        {{9.3f, 2.5f, 12.4f}, {9.3f, 2.5f, 1.5f}, {9.3f, 9.5f, 12.4f}, {16.3f, 2.5f, 12.4f}}};
+    const auto plan = OnFloor(kWall, kLight);
+    std::vector<float> forward;
+    for (const Vec3& point : points) forward.push_back(plan->LightAt(point).r);
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(forward[i], forward[0] + 0.2f) << i;
+
+    const auto fresh = OnFloor(kWall, kLight);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = points.size(); i-- > 0;) EXPECT_EQ(fresh->LightAt(points[i]).r, forward[i]) << i;
+    }
+}
+
 TEST_F(BakingTest, RoomsAreLitByTheirDoorsAndLampsButNotThroughWalls) {
     const auto plan = OnFloor(fmt::format(R"({}, {{"fill": "air", "from": [2, 2, 5], "to": [2, 4, 6]}},
                                   {{"fill": "bricks", "from": [16, 2, 2], "to": [16, 6, 10]}},
