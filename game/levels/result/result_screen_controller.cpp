@@ -254,7 +254,9 @@ Routine ResultScreenController::CountUp(float seconds, std::function<void()> onC
     float t = 0;
     while (value != targetScore) {
         t += seconds > 0 ? Time::Delta() / seconds : 1;
-        value = static_cast<int>(Lerp(static_cast<float>(scoreNumber), static_cast<float>(targetScore), t));
+        // In double: past 2^24 a float holds only even numbers, and an odd target would never be reached.
+        const double from = scoreNumber;
+        value = static_cast<int>(from + (targetScore - from) * Clamp01(t));
         WriteScore(value, UItarget);
         co_await NextFrame();
     }

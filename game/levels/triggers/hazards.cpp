@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/time.h"
-#include "game/core/helpers/format.h"
 #include "game/core/layers.h"
 #include "game/core/locator.h"
 #include "game/enemies/framework/stats.h"
@@ -39,7 +38,7 @@ void Death::OnOverlapStart(Collider& other) {
     if (entrant.tag() != Tag::kPlayer || !player || !UI) return;
     if (UI->m_SaveLifeButton) UI->m_SaveLifeButton->FallingDown();
     SetShown(UI->saveMe, true);
-    Log::Info("{}", Format::Log(" Save popup actived it due to falling ", Color{0, 0, 1}));
+    Log::Info("<color=blue> Save popup actived it due to falling </color>");
 }
 
 TESSERA_CLASS(InstantDeathCollider);

@@ -3,6 +3,7 @@
 #include "engine/assets/texture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
@@ -105,6 +106,20 @@ TEST_F(CubeTest, CubesWithoutAPlayerNeitherFlyNorAreCollected) {
     StepSeconds(1);
     EXPECT_EQ(Active(), 10);
     EXPECT_EQ(BlockCurrency::Balance(), 0);
+}
+
+TEST_F(CubeTest, ACubeThatReachesThePlayerInTheFrameItGoesOutIsStillCollected) {
+    const Ref<Object> player = Build(R"({"name": "Player", "position": [100, 0, 0], "components": {"FPSPlayer": {}}})");
+    Step();
+    manager->SpawnBlocks({0, 1, 0}, nullptr);
+    CubePickup& cube = *manager->pool[0];
+    const float goesOut = TypeOf<CubePickup>().FindField("curTimer")->Get(&cube).AsFloat();
+    while (Time::Now() + kFrameSeconds < goesOut) Step();
+    cube.Get<Rigidbody>()->SetVelocity({});
+    player->transform().SetPosition(cube.transform().position() - Vec3(0, 0.5f, 0));
+    Step();
+    EXPECT_FALSE(cube.object().active());
+    EXPECT_EQ(BlockCurrency::Balance(), 1);
 }
 
 TEST_F(CubeTest, ColoursComeFromTheHeadBodyAndLegCellsOfAScaledTexture) {

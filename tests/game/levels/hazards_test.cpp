@@ -1,4 +1,5 @@
 #include "game/levels/triggers/hazards.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/levels/triggers/lifts.h"
 #include "tests/game/levels/save_me_test.h"
@@ -100,9 +101,13 @@ TEST_F(HazardTest, ALiftCrushesThePlayerOnlyAtItsFirstContact) {
 
 TEST_F(HazardTest, FallingOutOpensTheSaveMePopUpAsAFallAtEachEntry) {
     Zone<Death>();
+    std::vector<std::string> lines;
+    const LogSink sink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
     StepIn();
     EXPECT_TRUE(popup->active());
     EXPECT_TRUE(rules->m_FellDown);
+    // This line names its colour; only the reload's goes through the hex-writing helper.
+    EXPECT_THAT(lines, testing::Contains("<color=blue> Save popup actived it due to falling </color>"));
     popup->SetActive(false);
     StepOut();
     StepIn();

@@ -149,6 +149,16 @@ TEST_F(LevelEndTest, ThirtyCubesAndAQuickSecondMissionAddUpToTheirTotalOnlyOnce)
     EXPECT_EQ(result().timeBonusScore->text, "1500");
 }
 
+TEST_F(LevelEndTest, TheTimeBonusRoundsToTheNearestPointAndHalvesToEven) {
+    // Two and a half minutes left pay the blocks and the finish one and a half times over: 1051.5 and 1054.5.
+    for (const auto& [blocks, bonus] : {std::pair{1, 1052}, {3, 1054}}) {
+        PlayAndClear(0);
+        scores().CollectingEnemyBlocks = blocks;
+        ASSERT_TRUE(StepUntil([&] { return ResultShows(); }, 8.5f));
+        EXPECT_EQ(scores().TimeCompletionBonus, bonus) << blocks;
+    }
+}
+
 TEST_F(LevelEndTest, SkippingShowsTheTotalAtOnceAndLightsAStarForEachStepOfDifficulty) {
     OpenResult(0);
     ASSERT_TRUE(StepUntil([&] { return State() == "Time"; }, 3));
@@ -216,6 +226,15 @@ TEST_F(LevelEndTest, TheGoldCountsUpInFullWhileTheBalanceStopsAtItsCeiling) {
     result().UIPointSystem->gold = 31;
     EXPECT_TRUE(StepUntil([&] { return result().CubesScore->text == "x 10021"; }, 12));
     EXPECT_EQ(BlockCurrency::Balance(), 9999);
+}
+
+TEST_F(LevelEndTest, AnOverallScorePastSixteenMillionStillCountsUpToAnOddTarget) {
+    OpenResult(1);
+    const int total = scores().TotalPoints;
+    const int before = (1 << 24) + (total % 2 == 0 ? 1 : 0);
+    result().UIPointSystem->overAllScore = before;
+    const std::string target = ToText(before + total);
+    EXPECT_TRUE(StepUntil([&] { return result().OverAllScore->text == target && !result().updatingScore; }, 12));
 }
 
 TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {

@@ -26,6 +26,16 @@ TEST_F(TablesTest, AFinishCountsAsInTimeOnlyStrictlyBeforeTheTimeToBeat) {
     EXPECT_EQ(TimeManager::FormatTimeRequire(2), "3:10");
     EXPECT_EQ(TimeManager::FormatTimeRequire(3), "12:40");
     EXPECT_EQ(TimeManager::FormatTimeRequire(9), "0:00");
+
+    // The tutorial has no time to beat.
+    WriteResource("scenes/Tutorial.json", R"({"objects": []})");
+    Scenes::Load("Tutorial");
+    Step();
+    TimeManager& tutorial =
+        *Build(R"({"components": {"TimeManager": {"m_MinutesToBeat": [4], "m_SecondsToBeat": [40]}}})")
+             ->Get<TimeManager>();
+    tutorial.m_MinutesToTest = 1;
+    EXPECT_FALSE(tutorial.CompletedInTime());
 }
 
 TEST_F(TablesTest, TheMissionTablesGiveEveryLevelARewardableTimeAndTheFirstThreeToFiveMinutes) {
@@ -74,9 +84,10 @@ TEST_F(TablesTest, TheMediumBonusIsCutTowardZeroAndTheGoldRoundsHalvesToEven) {
     struct Case {
         int difficulty, sum, bonus, gold;
     };
-    // 1001 / 4 is 250.25; the gold of 1250 is 12.5, of 350 is 3.5 and of 250 is 2.5.
-    for (const auto& [difficulty, sum, bonus, gold] : {Case{1, 1001, 250, 13}, Case{0, 1250, 0, 12}, Case{0, 350, 0, 4},
-                                                       Case{2, 125, 125, 2}, Case{1, 2500, 625, 31}}) {
+    // 1001 / 4 is 250.25 and 1003 / 4 is 250.75; the gold of 1250 is 12.5, of 350 is 3.5 and of 250 is 2.5.
+    for (const auto& [difficulty, sum, bonus, gold] :
+         {Case{1, 1001, 250, 13}, Case{1, 1003, 250, 13}, Case{0, 1250, 0, 12}, Case{0, 350, 0, 4},
+          Case{2, 125, 125, 2}, Case{1, 2500, 625, 31}}) {
         scores.dificultyLevel = difficulty;
         scores.LevelFinishBonus = sum;
         scores.SetDifficultyBonus();

@@ -82,6 +82,16 @@ TEST_F(InventoryTest, KeysAndPadChooseAWeaponButNotDuringASwitch) {
     PressPad("dpleft");
     WaitOutSwitch();
     EXPECT_EQ(InHand(), ArmySniper);
+
+    // A switch holds the keys for 0.87 s, counted from the frame before its key: the "2" falls 0.83 s after the "1" and
+    // is refused, the "3" comes 0.88 s after it and is taken.
+    Press("1");
+    Step(48);
+    Press("2");
+    Step();
+    Press("3");
+    WaitOutSwitch();
+    EXPECT_EQ(InHand(), Crossbow);
 }
 
 TEST_F(InventoryTest, DroppedWeaponsLeaveTheCycleAndTheLastLeavesTheHandEmpty) {

@@ -134,6 +134,7 @@ TEST_F(WeaponTest, ShellsGoInOneByOneAndTheLastIsFollowedByAPause) {
     EXPECT_EQ(weapon().bulletsLeft, clip - 1);
     StepSeconds(weapon().reloadTime + 0.1f);
     EXPECT_EQ(weapon().bulletsLeft, clip);
+    EXPECT_FALSE(reloading()) << "the last shell ends the reload before the step that tidies up";
     EXPECT_EQ(Shots(0.05f), 0);
     StepSeconds(weapon().reloadLastTime);
     EXPECT_EQ(Shots(0.05f), 1);
@@ -233,6 +234,14 @@ TEST_F(WeaponTest, AimingTightensTheSpreadAndShotsClimb) {
     Fire(1);
     ASSERT_GT(shots.size(), 5u);
     EXPECT_LE(widestStray(), aimedLimit);
+    Aim(false);
+    Press("Left Ctrl");
+    StepSeconds(1);
+    ASSERT_TRUE(walker().crouched);
+    Fire(0.2f);
+    Weapon& held = weapon();
+    EXPECT_FLOAT_EQ(TypeOf<Weapon>().FindField("shotSpreadAmt")->Get(&held).AsFloat(), held.shotSpread * 0.75f)
+        << "crouching takes a quarter off";
 }
 
 TEST_F(WeaponTest, TheKickIsSteadiestAimedOrProneAndWildestCrouchingOnTheMove) {
