@@ -2,8 +2,10 @@
 
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace tessera {
@@ -22,6 +24,8 @@ struct Cell {
 
 void Free(Cell* cell);
 [[noreturn]] void RaiseEmptyReference(const std::type_info& type);
+template <class U>
+U* Cast(Entity* entity);
 
 }  // namespace detail
 
@@ -64,7 +68,7 @@ public:
     /// The same target as a `U`; empty when it is not one.
     template <class U>
     Ref<U> As() const {
-        return cell_ ? dynamic_cast<U*>(cell_->entity) : nullptr;
+        return cell_ ? detail::Cast<U>(cell_->entity) : nullptr;
     }
 
     /// A destroyed target equals nothing, and so equals any other absent reference.
@@ -117,5 +121,26 @@ private:
 
     detail::Cell* cell_;
 };
+
+namespace detail {
+
+/// What `dynamic_cast<U*>` gives, without its walk through the class tree on every call: the component lookups make
+/// it for each component of an object, every frame, and it mostly fails. Where a `U` lies within an entity, if it is
+/// one at all, depends on nothing but the entity's class, so each class is cast once per `U` and remembered.
+template <class U>
+U* Cast(Entity* entity) {
+    if (!entity) return nullptr;
+    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const auto [known, added] = offsets.try_emplace(&typeid(*entity), kNotOne);
+    if (added) {
+        if (U* cast = dynamic_cast<U*>(entity)) {
+            known->second = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(entity);
+        }
+    }
+    return known->second == kNotOne ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(entity) + known->second);
+}
+
+}  // namespace detail
 
 }  // namespace tessera

@@ -47,6 +47,27 @@ struct Gun : Padding, Tool {
 };
 TESSERA_CLASS(Gun);
 
+/// Starts after its padding, so that the entity within it does not start where it does.
+struct Kit : Padding, Entity {
+    std::string Label() const override { return "kit"; }
+};
+struct Armoury : Kit, Tool {};
+struct Crate : Entity {
+    std::string Label() const override { return "crate"; }
+};
+
+TEST(Reflection, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
+    const Ref<Entity> armoury = new Armoury, crate = new Crate;
+    Armoury& held = dynamic_cast<Armoury&>(*armoury);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(armoury.As<Kit>().get(), static_cast<Kit*>(&held));
+        EXPECT_EQ(armoury.As<Armoury>().get(), &held);
+        EXPECT_FALSE(crate.As<Kit>());
+        EXPECT_EQ(crate.As<Crate>().get(), &dynamic_cast<Crate&>(*crate));
+        EXPECT_FALSE(Ref<Entity>().As<Kit>());
+    }
+}
+
 TEST(Reflection, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
     Gun gun;
     const Instance instance(*TypeInfo::Find("Gun"), &gun);
