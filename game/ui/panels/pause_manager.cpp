@@ -1,7 +1,6 @@
 #include "game/ui/panels/pause_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/assets/texture.h"
 #include "engine/host/application.h"
@@ -16,7 +15,6 @@
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
 #include "game/ui/hud/ui_information_manager.h"
-#include "game/ui/localization/x_localization.h"
 #include "game/ui/shell/back_button.h"
 #include "game/ui/texts.h"
 #include "game/ui/ui_manager.h"
@@ -67,21 +65,8 @@ void PauseManager::Describe(Type<PauseManager>& type) {
 TESSERA_CLASS(PauseManager);
 
 std::string WeaponDisplayName(const Weapon& weapon) {
-    // The player's language names its weapons by their ids.
-    if (const std::string key = "Weapon." + std::string(EnumName(weapon.id)); XLocalization::Has(key)) {
-        return XLocalization::Get(key);
-    }
-    if (weapon.name() == "Knife") return "Machete";
-    // Object names run their words together; a player reads "Army Sniper", not "ArmySniper".
-    std::string spaced;
-    const std::string& name = weapon.name();
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        spaced += name[i];
-        const bool wordEnds = std::islower(static_cast<unsigned char>(name[i])) && i + 1 < name.size() &&
-                              std::isupper(static_cast<unsigned char>(name[i + 1]));
-        if (wordEnds) spaced += ' ';
-    }
-    return spaced;
+    // A model still named as the knife it once was shows as the machete.
+    return weapon.name() == "Knife" ? "Machete" : weapon.name();
 }
 
 void PauseManager::OnEnable() {

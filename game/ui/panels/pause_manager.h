@@ -71,7 +71,7 @@ private:
     int indexRight = -1;
 };
 
-/// How the picker names a weapon: by its word "Weapon." followed by its id, or else by its object's name.
+/// How the picker names a weapon: by its object's name, the knife as the machete it is.
 std::string WeaponDisplayName(const Weapon& weapon);
 
 }  // namespace tessera

@@ -15,11 +15,6 @@
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
-namespace {
-
-constexpr int kHardest = 2;
-
-}  // namespace
 
 void UIDifficultyButton::Describe(Type<UIDifficultyButton>& type) {
     type.Extends<UIButton>();
@@ -109,9 +104,9 @@ void UIDifficultySelection::FillTexts() {
 }
 
 void UIDifficultySelection::SetMode(int mode) {
-    // An old or edited store may hold any number; only three difficulties exist.
-    mode = std::clamp(mode, 0, kHardest);
     if (!manager) manager = Locator::Get<DynamicDifficultyManager>();
+    // An old or edited store may hold any number: the dynamic difficulty ignores one out of its range, the nearest
+    // button shows it, and it is kept as it came.
     if (manager) manager->DifficultySelected(mode);
     const int last = Size(difficultyButton) - 1;
     if (last >= 0) {

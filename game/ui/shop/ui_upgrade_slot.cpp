@@ -2,11 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/strings.h"
+#include "engine/reflect/enums.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/player/inventory/weapon_attachment_manager.h"
-#include "game/ui/shop/shop_words.h"
 #include "game/ui/visibility.h"
 
 namespace tessera {
@@ -85,9 +85,9 @@ void UIUpgradeSlot::OnTap(const Pointer&) {
 void UIUpgradeSlot::Refresh() {
     if (infoLabel) {
         if (!unlocked) {
-            infoLabel->text = ShopWord("Shop", _type);
+            infoLabel->text = EnumName(_type);
         } else {
-            infoLabel->text = on ? ShopWord("Shop.Equipped", "Equipped") : ShopWord("Shop.Unequipped", "Unequipped");
+            infoLabel->text = on ? "Equipped" : "Unequipped";
         }
     }
     if (image) image->texture = on ? spriteOn : spriteOff;
@@ -95,7 +95,7 @@ void UIUpgradeSlot::Refresh() {
 
 void UIUpgradeSlot::Set(const WeaponAttachment& attach) {
     SetIcon(attach.type());
-    if (titleLabel) titleLabel->text = ShopWord("Shop", activeIcon.type);
+    if (titleLabel) titleLabel->text = EnumName(activeIcon.type);
     on = attach.on;
     unlocked = attach.unlocked;
     Refresh();

@@ -5,7 +5,6 @@
 #include "game/core/finder.h"
 #include "game/player/inventory/weapon_stats.h"
 #include "game/player/touch/ui_button.h"
-#include "game/ui/shop/shop_words.h"
 #include "game/ui/shop/ui_upgrade_slot.h"
 #include "game/ui/shop/ui_weapon.h"
 #include "game/ui/shop/ui_weapon_upgrade_screen.h"
@@ -38,9 +37,7 @@ void UIUpgradeSlotManager::CheckUnlockedSlots(const Ref<UIWeapon>& weapon, const
         return;
     }
     const Ref<UIUpgradeSlot> slot = *offer;
-    if (buyUpgradeButtonText) {
-        buyUpgradeButtonText->text = Filled(ShopWord("Shop.BuyUpgrade", "Buy {0}"), slot->TitleLabel());
-    }
+    if (buyUpgradeButtonText) buyUpgradeButtonText->text = "Buy " + slot->TitleLabel();
     if (buyUpgradeButtonCostText) buyUpgradeButtonCostText->text = slot->CostLabel();
     if (blockIcon) blockIcon->SetEnabled(true);
     if (!buyUpgradeButton) return;

@@ -17,7 +17,6 @@
 #include "game/player/inventory/weapon_stats.h"
 #include "game/player/touch/ui_button.h"
 #include "game/ui/menu/ui_menu.h"
-#include "game/ui/shop/shop_words.h"
 #include "game/ui/shop/ui_upgrade_slot.h"
 #include "game/ui/shop/ui_upgrade_slot_manager.h"
 #include "game/ui/shop/ui_weapon.h"
@@ -33,15 +32,10 @@ constexpr std::string_view kPlay = "Play";
 /// What the plus-100 button adds.
 constexpr int kMagicCubes = 100;
 
-/// "TommyGun" reads "Tommy Gun"; "EMGun" and "AK_47" stay as they are.
-std::string Spaced(std::string_view name) {
-    static const std::regex lowerThenUpper("([a-z])([A-Z])");
-    return std::regex_replace(std::string(name), lowerThenUpper, "$1 $2");
-}
-
+/// The weapon's id with its words apart: "TommyGun" reads "Tommy Gun", while "EMGun" and "AK_47" stay as they are.
 std::string WeaponTitle(WeaponID id) {
-    const std::string name = EnumName(id);
-    return ShopWord("Weapon." + name, Spaced(name));
+    static const std::regex lowerThenUpper("([a-z])([A-Z])");
+    return std::regex_replace(std::string(EnumName(id)), lowerThenUpper, "$1 $2");
 }
 
 void Cue(const Ref<Animator>& animator) {
@@ -126,10 +120,7 @@ void UIWeaponUpgradeScreen::UpdateSelectedWeapon(const Ref<UIWeapon>& selected) 
     Log::Info("selected {}, selectedID {}", selected->name(), EnumName(selected->id));
     if (weaponName) {
         weaponName->text = WeaponTitle(selected->id);
-        if (weaponStatus) {
-            weaponStatus->text =
-                selected->Unlocked() ? ShopWord("Shop.Unlocked", "Unlocked") : ShopWord("Shop.Locked", "Locked");
-        }
+        if (weaponStatus) weaponStatus->text = selected->Unlocked() ? "Unlocked" : "Locked";
     }
     if (!stats) return;
     for (const WeaponUpgrade& upgrade : stats->Upgrade()) ShowSlot(selected, upgrade);

@@ -7,10 +7,8 @@
 #include "engine/widgets/text/typeface.h"
 #include "game/levels/point_system_manager.h"
 #include "game/levels/result/result_screen_controller.h"
-#include "game/player/weapons/weapon.h"
 #include "game/ui/localization/x_localization.h"
 #include "game/ui/localization/x_localize.h"
-#include "game/ui/panels/pause_manager.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -51,16 +49,9 @@ void AddUsesBelow(const Ref<Object>& root, const std::string& where, std::vector
     }
 }
 
-/// Every key looked up by a template or a scene, the words of the screens included, and the name of every weapon.
+/// Every key looked up by a template or a scene, the words of the screens included.
 std::vector<Use> EveryUse() {
     std::vector<Use> uses;
-    const Value weapons = Assets::ReadJson("settings/weapons.json");
-    for (const Value& weapon : weapons["weapons"].AsList()) {
-        const std::string name = weapon.AsString().substr(1);
-        for (const Ref<Weapon>& gun : Template(name)->GetAllBelow<Weapon>(Search::All)) {
-            uses.push_back({"Weapon." + std::string(EnumName(gun->id)), "settings/weapons", {}});
-        }
-    }
     for (const std::string& name : Assets::NamesIn("templates")) AddUsesBelow(Template(name), name, uses);
     for (const std::string& name : Assets::NamesIn("scenes")) {
         const std::string file = Assets::JsonFile("scenes", name);
@@ -159,15 +150,6 @@ TEST_F(LanguagesTest, TheResultScreenTakesItsWordsAndTheScenesAgainWhenItOpens) 
     const auto texts = result.object().GetAllBelow<Text>(Search::All);
     EXPECT_TRUE(std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->text == "Вперёд"; }))
         << "the buttons are filled again too";
-}
-
-TEST_F(LanguagesTest, AWeaponIsNamedInThePlayersLanguageAndWithoutAWordByItsObject) {
-    options.language = DeviceLanguage::Russian;
-    Start("Range");
-    const Ref<Weapon> sniper = Template("weapons/army_sniper")->GetBelow<Weapon>(Search::All);
-    EXPECT_EQ(WeaponDisplayName(*sniper), "Армейская снайперка");
-    XLocalization::SetLanguage("Elvish");
-    EXPECT_EQ(WeaponDisplayName(*sniper), "Army Sniper");
 }
 
 }  // namespace

@@ -255,6 +255,36 @@ TEST_F(LevelSelectTest, OpenLevelsAreLitAndTheirStarsShown) {
     EXPECT_EQ(Store::GetInt("UnlockedLevel6", -1), 0);
 }
 
+struct UnlockCase {
+    const char* why;
+    std::vector<int> open;
+    bool gameFinished;
+    /// The entry of the unlock animations that plays, or -1 for none.
+    int plays;
+};
+
+class UnlockAnimationTest : public LevelSelectTest, public testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockAnimationTest, TheHighestOpenLevelChoosesTheOneAnimationThatPlays) {
+    driver();
+    for (const int level : GetParam().open) Store::SetInt("levelUnlocked" + std::to_string(level), 1);
+    if (GetParam().gameFinished) Store::SetInt("GameFinished", 1);
+    EnterFromMenu();
+    const std::vector<Ref<Object>>& animations = screen().unlockedAnimations;
+    ASSERT_EQ(Size(animations), 6);
+    for (int entry = 0; entry < 6; ++entry) {
+        EXPECT_EQ(animations[entry]->activeInScene(), entry == GetParam().plays) << entry;
+    }
+    EXPECT_EQ(Store::GetInt("GameFinished", -1), GetParam().gameFinished ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnlockAnimationTest,
+                         testing::Values(UnlockCase{"FreshInstall", {}, false, 0},
+                                         UnlockCase{"LevelsTwoAndThree", {2, 3}, false, 2},
+                                         UnlockCase{"LevelSix", {6}, false, 5},
+                                         UnlockCase{"LevelSixWithTheGameFinished", {6}, true, -1}),
+                         [](const testing::TestParamInfo<UnlockCase>& info) { return info.param.why; });
+
 TEST_F(LevelSelectTest, BackFromAFinishedLevelItFliesToTheNextByItself) {
     driver();
     Store::SetInt("ComesFromMenu", 1);

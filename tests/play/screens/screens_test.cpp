@@ -254,6 +254,12 @@ TEST_F(ScreensTest, TheSuitPanelStopsTimeAndResumesAtTheSpeedThatItHad) {
         EXPECT_FALSE(panel->active());
         EXPECT_EQ(Time::Scale(), before) << "with nothing saved yet, stopped stays stopped";
     }
+    // A clock that something else set going while the panel was up is left at its speed.
+    Time::SetScale(1);
+    panel->SetActive(true);
+    Time::SetScale(0.5f);
+    panel->Get<SuitUpgrade>()->Close();
+    EXPECT_EQ(Time::Scale(), 0.5f);
 
     Time::SetScale(1);
     panel->SetActive(true);
@@ -275,13 +281,16 @@ TEST_F(ScreensTest, TheNextMissionsOfferChoosesAStoredDifficultyAndLoadsTheMissi
     Store::SetInt("DifficultySelected", 5);
     Start("Level1Panels");
     const Ref<UIDifficultySelection> offer = The<UIDifficultySelection>();
+    const int before = The<DynamicDifficultyManager>()->GetDifficultyHighlight();
+    ASSERT_NE(before, 2);
     offer->Open();
     Step();
     EXPECT_TRUE(Shows("Level 2"));
     EXPECT_TRUE(Shows("Mission: Defeat 15  enemies"));
-    EXPECT_EQ(Store::GetInt("DifficultySelected"), 2);
+    // A stored number past the hardest shows as the hardest, yet the dynamic difficulty ignores it and it stays.
     EXPECT_EQ(Picture("Hard"), "ui/button_primary");
-    EXPECT_EQ(The<DynamicDifficultyManager>()->GetDifficultyHighlight(), 2);
+    EXPECT_EQ(The<DynamicDifficultyManager>()->GetDifficultyHighlight(), before);
+    EXPECT_EQ(Store::GetInt("DifficultySelected"), 5);
 
     for (int press = 0; press < 2; ++press) {
         Click("Easy");

@@ -235,6 +235,25 @@ TEST_F(ShellTest, TheBackKeyClosesPopUpsLatestFirstAndThenActsByScene) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(ShellTest, TwoStackedPopUpsCloseOneAPressBeforeTheSceneHearsTheKey) {
+    Start("Menu");
+    const Ref<Object> under = Object::Create("Under");
+    under->Add<BackButtonPopUpHelper>();
+    const Ref<Object> over = Object::Create("Over");
+    over->Add<BackButtonPopUpHelper>();
+    ASSERT_EQ(BackButton::StackSize(), 2);
+
+    // Each closing that the key caused must leave the entry beneath it in place.
+    Press("Escape");
+    EXPECT_TRUE(!over->active() && under->active());
+    EXPECT_EQ(BackButton::StackSize(), 1);
+    Press("Escape");
+    EXPECT_FALSE(under->active());
+    EXPECT_FALSE(Shows("LEAVING"));
+    Press("Escape");
+    EXPECT_TRUE(Shows("LEAVING"));
+}
+
 TEST_F(ShellTest, OnlyTheCampaignsLevelsGetTheHudByTheirName) {
     for (const char* scene : {"Level6", "Level7"}) WriteScene(scene);
     Start("Menu");

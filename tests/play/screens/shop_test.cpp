@@ -134,9 +134,9 @@ TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
     Choose("Machete entry", WeaponID::Machete);
     const Shared<WeaponStats>& stats = row().Selected()->stats();
     const std::tuple<WeaponUpgrade::ID, std::string_view, std::string_view> fittings[] = {
-        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar", "Upgrade 1"},
-        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel", "Upgrade 2"},
-        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes", "Upgrade 3"},
+        {WeaponUpgrade::ID::Upgrade1, "ui/icons/collar", "Upgrade1"},
+        {WeaponUpgrade::ID::Upgrade2, "ui/icons/jewel", "Upgrade2"},
+        {WeaponUpgrade::ID::Upgrade3, "ui/icons/runes", "Upgrade3"},
     };
     for (const auto& [upgrade, picture, state] : fittings) {
         SCOPED_TRACE(EnumName(upgrade));
@@ -144,10 +144,22 @@ TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
         EXPECT_EQ(slot->activeIcon.type, WeaponAttachType::Other) << "not the glock's clip, scope and muzzle";
         EXPECT_EQ(slot->activeIcon.icon->Get<Image>()->texture->assetName(), picture);
         EXPECT_EQ(slot->CostLabel(), std::to_string(stats->GetUpgrade(upgrade)->Cost()));
-        EXPECT_EQ(slot->infoLabel->text, state) << "the upgrade's name in words, not its key";
+        EXPECT_EQ(slot->TitleLabel(), "Other");
+        EXPECT_EQ(slot->infoLabel->text, state) << "the upgrade's own name";
         EXPECT_FALSE(slot->interactable()) << "though the cubes would pay for it";
     }
     EXPECT_FALSE(InReach("Buy upgrade"));
+}
+
+TEST_F(ShopTest, AWeaponIsTitledByItsIdWithABlankWhereALowerLetterMeetsACapital) {
+    for (const auto& [entry, id, title] : {std::tuple{"Tommy Gun entry", WeaponID::TommyGun, "Tommy Gun"},
+                                           {"EMGun entry", WeaponID::EMGun, "EMGun"},
+                                           {"AK_47 entry", WeaponID::AK_47, "AK_47"},
+                                           {"Handgun9mm entry", WeaponID::Handgun9mm, "Handgun9mm"}}) {
+        EnterShop(0);
+        Choose(entry, id);
+        EXPECT_EQ(The<UIWeaponUpgradeScreen>()->weaponName->text, title);
+    }
 }
 
 TEST_F(ShopTest, EveryWeaponButTheFistsIsSoldWithItsEntryAndTheStartingOnesAreOwned) {
