@@ -110,7 +110,7 @@ void GameServices::SignOut() {
 void GameServices::Post(const Ref<Entity>& owner, const std::string& board, std::int64_t score,
                         std::function<void(bool)> done) {
     auto told = Later<bool>(owner, std::move(done));
-    if (!SignedIn()) return told(false);
+    if (!SignedIn() || board.empty()) return told(false);
     State().Provider().Post(*State().player, board, score, std::move(told));
 }
 
@@ -124,6 +124,10 @@ void GameServices::Load(const Ref<Entity>& owner, const std::string& board, Scor
 void GameServices::LoadProfiles(const Ref<Entity>& owner, const std::vector<std::string>& ids,
                                 std::function<void(std::vector<PlayerProfile>)> done) {
     State().Provider().LoadProfiles(ids, Later<std::vector<PlayerProfile>>(owner, std::move(done)));
+}
+
+void GameServices::ShowBoards() {
+    Log::Info("The local game services have no screen of their own for the boards");
 }
 
 void GameServices::ShowBoard(const std::string& board) {

@@ -73,7 +73,7 @@ public:
     static void SignIn(const Ref<Entity>& owner, std::function<void(bool)> done);
     static void SignOut();
 
-    /// Fails while signed out.
+    /// Fails while signed out, and for a board without a name.
     static void Post(const Ref<Entity>& owner, const std::string& board, std::int64_t score,
                      std::function<void(bool)> done);
     /// While signed out the page is empty.
@@ -81,6 +81,8 @@ public:
                      std::function<void(ScorePage)> done);
     static void LoadProfiles(const Ref<Entity>& owner, const std::vector<std::string>& ids,
                              std::function<void(std::vector<PlayerProfile>)> done);
+    /// The service's own screen of every board. The local service has none, and only says so in the log.
+    static void ShowBoards();
     /// The service's own screen of a board. The local service has none, and only says so in the log.
     static void ShowBoard(const std::string& board);
 };

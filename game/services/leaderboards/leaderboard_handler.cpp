@@ -2,8 +2,8 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/guard.h"
 #include "engine/widgets/text/text.h"
-#include "game/core/launch_controller.h"
 #include "game/services/consent.h"
 #include "game/ui/texts.h"
 
@@ -11,8 +11,6 @@ namespace tessera {
 namespace {
 
 struct Request {
-    /// Counts up with each request, so that an answer knows whether its own is still the current one.
-    int number = 0;
     int index = 0;
     ScoreSpan timeSpan = ScoreSpan::AllTime;
     Ref<Entity> owner;
@@ -53,7 +51,7 @@ void LeaderboardHandler::CallRefresh(const std::string& board, ScoreSpan timeSpa
     if (!Consent::Given()) return;
     SetText(text, "Requesting Data");
     Request& request = Current();
-    request = {request.number + 1, IndexOf(board), timeSpan, owner, std::move(callback), text};
+    request = {IndexOf(board), timeSpan, owner, std::move(callback), text};
     if (!InRange(leaderBoardCollection, request.index)) return;
     CheckUserAndRefresh();
 }
@@ -61,7 +59,7 @@ void LeaderboardHandler::CallRefresh(const std::string& board, ScoreSpan timeSpa
 void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callback callback, const Ref<Text>& text) {
     if (!Consent::Given()) return;
     Request& request = Current();
-    request = {request.number + 1, index, request.timeSpan, owner, std::move(callback), text};
+    request = {index, request.timeSpan, owner, std::move(callback), text};
     if (!InRange(leaderBoardCollection, index)) return;
     CheckUserAndRefresh();
 }
@@ -69,7 +67,7 @@ void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callba
 void LeaderboardHandler::Init(bool reload) {
     if (!Consent::Given()) return;
     Request& request = Current();
-    request = {request.number + 1, request.index, request.timeSpan, {}, {}, {}};
+    request = {request.index, request.timeSpan, {}, {}, {}};
     AuthenticatePlayer({}, reload);
 }
 
@@ -84,29 +82,22 @@ void LeaderboardHandler::AuthenticatePlayer(Callback callback, bool reload) {
     Current().callback = std::move(callback);
     Log::Info("Game services: signing in");
     GameServices::Activate();
-    const int request = Current().number;
-    const bool wasSignedIn = GameServices::SignedIn();
-    GameServices::SignIn(Current().owner, [request, reload, wasSignedIn](bool success) {
-        Authentiation(request, reload, wasSignedIn, success);
-    });
+    // The handler itself hears every answer: whichever request it belonged to, it goes on with the newest one.
+    GameServices::SignIn(nullptr, [reload](bool success) { Authentiation(reload, success); });
 }
 
-void LeaderboardHandler::Authentiation(int request, bool reload, bool wasSignedIn, bool success) {
-    if (!success) return;
-    // Whoever asked for it, a sign-in lets the result screen post what waits; only a real change of state counts.
-    if (!wasSignedIn) LaunchController::m_action()();
-    if (reload && request == Current().number) RefreshLeaderBoards(Current().index);
+void LeaderboardHandler::Authentiation(bool reload, bool success) {
+    // A sign-in of its own posts nothing that waits: that is for the sign-in of the app, which the consent starts.
+    if (success && reload) RefreshLeaderBoards(Current().index);
 }
 
 void LeaderboardHandler::RefreshLeaderBoards(int index) {
     if (!Consent::Given() || !InRange(leaderBoardCollection, index)) return;
-    const int request = Current().number;
-    GameServices::Load(Current().owner, leaderBoardCollection[index], Current().timeSpan, kPageSize,
-                       [request](ScorePage page) { ScoresLoaded(request, std::move(page)); });
+    GameServices::Load(nullptr, leaderBoardCollection[index], Current().timeSpan, kPageSize,
+                       [](ScorePage page) { ScoresLoaded(std::move(page)); });
 }
 
-void LeaderboardHandler::ScoresLoaded(int request, ScorePage page) {
-    if (request != Current().number) return;
+void LeaderboardHandler::ScoresLoaded(ScorePage page) {
     SetText(Current().text, "Loading Data");
     HandlerState& state = State();
     state.scores = std::move(page.entries);
@@ -118,13 +109,12 @@ void LeaderboardHandler::ScoresLoaded(int request, ScorePage page) {
 
 void LeaderboardHandler::GetUsers() {
     if (!Consent::Given() || !GameServices::SignedIn()) return;
-    const int request = Current().number;
-    GameServices::LoadProfiles(Current().owner, State().usersIDs,
-                               [request](std::vector<PlayerProfile> users) { UsersAndScoresLoaded(request, users); });
+    GameServices::LoadProfiles(nullptr, State().usersIDs,
+                               [](std::vector<PlayerProfile> users) { UsersAndScoresLoaded(users); });
 }
 
-void LeaderboardHandler::UsersAndScoresLoaded(int request, const std::vector<PlayerProfile>& users) {
-    if (!Consent::Given() || request != Current().number) return;
+void LeaderboardHandler::UsersAndScoresLoaded(const std::vector<PlayerProfile>& users) {
+    if (!Consent::Given()) return;
     HandlerState& state = State();
     state.dictionaryUsers.clear();
     for (const PlayerProfile& user : users) state.dictionaryUsers.try_emplace(user.id, user);
@@ -137,8 +127,11 @@ void LeaderboardHandler::UsersAndScoresLoaded(int request, const std::vector<Pla
         data.Score.push_back(score.formatted);
     }
     data.PlayerScore = state.player;
-    // The callback stays, for the next load of the same request.
-    if (Current().callback) Current().callback(data);
+    // The callback stays, for the next load of the same request. Whoever holds it must still be there to hear.
+    // A copy, as the callback may well make the next request.
+    const Request current = Current();
+    const bool ownerGone = current.owner.assigned() && !current.owner;
+    if (current.callback && !ownerGone) Guarded(current.owner, [&] { current.callback(data); });
 }
 
 const std::vector<ScoreEntry>& LeaderboardHandler::m_scores() {

@@ -25,8 +25,8 @@ struct LeaderBoardData {
 };
 
 /// The one loader of board pages: it signs in when it must, loads the top scores, then the names behind them. Nothing
-/// happens without the player's consent. One request is served at a time, and a newer one replaces it: an answer to a
-/// replaced request, or one whose owner has gone, is dropped.
+/// happens without the player's consent. One request is served at a time, and a newer one replaces it: the answers of a
+/// replaced request still come through, with what they bring, to the newest callback, unless its owner has gone.
 class LeaderboardHandler {
 public:
     using Callback = std::function<void(const LeaderBoardData&)>;
@@ -40,7 +40,8 @@ public:
                             const Ref<Text>& text);
     /// By the board's place, with the current span.
     static void CallRefresh(int index, const Ref<Entity>& owner, Callback callback, const Ref<Text>& text);
-    /// Signs in; with `reload`, also loads the current board for no one. Any request in flight is dropped.
+    /// Signs in; with `reload`, also loads the current board for no one. A load in flight loses its receiver and its
+    /// status text.
     static void Init(bool reload);
 
     // What the last load brought.
@@ -54,11 +55,11 @@ public:
 private:
     static void CheckUserAndRefresh();
     static void AuthenticatePlayer(Callback callback, bool reload);
-    static void Authentiation(int request, bool reload, bool wasSignedIn, bool success);
+    static void Authentiation(bool reload, bool success);
     static void RefreshLeaderBoards(int index);
-    static void ScoresLoaded(int request, ScorePage page);
+    static void ScoresLoaded(ScorePage page);
     static void GetUsers();
-    static void UsersAndScoresLoaded(int request, const std::vector<PlayerProfile>& users);
+    static void UsersAndScoresLoaded(const std::vector<PlayerProfile>& users);
 };
 
 }  // namespace tessera

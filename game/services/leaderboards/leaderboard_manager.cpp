@@ -157,6 +157,7 @@ void LeaderboardManager::ShowAllTimeResults() {
 }
 
 void LeaderboardManager::OnShowLeaderBoard() {
+    GameServices::ShowBoards();
     if (GameServices::Active()) GameServices::ShowBoard(leaderboardID);
 }
 
@@ -175,8 +176,6 @@ void LeaderboardManager::SelectButton(int timeScope) {
 }
 
 void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {
-    // An empty board would otherwise go on saying that it is loading.
-    if (data.UserNames.empty()) SetText(StatusText(), "No data");
     const int shown = std::min(static_cast<int>(leaderboardNames.size()) - 1, static_cast<int>(data.UserNames.size()));
     for (int row = 0; row < shown; ++row) {
         SetText(AtOrEmpty(leaderboardNames, row), data.UserNames[row]);
@@ -208,8 +207,7 @@ void LeaderboardManager::LocalUserRankMatch(const LeaderBoardData& data) {
 }
 
 void LeaderboardManager::PostPendingScore() {
-    // Nothing has been stored yet: a sign-in as the panel opens comes before the level's total.
-    if (m_leaderboard.empty()) return;
+    // Before the level's total is stored there is no board to post to, and the service says so.
     Log::Info("posting {} tox LB {}", m_score, m_leaderboard);
     GameServices::Post(this, m_leaderboard, m_score, [this](bool success) { PendingScorePosted(success); });
 }
@@ -217,8 +215,6 @@ void LeaderboardManager::PostPendingScore() {
 void LeaderboardManager::PendingScorePosted(bool success) {
     if (success) {
         Log::Info("Refreshign LB");
-        // The rows that come are the all-time ones, so that tab is the one lit.
-        SelectButton(3);
         LoadRows(ScoreSpan::AllTime, "No data");
         return;
     }

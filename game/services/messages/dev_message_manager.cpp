@@ -94,17 +94,19 @@ bool DevMessageManager::IsCountryValid() const {
 
 void DevMessageManager::ShowMessage() {
     if (Store::GetInt(kModesFinishedKey) < modes) return;
-    Store::SetInt(kModesFinishedKey, 0);
     StartRoutine("ShowPanel", ShowPanelOnceAlone());
-    Analytics::Send("DevMessage_Shown");
 }
 
 Routine DevMessageManager::ShowPanelOnceAlone() {
     // The back key closes pop-ups newest first: opening over another one, such as the day's reward that closes by
     // itself, would leave the message holding that one's entry, and the key could no longer close it.
     while (BackButton::StackSize() > 0) co_await NextFrame();
+    // Counted only once it is in front of the player: a player who leaves the menu first has not seen it.
     const Ref<UIManager> ui = Locator::Get<UIManager>();
-    if (ui && ui->devMessagePanelScript) ui->devMessagePanelScript->ShowMessage();
+    if (!ui || !ui->devMessagePanelScript) co_return;
+    Store::SetInt(kModesFinishedKey, 0);
+    ui->devMessagePanelScript->ShowMessage();
+    Analytics::Send("DevMessage_Shown");
 }
 
 }  // namespace tessera

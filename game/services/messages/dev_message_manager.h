@@ -33,7 +33,7 @@ public:
     /// Whether the stored country is one of `validCountries`, letter for letter.
     bool IsCountryValid() const;
     /// Shows the panel, if enough modes have been finished, and starts the count again. The panel waits until no other
-    /// pop-up is open.
+    /// pop-up is open, and only a panel that shows is counted.
     void ShowMessage();
 
 private:

@@ -55,5 +55,17 @@ TEST_F(GameServicesTest, SignedOutAPostFailsAndABoardIsEmpty) {
     EXPECT_EQ(heard, "refused empty");
 }
 
+TEST_F(GameServicesTest, APostToABoardWithoutANameFails) {
+    GameServices::SignIn(nullptr, {});
+    Step();
+    ASSERT_TRUE(GameServices::SignedIn());
+    std::string heard;
+    for (const std::string board : {"", "level1"}) {
+        GameServices::Post(nullptr, board, 70, [&](bool success) { heard += success ? "posted " : "refused "; });
+    }
+    Step();
+    EXPECT_EQ(heard, "refused posted ");
+}
+
 }  // namespace
 }  // namespace tessera

@@ -58,6 +58,13 @@ protected:
 
     bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
 
+    /// How many info lines since the last look began with `start`.
+    int Logged(std::string_view start) {
+        const std::vector<std::string> lines = TakeLog(LogLevel::Info);
+        return static_cast<int>(
+            std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(start); }));
+    }
+
     Ref<LeaderboardManager> panel;
 };
 
@@ -65,6 +72,7 @@ TEST_F(LeaderboardTest, AgreeingOnThePanelPostsTheTotalAndShowsTheBoard) {
     PostAs(kBram, 1, 20000);
     Open();
     EXPECT_TRUE(Shown("Sign in"));
+    TakeLog(LogLevel::Info);
     Find::ByName("Join")->Get<Button>()->Click();
     EXPECT_TRUE(Consent::Given());
     EXPECT_FALSE(Shown("Sign in"));
@@ -73,25 +81,34 @@ TEST_F(LeaderboardTest, AgreeingOnThePanelPostsTheTotalAndShowsTheBoard) {
     EXPECT_TRUE(GameServices::SignedIn());
     EXPECT_THAT(Rows(), ElementsAre("1°|Bram|20000", "2°|Ada|18450", "||", "2°|Ada|18450"));
     EXPECT_FALSE(Shown("Why"));
+    // The click signs in twice, through the app and through the panel, but only the app's sign-in posts.
+    EXPECT_EQ(Logged("posting "), 1);
 }
 
-TEST_F(LeaderboardTest, ThePendingScoreIsAlsoPostedAfterThePanelsOwnSignIn) {
+TEST_F(LeaderboardTest, OnlyTheAppsSignInPostsThePendingScore) {
     Consent::Give();
     Open();
-    // The result screen posts before the panel's sign-in has been answered, so only the pending post can reach the
-    // board.
+    // The result screen posts before the panel's sign-in has been answered, and that sign-in posts nothing.
     ResultScreen().UpdateLeaderboard();
     EXPECT_EQ(panel->m_leaderboard, kLevel1);
-    EXPECT_FALSE(GameServices::SignedIn());
     Step(6);
-    EXPECT_EQ(Row(0), "1°|Ada|18450");
+    ASSERT_TRUE(GameServices::SignedIn());
+    EXPECT_EQ(Logged("posting "), 0);
 
-    // Before the total is known, a sign-in posts nothing: there is no board to post to yet.
+    panel->ShowWeekResults();
+    GameServices::SignOut();
+    LaunchController::Instance->GooglePlayLogIn();
+    Step(6);
+    EXPECT_EQ(Logged("posting "), 1);
+    EXPECT_EQ(Row(0), "1°|Ada|18450");
+    EXPECT_EQ(panel->weekButtonImage->color, panel->buttonStatesColors[0]) << "the lit tab stays";
+
+    // Before the total is stored there is no board, and the post fails.
     panel->m_leaderboard.clear();
     GameServices::SignOut();
-    panel->LogIn();
+    LaunchController::Instance->GooglePlayLogIn();
     Step(6);
-    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Not(testing::Contains("ERROR LB")));
+    EXPECT_THAT(Rows(), ElementsAre("|ERRORS ERRORS|", "||", "||", "||"));
 }
 
 TEST_F(LeaderboardTest, APlayerWithoutAScoreSeesTheirTotalAndAQuestionMark) {
@@ -107,10 +124,23 @@ TEST_F(LeaderboardTest, APlayerWithoutAScoreSeesTheirTotalAndAQuestionMark) {
     panel->m_questionMarkbutton->Click();
     EXPECT_TRUE(Shown("No rank"));
 
+    // An empty board leaves the status as the load left it.
     panel->leaderboardID = LeaderboardHandler::leaderBoardCollection[5];
     panel->ShowTodayResults();
     Step(6);
-    EXPECT_THAT(Rows(), ElementsAre("|No data|", "||", "||", "0°|Ada|2500"));
+    EXPECT_THAT(Rows(), ElementsAre("|Loading Data|", "||", "||", "0°|Ada|2500"));
+}
+
+TEST_F(LeaderboardTest, TheServicesOwnScreenOpensOnTheListOfBoardsThenOnTheLevels) {
+    Open();
+    TakeLog(LogLevel::Info);
+    panel->OnShowLeaderBoard();
+    EXPECT_EQ(Logged("The local game services have no screen of their own for the boards"), 1);
+    GameServices::Activate();
+    panel->OnShowLeaderBoard();
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                ElementsAre("The local game services have no screen of their own for the boards",
+                            "The local game services have no screen of their own for the board " + kLevel1));
 }
 
 TEST_F(LeaderboardTest, ASpanButtonTakesTheSelectedColourFromTheLastOne) {
@@ -125,7 +155,7 @@ TEST_F(LeaderboardTest, ASpanButtonTakesTheSelectedColourFromTheLastOne) {
     EXPECT_EQ(LeaderboardHandler::m_timeSpan(), ScoreSpan::Week);
 }
 
-TEST_F(LeaderboardTest, AnAnswerForARequestThatWasReplacedOrWhoseOwnerIsGoneIsDropped) {
+TEST_F(LeaderboardTest, AReplacedRequestsAnswerReachesTheNewestCallbackUnlessItsOwnerIsGone) {
     Consent::Give();
     PostAs(kAda, 1, 10);
     Open();
@@ -138,15 +168,20 @@ TEST_F(LeaderboardTest, AnAnswerForARequestThatWasReplacedOrWhoseOwnerIsGoneIsDr
     };
     const Ref<Object> first = Object::Create("First");
     const Ref<Object> second = Object::Create("Second");
+    // The first board has a score and the second none; the first's scores have come when the second is asked for.
     LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, first, listen("first"), {});
-    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, second, listen("second"), {});
+    Step();
+    LeaderboardHandler::CallRefresh(LeaderboardHandler::leaderBoardCollection[1], ScoreSpan::AllTime, second,
+                                    listen("second"), {});
     Step(4);
-    EXPECT_EQ(heard, "second:1 ");
+    EXPECT_EQ(heard, "second:1 second:0 ");
 
+    heard.clear();
+    LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, first, listen("first"), {});
     LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, second, listen("gone"), {});
     DestroyNow(second);
     Step(4);
-    EXPECT_EQ(heard, "second:1 ");
+    EXPECT_EQ(heard, "");
 
     // A sign-in drops the load in flight, and its status stays.
     panel->LoadScores(3);
@@ -186,6 +221,47 @@ TEST_F(LeaderboardTest, ALoadBringsOnePageFromTheTopAndABoardOfNoLevelNothing) {
     Step(4);
     EXPECT_EQ(status->text, "Requesting Data");
     EXPECT_EQ(heard.size(), 1u);
+}
+
+/// A service that knows the profile of only one of the two players on its board.
+class OneProfileService : public GameServicesProvider {
+public:
+    static inline const PlayerProfile kAda{"ada", "Ada"};
+
+    void SignIn(std::function<void(std::optional<PlayerProfile>)> done) override {
+        ++signIns;
+        done(kAda);
+    }
+    void SignOut() override {}
+    void Post(const PlayerProfile&, const std::string&, std::int64_t, std::function<void(bool)> done) override {
+        done(true);
+    }
+    void Load(const std::string&, ScoreSpan, int, const PlayerProfile&, std::function<void(ScorePage)> done) override {
+        done({{{1, "ghost", 30, "30"}, {2, "ada", 20, "20"}}, std::nullopt});
+    }
+    void LoadProfiles(const std::vector<std::string>&, std::function<void(std::vector<PlayerProfile>)> done) override {
+        done({kAda});
+    }
+
+    int signIns = 0;
+};
+
+TEST_F(LeaderboardTest, AScoreWithoutAProfileIsNamedByItsUsersId) {
+    Consent::Give();
+    auto service = std::make_unique<OneProfileService>();
+    const OneProfileService& seen = *service;
+    GameServices::Use(std::move(service));
+    std::vector<LeaderBoardData> heard;
+    const auto listen = [&](const LeaderBoardData& data) { heard.push_back(data); };
+    for (int load = 0; load < 2; ++load) {
+        LeaderboardHandler::CallRefresh(kLevel1, ScoreSpan::AllTime, {}, listen, {});
+        Step(4);
+    }
+    EXPECT_EQ(seen.signIns, 1) << "the second load finds the player signed in";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_THAT(heard[1].UserNames, ElementsAre("ghost", "Ada"));
+    EXPECT_THAT(heard[1].Rank, ElementsAre(1, 2));
+    EXPECT_FALSE(heard[1].PlayerScore);
 }
 
 TEST_F(LeaderboardTest, WithoutConsentNothingSignsInLoadsOrPosts) {

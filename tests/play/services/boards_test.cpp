@@ -38,11 +38,14 @@ TEST_F(BoardsTest, AgreeingPostsTheTotalAndTheBestOutlivesARestart) {
     EXPECT_FALSE(Shows("Join the board"));
 
     // The samples' own score for the level is lower, so only the kept best can show.
+    // Signed in again by the panel, which loads nothing by itself: the tab brings the rows.
     Restart();
     Start("Boards");
     StepSeconds(0.5f);
+    EXPECT_EQ(Rows(), std::pair(std::string("  "), std::string("  ")));
+    Click("All time");
+    StepSeconds(0.5f);
     EXPECT_EQ(Rows(), std::pair(line, line));
-    EXPECT_TRUE(Shows("All time"));
 }
 
 TEST_F(BoardsTest, DecliningLeavesTheConsentAbsentAndGoesOn) {

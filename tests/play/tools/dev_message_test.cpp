@@ -107,12 +107,14 @@ TEST_F(DevMessagePlayTest, OnANewDayTheMessageWaitsForTheRewardToCloseAndTheBack
     LoadMenuAndHear({message});
     ASSERT_TRUE(Shows("DAILY REWARD"));
     EXPECT_FALSE(PanelShown()) << "not over another pop-up";
-    EXPECT_EQ(Store::GetInt("ModesFinished"), 0);
-    EXPECT_EQ(std::ranges::count(SentEventNames(), "DevMessage_Shown"), 1);
+    EXPECT_EQ(Store::GetInt("ModesFinished"), 2) << "not counted before it shows";
+    EXPECT_THAT(SentEventNames(), testing::Not(testing::Contains("DevMessage_Shown")));
 
     ASSERT_TRUE(StepUntil([&] { return !Shows("DAILY REWARD"); }, 6));
     Step();
     EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Store::GetInt("ModesFinished"), 0);
+    EXPECT_EQ(std::ranges::count(SentEventNames(), "DevMessage_Shown"), 1);
     Press("Escape");
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(BackButton::StackSize(), 0);

@@ -4,6 +4,7 @@
 #include "game/services/messages/dev_message_manager.h"
 #include "game/services/messages/dev_message_panel.h"
 #include "game/services/messages/location_manager.h"
+#include "game/ui/shell/back_button.h"
 #include "tests/support/event_names.h"
 #include "tests/support/scene_test.h"
 
@@ -133,6 +134,29 @@ TEST_F(DevMessageTest, TooFewModesFillThePanelButLeaveItHiddenAndTheCountAsItWas
     EXPECT_EQ(Store::GetInt("ModesFinished"), 0);
 }
 
+TEST_F(DevMessageTest, AMessageWaitingBehindAPopUpCountsOnlyOnceItShows) {
+    const std::string message = R"({"validMessage": true, "messageForCountries": "", "title": "T", "content": "C",
+        "buttonText": "B", "buttonWarning": "W", "modes": 1, "link": "https://studio.example/"})";
+    for (const bool leave : {true, false}) {
+        SCOPED_TRACE(leave ? "the player leaves first" : "the pop-up closes");
+        Store::SetInt("ModesFinished", 4);
+        const Ref<DevMessageManager> waiting = Object::Create("Message")->Add<DevMessageManager>();
+        BackButton::AddPopUpFunctionality([] {});
+        waiting->ParseJSON(message);
+        Step(2);
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(Store::GetInt("ModesFinished"), 4);
+        EXPECT_THAT(SentEventNames(), IsEmpty());
+
+        if (leave) DestroyNow(waiting->object());
+        BackButton::CloseCurrentPopUp();
+        Step(2);
+        EXPECT_EQ(Shown(), !leave);
+        EXPECT_EQ(Store::GetInt("ModesFinished"), leave ? 4 : 0);
+        EXPECT_EQ(SentEventNames(), leave ? std::vector<std::string>{} : std::vector<std::string>{"DevMessage_Shown"});
+    }
+}
+
 TEST_F(DevMessageTest, TheLinkOpensOnlyWebAddresses) {
     for (const std::string link : {"https://studio.example/news?id=4", "mailto:players@studio.example",
                                    "file:///etc/passwd", "javascript:alert(1)", "studio.example", ""}) {
@@ -144,6 +168,18 @@ TEST_F(DevMessageTest, TheLinkOpensOnlyWebAddresses) {
     EXPECT_EQ(outbox.events.size(), 6u) << "each press is counted";
     EXPECT_EQ(outbox.events[0].name, "DevMessage_ClickedLink");
     EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 5u);
+}
+
+TEST_F(DevMessageTest, AnyStoredCountryEvenAnEmptyOneStopsTheLookup) {
+    for (const std::optional<std::string>& stored :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("BR")}) {
+        SCOPED_TRACE(stored.value_or("(none)"));
+        stored ? Store::SetString("CountryCode", *stored) : Store::Delete("CountryCode");
+        const Ref<LocationManager> location = Object::Create("Location")->Add<LocationManager>();
+        Step();
+        EXPECT_EQ(location->lookupUrl.empty(), stored.has_value());
+        DestroyNow(location->object());
+    }
 }
 
 TEST_F(DevMessageTest, OnlyAnObjectWithATextCountryIsStored) {
