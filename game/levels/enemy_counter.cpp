@@ -211,6 +211,10 @@ void CompletedLevelScript::Describe(Type<CompletedLevelScript>& type) {
         .Method("GameTrailer", &CompletedLevelScript::GameTrailer);
 }
 TESSERA_CLASS(CompletedLevelScript);
+
+void EnemyAreaID::Describe(Type<EnemyAreaID>& type) {
+    type.Field("areaID", &EnemyAreaID::areaID);
+}
 TESSERA_CLASS(EnemyAreaID);
 
 void CompletedLevelScript::OnFirstFrame() {

@@ -90,7 +90,7 @@ class EnemyAreaID : public Component {
 public:
     int areaID = 0;
 
-    static void Describe(Type<EnemyAreaID>& type) { type.Field("areaID", &EnemyAreaID::areaID); }
+    static void Describe(Type<EnemyAreaID>& type);
 };
 
 }  // namespace tessera

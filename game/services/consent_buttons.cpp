@@ -50,6 +50,7 @@ void GPSPermissionGranted::OnFrame() {
     _transform->SetLocalScale(Vec3(scale));
 }
 
+void GPSPatchController::Describe(Type<GPSPatchController>&) {}
 TESSERA_CLASS(GPSPatchController);
 
 void GPSPatchController::OnFirstFrame() {

@@ -37,7 +37,7 @@ private:
 /// Moves its object up under its grandparent, where it keeps its place on screen.
 class GPSPatchController : public Component {
 public:
-    static void Describe(Type<GPSPatchController>&) {}
+    static void Describe(Type<GPSPatchController>&);
 
 private:
     void OnFirstFrame() override;

@@ -1,6 +1,8 @@
 #include "tests/driver/game_test.h"
 
 #include "engine/base/strings.h"
+#include "game/ui/shell/ui_loading.h"
+#include "game/ui/ui_manager.h"
 
 namespace tessera {
 
@@ -118,6 +120,14 @@ Ref<Object> GameTest::ObjectNamed(std::string_view name) {
     const Ref<Object> found = Find::ByName(name, Search::All);
     if (!found) throw Error("there is no object \"{}\"", name);
     return found;
+}
+
+UIManager& GameTest::UI() {
+    return *The<UIManager>();
+}
+
+bool GameTest::Loading() {
+    return UI().Loader()->object().active();
 }
 
 Ref<Object> GameTest::SceneRoot(std::string_view name) {

@@ -10,6 +10,8 @@
 
 namespace tessera {
 
+class UIManager;
+
 /// The whole game, played as a person would play it, in a data folder of its own. It is launched by the first call that
 /// needs it. A logged error fails the test unless the test takes it; so does a control or object that is not there.
 class GameTest : public testing::Test {
@@ -59,6 +61,11 @@ protected:
 
     /// The first, active or not.
     Ref<Object> ObjectNamed(std::string_view name);
+    /// Whether the first object of that name, active or not, is active in the scene.
+    bool Shown(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
+    UIManager& UI();
+    /// Whether the loading screen is up.
+    bool Loading();
     /// A root object of the open scenes, not one of those that last the whole run; empty when there is none.
     Ref<Object> SceneRoot(std::string_view name);
     template <class T>

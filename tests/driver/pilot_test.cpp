@@ -145,7 +145,7 @@ void PilotTest::StartMission(int level, std::string_view difficulty) {
     Click("Start mission");
     const std::string scene = fmt::format("Level{}", level);
     ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
-    ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !Loading(); }, 5));
     StepSeconds(2);
 }
 
@@ -233,6 +233,31 @@ bool PilotTest::Fight(float seconds, const std::function<bool()>& glance) {
     driver().SetMouseButton(MouseButton::Left, false);
     KeyUp("W");
     return over;
+}
+
+bool PilotTest::ShootItOut(float seconds) {
+    // One out of hearing may stand behind cover, so the player goes to meet him; a hit brings him closer.
+    constexpr float kAdvanceRange = 20;
+    constexpr float kRifleRange = 45;
+    constexpr int kFramesPerAim = 3;
+    const bool won = StepUntil(
+        [&] {
+            const Ref<Enemy> enemy = NearestEnemy();
+            if (!enemy) return true;
+            // The chest is the surest mark.
+            const Vec3 chest = ChestOf(*enemy);
+            const float away = Distance(chest, position());
+            driver().SetKey("W", away > kAdvanceRange);
+            driver().SetMouseButton(MouseButton::Left, away < kRifleRange);
+            TurnToward(chest);
+            Step(kFramesPerAim);
+            if (weapon().bulletsLeft == 0) Press("R");
+            return false;
+        },
+        seconds);
+    driver().SetMouseButton(MouseButton::Left, false);
+    KeyUp("W");
+    return won;
 }
 
 bool PilotTest::ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next,

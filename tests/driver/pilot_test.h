@@ -42,6 +42,10 @@ protected:
     /// The same fight against whoever `next` chooses, shot at once `inReach` holds for the chest. Whether `next` found
     /// no one left in that many seconds.
     bool ClearRoster(float seconds, const std::function<Ref<Enemy>()>& next, const std::function<bool(Vec3)>& inReach);
+    /// The plainest fight, for a yard of enemies in the open with the rifle in hand: walks straight at the nearest
+    /// enemy while he is far, fires while he is within the rifle's range, and reloads an empty clip. It neither takes
+    /// a continue nor goes round cover. Whether no enemy was left in that many seconds.
+    bool ShootItOut(float seconds = 120);
     /// A fight, one glance after another, until `glance` says it is over: each glance first takes the continue that
     /// the save-me pop-up offers, and at the end the trigger and W are let go. Whether it was over in that many
     /// seconds.

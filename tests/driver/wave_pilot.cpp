@@ -26,7 +26,7 @@ void WavePilotTest::PlayIntoMode(std::string_view card, std::string_view scene) 
     Click(card);
     ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
     firstWave = Time::Exact() + ABTest_HordeModeManager::kFirstWaveAfter;
-    ASSERT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !Loading(); }, 5));
     StepSeconds(2);
 }
 

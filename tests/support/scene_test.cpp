@@ -72,6 +72,17 @@ bool SceneTest::StepUntilServed(const std::function<bool()>& condition, double r
     return tessera::StepUntilServed([this] { Step(); }, condition, realSeconds);
 }
 
+bool SceneTest::Shown(std::string_view name) {
+    const Ref<Object> object = Find::ByName(name, Search::All);
+    // A misspelt name must not pass for a hidden object.
+    if (!object) ADD_FAILURE() << "no object named " << name;
+    return object && object->activeInScene();
+}
+
+void SceneTest::PlayerAt(Vec3 place) {
+    Find::ByName("Player")->transform().SetPosition(place);
+}
+
 void SceneTest::Restart() {
     runtime_.emplace(Runtime::Options{ownResources_ ? ownResources_->path() : SourceResources(), data_.path()});
 }

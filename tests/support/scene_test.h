@@ -30,6 +30,10 @@ protected:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
     /// The same, for what a server must do: it waits on the wall clock for at most `realSeconds`.
     [[nodiscard]] bool StepUntilServed(const std::function<bool()>& condition, double realSeconds = 5);
+    /// Whether the first object of that name, active or not, is active in the scene; a failure when there is none.
+    static bool Shown(std::string_view name);
+    /// Moves the object named "Player", whom the enemies watch, there.
+    static void PlayerAt(Vec3 place);
     /// Ends the run and starts another on the same data folder.
     void Restart();
 

@@ -14,7 +14,7 @@ public:
 
     std::string iOSStoreID = "Insert number here";
 
-    static void Describe(Type<IOSAppSettings>& type) { type.Field("iOSStoreID", &IOSAppSettings::iOSStoreID); }
+    static void Describe(Type<IOSAppSettings>& type);
 
     static Shared<IOSAppSettings> Instance() {
         Shared<IOSAppSettings>& instance = PerRun<Shared<IOSAppSettings>>();

@@ -5,6 +5,12 @@
 
 namespace tessera {
 
+void StudioSettings::Describe(Type<StudioSettings>& type) {
+    type.Field("studio", &StudioSettings::studio)
+        .Field("feedbackAddress", &StudioSettings::feedbackAddress)
+        .Field("storeHost", &StudioSettings::storeHost);
+}
+
 std::string StudioSettings::StorePage() const {
     return AppPage(Application::Identifier());
 }

@@ -21,11 +21,7 @@ public:
     /// The app store's address, such as "https://store.example"; empty, the game has no page to send players to.
     std::string storeHost;
 
-    static void Describe(Type<StudioSettings>& type) {
-        type.Field("studio", &StudioSettings::studio)
-            .Field("feedbackAddress", &StudioSettings::feedbackAddress)
-            .Field("storeHost", &StudioSettings::storeHost);
-    }
+    static void Describe(Type<StudioSettings>& type);
 
     static Shared<StudioSettings> Instance() {
         Shared<StudioSettings>& instance = PerRun<Shared<StudioSettings>>();

@@ -58,7 +58,8 @@ public:
     void StopAttackingMode();
     Ref<Object> GetTurretPointTransform() const { return turretPointTransform; }
     bool PlayerInSight() const { return playerInSight; }
-    /// For the designer.
+    /// Sets the turret's limits, aim and bursts to their defaults and finds the ghost.
+    /// `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetUpHelicopterAttack();
 
 private:

@@ -27,7 +27,7 @@ public:
     void StartChasing();
     void StopChasing();
     Ref<Object> GetPlayerTransform() const { return playerTransform; }
-    /// For the designer.
+    /// Finds the player. `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetUpHelicopterchase();
 
 private:

@@ -30,7 +30,8 @@ public:
     static void Describe(Type<HelicopterDamage>& type);
 
     void ApplyDamage(int damage);
-    /// For the designer.
+    /// Finds the cube pickups, keeps the hull's and the turret's colours for the hit's flash, and sets full health
+    /// and the radii to their defaults. `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetUpHelicopterDamage();
 
 private:

@@ -40,7 +40,8 @@ public:
     void ContinueFlying();
     void GoDownToAttack();
     void GoUpAgain();
-    /// For the designer.
+    /// Gathers the patrol waypoints, and sets the heights and speeds to their defaults.
+    /// `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetupHelicopterMovement();
 
 private:

@@ -36,7 +36,8 @@ public:
     void SetWaypointsAsChildren();
     /// Another name for `SetWaypointsAsChildren`, which nothing calls.
     void StartedToFly() { SetWaypointsAsChildren(); }
-    /// For the designer.
+    /// Gathers the search waypoints and their parent, and sets how long a search lasts to its default.
+    /// `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetUpHelicopterSearch();
 
 private:

@@ -36,7 +36,8 @@ public:
     void SetPointsAsChildren();
     /// Another name for `SetPointsAsChildren`, which nothing calls.
     void StartedToFly() { SetPointsAsChildren(); }
-    /// For the designer.
+    /// Gathers the eight attack points, their parent and the bomb releases, and sets the rate of bombs to its default.
+    /// `HelicopterStatesController::SetupHelicopter` calls it; nothing in play does.
     void SetUpHelicopterSecondaryAttack();
 
 private:

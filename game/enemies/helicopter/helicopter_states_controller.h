@@ -66,8 +66,10 @@ public:
     Ref<HelicopterAnimations> HelicopterAnimationsI() const { return helicopterAnimations; }
     Ref<HelicopterDamage> HelicopterDamageI() const { return helicopterDamage; }
 
-    /// For the designer: the references from the helicopter's own object, then every part's tuning.
+    /// Takes each part from the helicopter's own object.
     void InitializeObjects();
+    /// Sets this one's radii and times and every part's tuning to their defaults, and has each part find what it needs
+    /// in the scene: a tool for setting a helicopter up afresh, which scene data may bind. Nothing in play calls it.
     void SetupHelicopter();
 
 private:

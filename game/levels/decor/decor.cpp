@@ -36,6 +36,9 @@ Routine LightFlicker::Flicker() {
     }
 }
 
+void SpinLocal::Describe(Type<SpinLocal>& type) {
+    type.Field("speed", &SpinLocal::speed);
+}
 TESSERA_CLASS(SpinLocal);
 
 void SpinLocal::OnFrame() {
@@ -58,6 +61,7 @@ void changeSprite::OnFrame() {
     renderer->SetMaterial(currentMat);
 }
 
+void ZbufferFix::Describe(Type<ZbufferFix>&) {}
 TESSERA_CLASS(ZbufferFix);
 
 void ZbufferFix::OnFirstFrame() {

@@ -33,7 +33,7 @@ public:
     /// Degrees a second.
     float speed = 10;
 
-    static void Describe(Type<SpinLocal>& type) { type.Field("speed", &SpinLocal::speed); }
+    static void Describe(Type<SpinLocal>& type);
 
 private:
     void OnFrame() override;
@@ -57,7 +57,7 @@ private:
 /// Makes the thirteenth material of its renderer write depth, so that it hides what lies behind it.
 class ZbufferFix : public Component {
 public:
-    static void Describe(Type<ZbufferFix>&) {}
+    static void Describe(Type<ZbufferFix>&);
 
 private:
     void OnFirstFrame() override;

@@ -38,7 +38,15 @@ void Explosive::Describe(Type<Explosive>& type) {
     type.State("detonated", &Explosive::detonated).State("audioPlayed", &Explosive::audioPlayed);
     type.Method("Explode", &Explosive::Explode).Method("Damage", &Explosive::Damage).Method("Dead", &Explosive::Dead);
 }
+
+void ExplosiveObject::Describe(Type<ExplosiveObject>& type) {
+    type.Extends<Explosive>();
+}
 TESSERA_CLASS(ExplosiveObject);
+
+void ExplosiveObjectNew::Describe(Type<ExplosiveObjectNew>& type) {
+    type.Extends<Explosive>();
+}
 TESSERA_CLASS(ExplosiveObjectNew);
 
 void Explosive::OnFirstFrame() {

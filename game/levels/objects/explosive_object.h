@@ -65,7 +65,7 @@ private:
 /// The charge of the framework enemies that blow up.
 class ExplosiveObject : public Explosive {
 public:
-    static void Describe(Type<ExplosiveObject>& type) { type.Extends<Explosive>(); }
+    static void Describe(Type<ExplosiveObject>& type);
 
 private:
     bool ShowsEffect() const override { return false; }
@@ -75,7 +75,7 @@ private:
 /// The charge of barrels and timed bombs, which shows its blast.
 class ExplosiveObjectNew : public Explosive {
 public:
-    static void Describe(Type<ExplosiveObjectNew>& type) { type.Extends<Explosive>(); }
+    static void Describe(Type<ExplosiveObjectNew>& type);
 
 private:
     bool ShowsEffect() const override { return true; }

@@ -6,12 +6,39 @@
 
 namespace tessera {
 
+void ScoreState::Describe(Type<ScoreState>& type) {
+    type.Extends<StateBehaviour>();
+}
 TESSERA_CLASS(ScoreState);
+
+void CollectedEnemyCubesScore::Describe(Type<CollectedEnemyCubesScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(CollectedEnemyCubesScore);
+
+void LevelFinishBonusScore::Describe(Type<LevelFinishBonusScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(LevelFinishBonusScore);
+
+void TimeCompletionBonusScore::Describe(Type<TimeCompletionBonusScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(TimeCompletionBonusScore);
+
+void DifficultyBonusScore::Describe(Type<DifficultyBonusScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(DifficultyBonusScore);
+
+void FinalBonusScore::Describe(Type<FinalBonusScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(FinalBonusScore);
+
+void GoldEarnedScore::Describe(Type<GoldEarnedScore>& type) {
+    type.Extends<ScoreState>();
+}
 TESSERA_CLASS(GoldEarnedScore);
 
 void ScoreState::OnEnter(Animator& /*animator*/) {

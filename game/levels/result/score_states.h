@@ -11,7 +11,7 @@ class ResultScreenController;
 /// one.
 class ScoreState : public StateBehaviour {
 public:
-    static void Describe(Type<ScoreState>& type) { type.Extends<StateBehaviour>(); }
+    static void Describe(Type<ScoreState>& type);
 
     void OnEnter(Animator& animator) override;
 
@@ -22,42 +22,42 @@ protected:
 /// Leaving it counts the finish bonus.
 class CollectedEnemyCubesScore : public ScoreState {
 public:
-    static void Describe(Type<CollectedEnemyCubesScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<CollectedEnemyCubesScore>& type);
     void OnExit(Animator& animator) override;
 };
 
 /// Leaving it counts the time bonus.
 class LevelFinishBonusScore : public ScoreState {
 public:
-    static void Describe(Type<LevelFinishBonusScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<LevelFinishBonusScore>& type);
     void OnExit(Animator& animator) override;
 };
 
 /// Leaving it counts the difficulty bonus.
 class TimeCompletionBonusScore : public ScoreState {
 public:
-    static void Describe(Type<TimeCompletionBonusScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<TimeCompletionBonusScore>& type);
     void OnExit(Animator& animator) override;
 };
 
 /// Leaving it shows the total.
 class DifficultyBonusScore : public ScoreState {
 public:
-    static void Describe(Type<DifficultyBonusScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<DifficultyBonusScore>& type);
     void OnExit(Animator& animator) override;
 };
 
 /// Leaving it shows the total, for a machine that has a state of its own for it.
 class FinalBonusScore : public ScoreState {
 public:
-    static void Describe(Type<FinalBonusScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<FinalBonusScore>& type);
     void OnExit(Animator& animator) override;
 };
 
 /// Entering it pays the gold.
 class GoldEarnedScore : public ScoreState {
 public:
-    static void Describe(Type<GoldEarnedScore>& type) { type.Extends<ScoreState>(); }
+    static void Describe(Type<GoldEarnedScore>& type);
     void OnEnter(Animator& animator) override;
 };
 

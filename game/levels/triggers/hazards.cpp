@@ -41,6 +41,7 @@ void Death::OnOverlapStart(Collider& other) {
     Log::Info("<color=blue> Save popup actived it due to falling </color>");
 }
 
+void InstantDeathCollider::Describe(Type<InstantDeathCollider>&) {}
 TESSERA_CLASS(InstantDeathCollider);
 
 void InstantDeathCollider::OnOverlapStart(Collider& other) {

@@ -32,7 +32,7 @@ private:
 /// Kills the player, and removes anything else that comes in.
 class InstantDeathCollider : public Component, public ContactListener {
 public:
-    static void Describe(Type<InstantDeathCollider>&) {}
+    static void Describe(Type<InstantDeathCollider>&);
 
 private:
     void OnOverlapStart(Collider& other) override;

@@ -4,6 +4,7 @@
 
 namespace tessera {
 
+void BulletMark::Describe(Type<BulletMark>&) {}
 TESSERA_CLASS(BulletMark);
 
 void BulletMark::StickTo(const Ref<Collider>& surface) {

@@ -9,7 +9,7 @@ class Collider;
 /// Moves a mark along with what was hit, and hides it when that is gone. As a child it would be lost to its pool.
 class BulletMark : public Component {
 public:
-    static void Describe(Type<BulletMark>&) {}
+    static void Describe(Type<BulletMark>&);
 
     /// From where it lies now.
     void StickTo(const Ref<Collider>& surface);

@@ -14,10 +14,7 @@ struct WeaponUpgrade {
     /// The change that it makes.
     Weapon::Values values;
 
-    static void Describe(Type<WeaponUpgrade>& type) {
-        type.Field("id", &WeaponUpgrade::id).Field("cost", &WeaponUpgrade::cost);
-        type.Field("values", &WeaponUpgrade::values);
-    }
+    static void Describe(Type<WeaponUpgrade>& type);
 
     int Cost() const { return cost; }
 };

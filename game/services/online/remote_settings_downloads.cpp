@@ -7,7 +7,10 @@
 
 namespace tessera {
 
+void LoadRemoteSettings::Describe(Type<LoadRemoteSettings>&) {}
 TESSERA_CLASS(LoadRemoteSettings);
+
+void LoadBalanceSettings::Describe(Type<LoadBalanceSettings>&) {}
 TESSERA_CLASS(LoadBalanceSettings);
 
 Routine LoadRemoteSettings::Download() {

@@ -8,7 +8,7 @@ namespace tessera {
 /// before the answer drops it, and leaves the copy as it was.
 class LoadRemoteSettings : public Component {
 public:
-    static void Describe(Type<LoadRemoteSettings>&) {}
+    static void Describe(Type<LoadRemoteSettings>&);
 
 private:
     void OnFirstFrame() override { StartRoutine(Download()); }
@@ -18,7 +18,7 @@ private:
 /// Downloads the balance of the mission levels once, as its scene starts, and hands it to `BalanceCentral`.
 class LoadBalanceSettings : public Component {
 public:
-    static void Describe(Type<LoadBalanceSettings>&) {}
+    static void Describe(Type<LoadBalanceSettings>&);
 
 private:
     void OnFirstFrame() override { StartRoutine(Download()); }

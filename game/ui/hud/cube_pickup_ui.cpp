@@ -101,6 +101,7 @@ void CubesAmountText::OnEnable() {
     SetText(MyText, fmt::format("x {}", BlockCurrency::Balance()));
 }
 
+void CurrencyScaleAnimation::Describe(Type<CurrencyScaleAnimation>&) {}
 TESSERA_CLASS(CurrencyScaleAnimation);
 
 void CurrencyScaleAnimation::OnCreate() {

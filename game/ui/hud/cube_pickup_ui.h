@@ -64,7 +64,7 @@ private:
 /// Plays its object's clip "CubesAmount" once.
 class CurrencyScaleAnimation : public Component {
 public:
-    static void Describe(Type<CurrencyScaleAnimation>&) {}
+    static void Describe(Type<CurrencyScaleAnimation>&);
 
 private:
     void OnCreate() override;

@@ -9,8 +9,7 @@
 namespace tessera {
 
 bool CampaignPilot::LoadedInto(std::string_view scene) {
-    return StepUntil([&] { return Scene() == scene; }, 10) &&
-           StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 10);
+    return StepUntil([&] { return Scene() == scene; }, 10) && StepUntil([&] { return !Loading(); }, 10);
 }
 
 bool CampaignPilot::GoOnTo(std::string_view next) {

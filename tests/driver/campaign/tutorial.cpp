@@ -17,15 +17,14 @@ constexpr float kGlanceAside = 40;
 // The tutorial asks for each thing once its prompt shows: a look round, a walk to the table, where the gun is taken,
 // and a soldier at a time behind the sandbags. Then the banner plays, and the level select comes.
 bool CampaignPilot::FinishTutorial() {
-    const auto shown = [&](std::string_view prompt) { return ObjectNamed(prompt)->activeInScene(); };
-    if (!StepUntil([&] { return shown("Look prompt"); }, 5)) return false;
+    if (!StepUntil([&] { return Shown("Look prompt"); }, 5)) return false;
     // The tutorial takes the view that it measures from two seconds in.
     StepSeconds(2.5f);
     const Vec3 ahead = eye().position() + eye().forward() * 10.0f;
     const Vec3 aside =
         eye().position() + Vec3(std::sin(Radians(kGlanceAside)), 0, std::cos(Radians(kGlanceAside))) * 10.0f;
     LookAt(aside);
-    if (!StepUntil([&] { return shown("Move prompt"); }, 8)) return false;
+    if (!StepUntil([&] { return Shown("Move prompt"); }, 8)) return false;
     LookAt(ahead);
     if (!WalkTo(kBeforeTheTable, 0.8f, 20)) return false;
     // Up against the table, into the gun.
@@ -34,7 +33,7 @@ bool CampaignPilot::FinishTutorial() {
     const bool taken = StepUntil([&] { return IsRealGun(weapon()); }, 3);
     KeyUp("W");
     if (!taken) return false;
-    if (!StepUntil([&] { return shown("Shoot prompt"); }, 10)) return false;
+    if (!StepUntil([&] { return Shown("Shoot prompt"); }, 10)) return false;
     StepSeconds(1);
     for (const char* name : {"Soldier 1", "Soldier 2", "Soldier 3"}) {
         if (!Defeat(ObjectNamed(name)->Get<Stats>(), 30)) return false;

@@ -56,7 +56,7 @@ struct Crate : Entity {
     std::string Label() const override { return "crate"; }
 };
 
-TEST(Reflection, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
+TEST(ReflectionTest, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
     const Ref<Entity> armoury = new Armoury, crate = new Crate;
     Armoury& held = dynamic_cast<Armoury&>(*armoury);
     for (int pass = 0; pass < 2; ++pass) {
@@ -68,7 +68,7 @@ TEST(Reflection, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
     }
 }
 
-TEST(Reflection, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
+TEST(ReflectionTest, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
     Gun gun;
     const Instance instance(*TypeInfo::Find("Gun"), &gun);
     EXPECT_EQ(instance.Call("Load", Value::List{4}).AsInt(), 7);
@@ -78,7 +78,7 @@ TEST(Reflection, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
                                          R"("spare":{"zoom":2.0,"tint":[1.0,0.0,0.0,0.5019608]}})");
 }
 
-TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
+TEST(ReflectionTest, ASharedRecordKeepsItsClassThroughACopy) {
     const auto tool = FromValue<Shared<Tool>>(Value::FromJson(R"({"class": "Gun", "calibre": "None"})"));
     const auto copy = std::dynamic_pointer_cast<Gun>(FromValue<Shared<Tool>>(ToValue(tool)));
     ASSERT_TRUE(copy);
@@ -88,7 +88,7 @@ TEST(Reflection, ASharedRecordKeepsItsClassThroughACopy) {
     EXPECT_THAT(EnumValues<Calibre>(), testing::ElementsAre(Calibre::None, Calibre::Small, Calibre::Large));
 }
 
-TEST(Reflection, NamesAreReadFromMinusOneTo78) {
+TEST(ReflectionTest, NamesAreReadFromMinusOneTo78) {
     enum class Reach { Lowest = -1, Highest = 78, Beyond };
     EXPECT_THAT(EnumValues<Reach>(), testing::ElementsAre(Reach::Lowest, Reach::Highest));
     EXPECT_EQ(EnumFromName<Reach>("highest"), Reach::Highest);
@@ -96,7 +96,7 @@ TEST(Reflection, NamesAreReadFromMinusOneTo78) {
     EXPECT_FALSE(EnumFromName<Reach>("Beyond"));
 }
 
-TEST(Reflection, ASharedListIsWrittenAsAListAndReadAsANewOne) {
+TEST(ReflectionTest, ASharedListIsWrittenAsAListAndReadAsANewOne) {
     const auto names = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Ada", "Bo"});
     EXPECT_EQ(ToValue(names).ToJson(), R"(["Ada","Bo"])");
     EXPECT_TRUE(ToValue(Shared<std::vector<int>>()).isNull());
@@ -121,7 +121,7 @@ struct Holster {
     }
 };
 
-TEST(Reflection, AFieldTellsWhatItHoldsAndWhereItLives) {
+TEST(ReflectionTest, AFieldTellsWhatItHoldsAndWhereItLives) {
     const TypeInfo& guns = TypeOf<Gun>();
     const TypeInfo& holster = TypeOf<Holster>();
     const auto shape = [](const TypeInfo& type, std::string_view field) { return *type.FindField(field)->shape; };
@@ -145,14 +145,14 @@ TEST(Reflection, AFieldTellsWhatItHoldsAndWhereItLives) {
     EXPECT_EQ(Instance(holster, &empty).Address(*holster.FindField("weight")), nullptr);
 }
 
-TEST(Reflection, AQuotedTextIsPlainAsciiAndABrokenSequenceBecomesTheReplacement) {
+TEST(ReflectionTest, AQuotedTextIsPlainAsciiAndABrokenSequenceBecomesTheReplacement) {
     EXPECT_EQ(JsonQuoted("tab\t\\ \"\xc3\xa9\" \x1f\x7f~ \xf0\x9f\x94\xa5"),
               R"("tab\t\\ \"\u00e9\" \u001f\u007f~ \ud83d\udd25")");
     EXPECT_EQ(JsonQuoted("cut \xc3( and \xff"), R"("cut \ufffd( and \ufffd")");
     EXPECT_EQ(Value::FromJson(JsonQuoted("\xc3\xa9\n")).AsString(), "\xc3\xa9\n");
 }
 
-TEST(Reflection, AnErrorNamesItsPlace) {
+TEST(ReflectionTest, AnErrorNamesItsPlace) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"sights": [{}, {"zoom": "far"}]})", R"(sights[1].zoom: expected a number, found "far")"},
         {R"({"spare": {"zom": 1}})", R"(spare: Sight has no field "zom")"},

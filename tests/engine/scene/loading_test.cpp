@@ -159,7 +159,7 @@ TEST_F(LoadingTest, AFaultNamesTheFileAndThePlace) {
     }
 }
 
-TEST(ClassRegistry, TellsTheEnginesClassesFromATestsOwn) {
+TEST(ClassRegistryTest, TellsTheEnginesClassesFromATestsOwn) {
     const TypeInfo* transform = TypeInfo::Find("Transform");
     const TypeInfo* probe = TypeInfo::Find("Probe");
     ASSERT_TRUE(transform && probe);

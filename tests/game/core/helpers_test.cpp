@@ -43,7 +43,7 @@ TEST_F(HelpersTest, FilesGiveBackRecordsAndListsAndAMissingOneIsEmpty) {
     EXPECT_THROW(FileData("nowhere", files.FilePath()).Save("one", 1), Error);
 }
 
-TEST(Format, NestsBoldInColourAndFillsOnlyWhenGivenArguments) {
+TEST(FormatTest, NestsBoldInColourAndFillsOnlyWhenGivenArguments) {
     EXPECT_EQ(Format::Log("{x}", true, Color{1, 0, 0, 1}), "<color=#FF0000><b>{x}</b></color>");
     EXPECT_EQ(Format::Log("{0} left", Color{0, 0, 1, 1}, 3), "<color=#0000FF>3 left</color>");
     EXPECT_EQ(Format::Log("{0}", "<i>", "</i>", 3), "3<i></i>");

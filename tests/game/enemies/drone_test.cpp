@@ -41,7 +41,6 @@ protected:
         Step();
     }
     int Fired() { return Size(Find::AllByName("Round(Clone)")); }
-    void PlayerAt(Vec3 place) { Find::ByName("Player")->transform().SetPosition(place); }
     /// Takes the wall away and steps until the drone attacks.
     void OpenFire() {
         DestroyNow(Find::ByName("Wall"));

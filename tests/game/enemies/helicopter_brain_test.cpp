@@ -21,7 +21,6 @@ protected:
         brain = Find::ByType<HelicopterStatesController>();
         Step();
     }
-    void PlayerAt(float distance) { Find::ByName("Player")->transform().SetPosition({0, 0, distance}); }
 
     Ref<HelicopterStatesController> brain;
 };
@@ -32,14 +31,14 @@ TEST_F(HelicopterBrainTest, BothRadiiHoldThePlayerStandingExactlyOnThem) {
         {40, States::Attacking}, {0, States::Attacking},
     };
     for (const auto& [distance, expected] : cases) {
-        PlayerAt(distance);
+        PlayerAt({0, 0, distance});
         Step();
         EXPECT_EQ(brain->currentState, expected) << "at " << distance;
     }
 }
 
 TEST_F(HelicopterBrainTest, AnAttackTakesTurnsAndEveryOtherEntryStartsTheNextWithTheTurret) {
-    PlayerAt(30);
+    PlayerAt({0, 0, 30});
     Step();
     ASSERT_EQ(brain->currentState, States::Attacking);
     EXPECT_EQ(brain->attackType, 0);
@@ -48,17 +47,17 @@ TEST_F(HelicopterBrainTest, AnAttackTakesTurnsAndEveryOtherEntryStartsTheNextWit
     EXPECT_TRUE(brain->secondaryAttackActivated);
 
     // The circle holds the attack wherever the player goes, until the turret's turn comes round again.
-    PlayerAt(500);
+    PlayerAt({0, 0, 500});
     StepSeconds(5);
     EXPECT_EQ(brain->currentState, States::Attacking);
     StepSeconds(5.1f);
     EXPECT_EQ(brain->attackType, 0);
     EXPECT_EQ(brain->currentState, States::Flying);
 
-    PlayerAt(30);
+    PlayerAt({0, 0, 30});
     StepSeconds(10.1f);
     ASSERT_EQ(brain->attackType, 1);
-    PlayerAt(50);
+    PlayerAt({0, 0, 50});
     brain->secondaryAttackActivated = false;
     Step();
     EXPECT_EQ(brain->currentState, States::Chasing);
@@ -67,7 +66,7 @@ TEST_F(HelicopterBrainTest, AnAttackTakesTurnsAndEveryOtherEntryStartsTheNextWit
 
 TEST_F(HelicopterBrainTest, ASearchIgnoresDistanceAndItsEndBlindsTheHelicopterForAWhile) {
     brain->currentState = States::Searching;
-    PlayerAt(10);
+    PlayerAt({0, 0, 10});
     StepSeconds(1);
     EXPECT_EQ(brain->currentState, States::Searching);
 

@@ -43,7 +43,6 @@ protected:
     TankStateController& state() { return *tank->Get<TankStateController>(); }
     AttackController& turret() { return *tank->Get<AttackController>(); }
     TankDamaged& hull() { return *tank->Get<TankDamaged>(); }
-    void PlayerAt(Vec3 place) { Find::ByName("Player")->transform().SetPosition(place); }
     Vec3 HeadForward() { return turret().head->transform().forward(); }
     int CubesOut() {
         return static_cast<int>(std::ranges::count_if(

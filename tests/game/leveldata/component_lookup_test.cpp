@@ -12,9 +12,9 @@ public:
 };
 TESSERA_CLASS(ComponentWithMoreProperties);
 
-class ComponentLookup : public SceneTest {};
+class ComponentLookupTest : public SceneTest {};
 
-TEST_F(ComponentLookup, TakesExactlyTheGamesClassByNameAndIndexOnEachObject) {
+TEST_F(ComponentLookupTest, TakesExactlyTheGamesClassByNameAndIndexOnEachObject) {
     const Ref<Object> object = Build(R"({"name": "Fixture", "components": {
         "ComponentWithMoreProperties": {"anInt": 1}, "BoxCollider": {},
         "ComponentWithProperties": {"anInt": 2}, "ComponentWithProperties#2": {"anInt": 3}}})");

@@ -66,7 +66,7 @@ GameObjectProxy LampObject() {
     return lamp;
 }
 
-TEST(LevelDataJson, FloatsAreWrittenExactlyWithFifteenOrSeventeenDigits) {
+TEST(LevelDataJsonTest, FloatsAreWrittenExactlyWithFifteenOrSeventeenDigits) {
     EXPECT_EQ(WriteLevelData(std::vector<float>{1, 0.1f, -0.9f, 37.5f, 100, 0, 1e-6f, 3e15f, 123456.789f}),
               "[1.0,0.10000000149011612,-0.89999997615814209,37.5,100.0,0.0,9.9999999747524271E-07,"
               "3.000000028082176E+15,123456.7890625]");
@@ -74,7 +74,7 @@ TEST(LevelDataJson, FloatsAreWrittenExactlyWithFifteenOrSeventeenDigits) {
               "[0.1,0.00001,1E+15,123456789012345.0,2.5E-300]");
 }
 
-TEST(LevelDataJson, ValueTypesAreObjectsWithNamedMembers) {
+TEST(LevelDataJsonTest, ValueTypesAreObjectsWithNamedMembers) {
     MarkerProxy marker;
     marker.position = {1, 2, 3};
     marker.label = "gate \"\xc3\xa9\"\n\x7f\xf0\x9f\x94\xa5";
@@ -91,7 +91,7 @@ TEST(LevelDataJson, ValueTypesAreObjectsWithNamedMembers) {
     EXPECT_EQ(read.spread.min, 0.5f) << "members are spelt as written";
 }
 
-TEST(LevelDataJson, AProxyInASlotCarriesItsClassAndAnIgnoredOneIsNull) {
+TEST(LevelDataJsonTest, AProxyInASlotCarriesItsClassAndAnIgnoredOneIsNull) {
     const std::string text = WriteLevelData(LampObject(), kHints);
     EXPECT_EQ(text,
               R"({"name":"Lamp","prefabDetails":{"hasPrefab":false,"guid":null,"assetPath":null},)"
@@ -100,7 +100,7 @@ TEST(LevelDataJson, AProxyInASlotCarriesItsClassAndAnIgnoredOneIsNull) {
               R"("color":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"glow":2,"lit":false}}}]})");
 }
 
-TEST(LevelDataJson, WritingReadingAndWritingAgainGivesTheSameText) {
+TEST(LevelDataJsonTest, WritingReadingAndWritingAgainGivesTheSameText) {
     for (const LevelDataOptions options : {kHints, kHints | LevelDataOptions::PrettyPrinting}) {
         const std::string text = WriteLevelData(LampObject(), options);
         const auto first = ReadLevelData<GameObjectProxy>(text, options);
@@ -112,7 +112,7 @@ TEST(LevelDataJson, WritingReadingAndWritingAgainGivesTheSameText) {
     }
 }
 
-TEST(LevelDataJson, WithoutHintsAProxyComesBackEmpty) {
+TEST(LevelDataJsonTest, WithoutHintsAProxyComesBackEmpty) {
     const std::string text = WriteLevelData(LampObject());
     EXPECT_THAT(text, HasSubstr(R"("proxy":{"range":0.10000000149011612,)"));
     const auto read = ReadLevelData<GameObjectProxy>(text);
@@ -123,7 +123,7 @@ TEST(LevelDataJson, WithoutHintsAProxyComesBackEmpty) {
     EXPECT_EQ(ReadLevelData<GameObjectProxy>(text, kHints).components->at(1).proxy->className(), "ComponentProxy");
 }
 
-TEST(LevelDataJson, PrettyTextIndentsAndLinesUpMemberNames) {
+TEST(LevelDataJsonTest, PrettyTextIndentsAndLinesUpMemberNames) {
     const Logbook book{.title = "Ok", .objects = std::vector<GameObjectProxy>(1)};
     EXPECT_EQ(WriteLevelData(book, LevelDataOptions::PrettyPrinting), R"({
     "title": "Ok",
@@ -147,14 +147,14 @@ TEST(LevelDataJson, PrettyTextIndentsAndLinesUpMemberNames) {
 })");
 }
 
-TEST(LevelDataJson, UnknownMembersAndTheReferencePathAreSkipped) {
+TEST(LevelDataJsonTest, UnknownMembersAndTheReferencePathAreSkipped) {
     const auto marker = ReadLevelData<MarkerProxy>(
         R"({"added": {"deep": [1]}, "model": {"guid": "", "path": "Assets/x"}, "position": {"y": 2, "v": 1}})");
     EXPECT_EQ(marker.model.guid, "");
     EXPECT_EQ(marker.position, Vec3(0, 2, 0));
 }
 
-TEST(LevelDataJson, AHundredLevelsAreWrittenAndReadAndNoMore) {
+TEST(LevelDataJsonTest, AHundredLevelsAreWrittenAndReadAndNoMore) {
     const auto chain = [](int links) {
         Chain top;
         Chain* link = &top;
@@ -168,7 +168,7 @@ TEST(LevelDataJson, AHundredLevelsAreWrittenAndReadAndNoMore) {
     EXPECT_THAT(ErrorOf([&] { ReadLevelData<Chain>(R"({"next":)" + text + "}"); }), HasSubstr("deeper than 100"));
 }
 
-TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
+TEST(LevelDataJsonTest, ABadTextIsRefusedWithItsReason) {
     const auto slot = [](std::string_view proxy) {
         return fmt::format(R"({{"name": "Lamp", "components": [{{"name": "Lantern", "proxy": {}}}]}})", proxy);
     };
@@ -209,7 +209,7 @@ TEST(LevelDataJson, ABadTextIsRefusedWithItsReason) {
     }
 }
 
-TEST(LevelDataJson, ANumberIsConvertedToItsMembersTypeOrRefusedWhenItCannotBeHeld) {
+TEST(LevelDataJsonTest, ANumberIsConvertedToItsMembersTypeOrRefusedWhenItCannotBeHeld) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"height": 1e300})", "height: Can't assign value '1e+300' (type number) to type float"},
         {R"({"height": -3.5e38})", "to type float"},

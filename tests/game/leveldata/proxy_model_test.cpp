@@ -10,9 +10,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Names = EnemyExporterExtensionMethods;
 
-class ProxyModel : public SceneTest {};
+class ProxyModelTest : public SceneTest {};
 
-TEST_F(ProxyModel, AProxyClassIsFoundByNameAmongRegisteredProxies) {
+TEST_F(ProxyModelTest, AProxyClassIsFoundByNameAmongRegisteredProxies) {
     EXPECT_EQ(ComponentProxy::FindProxyClass("LanternProxy"), &TypeOf<LanternProxy>());
     EXPECT_TRUE(std::dynamic_pointer_cast<LanternProxy>(ComponentProxy::Make("LanternProxy")));
     // A registered class that is no proxy, and a name that nothing bears.
@@ -20,7 +20,7 @@ TEST_F(ProxyModel, AProxyClassIsFoundByNameAmongRegisteredProxies) {
     EXPECT_EQ(ComponentProxy::Make("NoSuchProxy"), nullptr);
 }
 
-TEST_F(ProxyModel, TheBaseLeavesCopyAndPasteToHeirs) {
+TEST_F(ProxyModelTest, TheBaseLeavesCopyAndPasteToHeirs) {
     const Ref<Object> bell = Build(R"({"name": "Bell", "components": {"Bell": {}}})");
     BellProxy proxy;
     EXPECT_THROW(proxy.CopyComponentValuesIntoProxy(*bell->Get<Bell>()), SubclassResponsibilityException);
@@ -31,7 +31,7 @@ TEST_F(ProxyModel, TheBaseLeavesCopyAndPasteToHeirs) {
     EXPECT_FALSE(proxy.Equals(std::make_shared<BellProxy>().get()));
 }
 
-TEST_F(ProxyModel, FieldsAreCopiedAndPastedByNameRunningStateIncluded) {
+TEST_F(ProxyModelTest, FieldsAreCopiedAndPastedByNameRunningStateIncluded) {
     const Ref<Object> lamp = Build(R"({"name": "Lamp", "components": {"Lantern": {"range": 8, "color": "#ff0000"}}})");
     LanternProxy proxy;
     EXPECT_EQ(&proxy.CopyComponentValuesIntoProxy(*lamp->Get<Lantern>()), lamp->Get<Lantern>().get());
@@ -47,7 +47,7 @@ TEST_F(ProxyModel, FieldsAreCopiedAndPastedByNameRunningStateIncluded) {
     EXPECT_FALSE(other->lit());
 }
 
-TEST_F(ProxyModel, NamedFieldsAreReachedAndAnUnknownNameIsAnError) {
+TEST_F(ProxyModelTest, NamedFieldsAreReachedAndAnUnknownNameIsAnError) {
     const Ref<Lantern> lantern = Build(R"({"name": "Lamp", "components": {"Lantern": {}}})")->Get<Lantern>();
     EXPECT_NE(ComponentProxy::GetField(*lantern, "lit"), nullptr);
     EXPECT_EQ(ComponentProxy::GetField(*lantern, "wick"), nullptr);
@@ -63,7 +63,7 @@ TEST_F(ProxyModel, NamedFieldsAreReachedAndAnUnknownNameIsAnError) {
     EXPECT_THAT(ErrorOf([&] { ComponentProxy::SetFieldValue(*lantern, "wick", 1); }), HasSubstr("no field \"wick\""));
 }
 
-TEST_F(ProxyModel, ASlotCopiesItsComponentUnlessItIsLeftOutOrHasNoProxyClass) {
+TEST_F(ProxyModelTest, ASlotCopiesItsComponentUnlessItIsLeftOutOrHasNoProxyClass) {
     const Ref<Object> lamp = Build(R"({"name": "Lamp", "components": {"MeshFilter": {}, "MeshRenderer": {},
         "Rigidbody": {}, "NavMeshAgent": {}, "Lantern": {"range": 3}}})");
     const GameObjectProxy proxy(*lamp);
@@ -84,7 +84,7 @@ TEST_F(ProxyModel, ASlotCopiesItsComponentUnlessItIsLeftOutOrHasNoProxyClass) {
     EXPECT_TRUE(proxy.prefabDetails.Equals(&none));
 }
 
-TEST_F(ProxyModel, SlotsAreEqualByNameFlagAndProxy) {
+TEST_F(ProxyModelTest, SlotsAreEqualByNameFlagAndProxy) {
     const auto lantern = [](float range) {
         auto proxy = std::make_shared<LanternProxy>();
         proxy->range = range;
@@ -116,7 +116,7 @@ TEST_F(ProxyModel, SlotsAreEqualByNameFlagAndProxy) {
     EXPECT_FALSE(bell.Equals(&otherBell));
 }
 
-TEST_F(ProxyModel, ObjectsAreEqualByNameAndSlotsAndSayWhyNot) {
+TEST_F(ProxyModelTest, ObjectsAreEqualByNameAndSlotsAndSayWhyNot) {
     GameObjectProxy a({std::make_shared<LanternProxy>(), nullptr});
     GameObjectProxy b = a;
     a.name = b.name = "Lamp";
@@ -145,7 +145,7 @@ TEST_F(ProxyModel, ObjectsAreEqualByNameAndSlotsAndSayWhyNot) {
     EXPECT_FALSE(GameObjectExtension::Matches(*lamp, nullptr, false));
 }
 
-TEST_F(ProxyModel, APasteNeedsTheSameComponentsInOrderAndProxiesOfTheirClass) {
+TEST_F(ProxyModelTest, APasteNeedsTheSameComponentsInOrderAndProxiesOfTheirClass) {
     const Ref<Object> lamp = Build(R"({"name": "Lamp", "components": {"Lantern": {"range": 8}, "Rigidbody": {}}})");
     const GameObjectProxy proxy(*lamp);
     const Ref<Object> target = Build(R"({"name": "Target", "components": {"Lantern": {}, "Rigidbody": {}}})");
@@ -178,7 +178,7 @@ TEST_F(ProxyModel, APasteNeedsTheSameComponentsInOrderAndProxiesOfTheirClass) {
                 testing::Contains("On Lamp, the Lantern in index 1 cannot take a BellProxy"));
 }
 
-TEST_F(ProxyModel, TemplateDetailsAndAssetReferencesAreEmptyInTheGame) {
+TEST_F(ProxyModelTest, TemplateDetailsAndAssetReferencesAreEmptyInTheGame) {
     PrefabDetails details;
     EXPECT_EQ(details.ToString(), "[PrefabDetails] hasPrefab: False, assetPath: , guid: ");
     details.SetDetailsForPrefabOfObject(*Build(R"({"name": "Lamp"})"));
@@ -216,7 +216,7 @@ struct Body {
     bool gravity = true, isKinematic = false;
 };
 
-TEST_F(ProxyModel, ExtensionsApplyAndCompareTransformsAndBodies) {
+TEST_F(ProxyModelTest, ExtensionsApplyAndCompareTransformsAndBodies) {
     const Ref<Object> parent = Build(R"({"name": "Parent", "position": [10, 0, 0], "scale": 2})");
     const Ref<Object> moved = Build(R"({"name": "Moved", "components": {"Rigidbody": {}}})");
     TransformExtension::Set(moved->transform(), Placement{.position = {1, 2, 3}}, parent->transform());
@@ -241,7 +241,7 @@ TEST_F(ProxyModel, ExtensionsApplyAndCompareTransformsAndBodies) {
     EXPECT_TRUE(RigidbodyExtension::Matches(body, twin->Get<Rigidbody>().get()));
 }
 
-TEST_F(ProxyModel, ThePrimaryRendererIsAModelThenAMeshThenAnyOnActiveObjects) {
+TEST_F(ProxyModelTest, ThePrimaryRendererIsAModelThenAMeshThenAnyOnActiveObjects) {
     const Ref<Object> root = Build(R"({"name": "Root", "children": [
         {"name": "Sign", "components": {"PictureRenderer": {}}},
         {"name": "Mesh", "children": [{"name": "Deep", "components": {"MeshFilter": {}, "MeshRenderer": {}}}]},
@@ -261,7 +261,7 @@ TEST_F(ProxyModel, ThePrimaryRendererIsAModelThenAMeshThenAnyOnActiveObjects) {
     EXPECT_EQ(Names::TypeName(nullptr), "");
 }
 
-TEST(ExporterText, WhitespaceAndTablesPrintAndCompare) {
+TEST(ExporterTextTest, WhitespaceAndTablesPrintAndCompare) {
     using Names = EnemyExporterExtensionMethods;
     EXPECT_EQ(Names::RemoveWhitespace(" a\tb\r\n c "), "abc");
     EXPECT_TRUE(Names::EqualsAfterRemovingWhitespace("{ \"x\": 1 }", "{\"x\":1}"));

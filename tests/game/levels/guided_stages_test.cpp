@@ -47,10 +47,6 @@ protected:
 
     static Ref<Stats> Enemy(std::string_view name) { return Find::ByName(name)->Get<Stats>(); }
     static void Kill(std::string_view name) { Enemy(name)->Damage(100, {}, {}); }
-    static bool Shown(std::string_view name) {
-        const Ref<Object> object = Find::ByName(name, Search::All);
-        return object && object->activeInScene();
-    }
 
     void StartAt(Stage stage) {
         manager->stage = stage;

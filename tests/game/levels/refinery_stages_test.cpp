@@ -46,10 +46,6 @@ protected:
         Step();
     }
 
-    static bool Shown(std::string_view name) {
-        const Ref<Object> object = Find::ByName(name, Search::All);
-        return object && object->activeInScene();
-    }
     enableNightVision& goggles() { return *Find::ByType<enableNightVision>(Search::All); }
 
     /// Sets the stage going and lets its three seconds pass.

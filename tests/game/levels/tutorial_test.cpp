@@ -62,8 +62,6 @@ protected:
         player = Locator::Get<FPSPlayer>();
     }
 
-    bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
-
     void KillAll() {
         for (const char* name : {"Enemy 1", "Enemy 2"}) {
             const Ref<Object> enemy = Find::ByName(name);

@@ -56,8 +56,6 @@ protected:
     }
     std::vector<std::string> Rows() { return {Row(0), Row(1), Row(2), Row(3)}; }
 
-    bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
-
     /// How many info lines since the last look began with `start`.
     int Logged(std::string_view start) {
         const std::vector<std::string> lines = TakeLog(LogLevel::Info);

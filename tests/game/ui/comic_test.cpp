@@ -21,7 +21,6 @@ protected:
               {"name": "Panel 2a", "active": false}, {"name": "Panel 2b", "active": false}, {"name": "Panel 2c", "active": false}]}
           ]})");
     }
-    static bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->active(); }
 };
 
 TEST_F(ComicTest, ShowsPanelsOneByOneAndPagesInTurnThenPutsItselfAway) {
@@ -48,7 +47,9 @@ TEST_F(ComicTest, ShowsPanelsOneByOneAndPagesInTurnThenPutsItselfAway) {
     EXPECT_TRUE(comic->active());
     StepSeconds(0.2f);
     EXPECT_FALSE(comic->active());
-    for (const char* panel : {"Panel 1a", "Panel 1c", "Panel 2b"}) EXPECT_FALSE(Shown(panel)) << panel;
+    // Each panel itself is put away, not merely hidden with the comic.
+    for (const char* panel : {"Panel 1a", "Panel 1c", "Panel 2b"})
+        EXPECT_FALSE(comic->FindBelow(panel)->active()) << panel;
 }
 
 TEST_F(ComicTest, FewerCaptionsThanFramesLeaveTheRestAsTheyAre) {

@@ -241,23 +241,7 @@ TEST_F(ArcherTest, APlayerWhoStepsAsideAsTheArrowFliesIsMissed) {
 
 TEST_F(ArcherTest, APlayerWhoAimsAndShootsBeatsThemAll) {
     Take(WeaponID::SwatRifle);
-    const bool won = StepUntil(
-        [&] {
-            const Ref<Enemy> enemy = NearestEnemy();
-            if (!enemy) return true;
-            const Vec3 chest = ChestOf(*enemy);
-            const bool far = Distance(chest, position()) > 20;
-            driver().SetKey("W", far);
-            driver().SetMouseButton(MouseButton::Left, Distance(chest, position()) < 45);
-            TurnToward(chest);
-            Step(3);
-            if (weapon().bulletsLeft == 0) Press("R");
-            return false;
-        },
-        120);
-    driver().SetMouseButton(MouseButton::Left, false);
-    driver().SetKey("W", false);
-    ASSERT_TRUE(won) << roster().Children() << " archers left";
+    ASSERT_TRUE(ShootItOut()) << roster().Children() << " archers left";
     EXPECT_EQ(The<killstreak>()->enemiesKilled, 3);
     EXPECT_GT(player().hitPoints, 0);
 }

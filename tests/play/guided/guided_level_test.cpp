@@ -1,5 +1,4 @@
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/guided/linear_level_manager.h"
@@ -58,18 +57,8 @@ TEST_F(GuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToOnceTheGateIsOpen) {
     for (const std::string_view leaf : {"West leaf", "East leaf"}) ObjectNamed(leaf)->SetActive(false);
     Step(2);
     const Vec3 start = Marker("Start");
-    for (const auto& [group, reach] :
-         {std::pair{"Enemies", 1.5f}, {"Weapon Pickups", 0.6f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group;
-        for (const Ref<Object>& spot : parent->children()) {
-            const Vec3 there = spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), reach)
-                << spot->name() << " ends at " << Where(path.corners.back());
-        }
-    }
+    ExpectEverythingReachable(
+        {&start, 1}, {{"Enemies", 1.5f}, {"Weapon Pickups", 0.6f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}});
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/navigation/navigation.h"
 #include "engine/storage/store.h"
 #include "game/levels/guided/linear_level_manager_lvl2.h"
 #include "game/player/weapons/weapon_id.h"
@@ -37,16 +36,7 @@ TEST_F(SecondGuidedLevelTest, ThePlayerArrivesArmedAndTheGateGuardsKeepToTheirPo
 TEST_F(SecondGuidedLevelTest, EveryEnemyAndPickupCanBeWalkedToFromTheStart) {
     EnterTheRefinery();
     const Vec3 start = Marker("Start");
-    for (const auto& [group, reach] : {std::pair{"Enemies", 1.5f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}}) {
-        const Ref<Object> parent = SceneRoot(group);
-        ASSERT_TRUE(parent && !parent->children().empty()) << group;
-        for (const Ref<Object>& spot : parent->children()) {
-            const Vec3 there = spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), reach) << spot->name();
-        }
-    }
+    ExpectEverythingReachable({&start, 1}, {{"Enemies", 1.5f}, {"Ammo Pickups", 0.6f}, {"Health Pickups", 1.5f}});
 }
 
 }  // namespace

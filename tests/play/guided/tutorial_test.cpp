@@ -27,11 +27,9 @@ protected:
     std::string SkipTutorial() {
         Press("Return");
         EXPECT_TRUE(StepUntil([&] { return Scene() != "Tutorial"; }, 5));
-        EXPECT_TRUE(StepUntil([&] { return !The<UIManager>()->Loader()->object().active(); }, 5));
+        EXPECT_TRUE(StepUntil([&] { return !Loading(); }, 5));
         return Scene();
     }
-
-    bool Showing(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
 };
 
 TEST_F(TutorialTest, ANewPlayerLooksWalksTakesTheGunShootsAndGoesOnToTheLevelSelect) {
@@ -52,7 +50,7 @@ TEST_F(TutorialTest, SoldiersKilledBeforeTheGunIsTakenEndItAtOnceWithNoWayToSkip
     for (const char* name : {"Soldier 1", "Soldier 2", "Soldier 3"}) {
         ObjectNamed(name)->Get<Stats>()->Damage(1000, kForward, ObjectNamed(name)->transform().position());
     }
-    ASSERT_TRUE(StepUntil([&] { return Showing("End banner"); }, 10)) << "the fallen were never cleared away";
+    ASSERT_TRUE(StepUntil([&] { return Shown("End banner"); }, 10)) << "the fallen were never cleared away";
     StepSeconds(1);
     EXPECT_TRUE(Shows("TRAINING COMPLETE"));
     EXPECT_FALSE(Shows("Skip"));
@@ -67,7 +65,7 @@ TEST_F(TutorialTest, TheSoldiersStandAtEaseWhileTheGunIsFetchedAndTurnOnWhoeverH
     };
     StepSeconds(2.5f);
     LookAt(eye().position() + Vec3(std::sin(Radians(40.0f)), 0, std::cos(Radians(40.0f))) * 10.0f);
-    ASSERT_TRUE(StepUntil([&] { return Showing("Move prompt"); }, 8));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Move prompt"); }, 8));
     // A new player reads each prompt and takes his time at the table, unarmed.
     ASSERT_TRUE(WalkTo({0.5f, 0, 6.5f}, 0.8f, 20));
     StepSeconds(20);
@@ -126,7 +124,7 @@ TEST_F(TutorialTest, ATouchPlayerIsToldToDragToLookAndThenToPushTheRedStick) {
         Step();
     }
     driver().MoveFinger(kFinger, PointerPhase::Up, {1040, 360});
-    ASSERT_TRUE(StepUntil([&] { return Showing("Move prompt"); }, 8)) << "the drag did not count as a look";
+    ASSERT_TRUE(StepUntil([&] { return Shown("Move prompt"); }, 8)) << "the drag did not count as a look";
     Step();
     EXPECT_TRUE(Shows("Push the red stick to walk"));
     EXPECT_FALSE(Shows("Walk with"));

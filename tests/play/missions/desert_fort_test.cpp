@@ -1,5 +1,4 @@
 #include "engine/blocks/block_world.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
@@ -98,21 +97,13 @@ TEST_F(DesertFortTest, EverythingPlacedCanBeReachedOnTheMeshOnceTheDoorsStandOpe
     for (const char* leaf : {"Great gate", "Inner door", "Portcullis"}) ObjectNamed(leaf)->SetActive(false);
     Step();
     const Vec3 start = Marker("Start");
-    for (const auto& [group, reach] : {std::pair{"Enemies", 1.5f},
-                                       {"Barrels", 1.5f},
-                                       {"Mines", 1.5f},
-                                       {"Breakables", 1.5f},
-                                       {"Weapon Pickups", 0.6f},
-                                       {"Ammo Pickups", 0.6f},
-                                       {"Health Pickups", 1.5f}}) {
-        for (const Ref<Object>& spot : SceneRoot(group)->children()) {
-            const Vec3 there = spot->transform().position();
-            const NavigationPath path = Navigation::FindPath(start, there);
-            ASSERT_EQ(path.status, PathStatus::Complete) << spot->name();
-            EXPECT_LT(Length(path.corners.back() - there), reach)
-                << spot->name() << " ends at " << Where(path.corners.back());
-        }
-    }
+    ExpectEverythingReachable({&start, 1}, {{"Enemies", 1.5f},
+                                            {"Barrels", 1.5f},
+                                            {"Mines", 1.5f},
+                                            {"Breakables", 1.5f},
+                                            {"Weapon Pickups", 0.6f},
+                                            {"Ammo Pickups", 0.6f},
+                                            {"Health Pickups", 1.5f}});
 }
 
 TEST_F(DesertFortTest, APlayerWalkingIntoTheCurtainWallFromItsFootingNeverHasHisEyesInsideIt) {

@@ -77,7 +77,7 @@ TEST_F(LevelSelectTest, APressedPlatformShowsItsMissionAndStartLoadsItWithTheCho
     StepSeconds(0.8f);
     EXPECT_EQ(Scene(), "LevelSelect");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 3));
-    EXPECT_TRUE(The<UIManager>()->Loader()->object().active());
+    EXPECT_TRUE(Loading());
 }
 
 /// A second mission that the player cannot enter: locked, or open but not built yet, as in the game as it ships.

@@ -31,9 +31,6 @@ namespace {
 
 class ScreensTest : public GameTest {
 protected:
-    UIManager& UI() { return *The<UIManager>(); }
-    bool Loading() { return UI().Loader()->object().active(); }
-    bool Open(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
     std::string Picture(std::string_view name) { return PictureOf(ObjectNamed(name)); }
     static std::string PictureOf(const Ref<Object>& object) {
         const Shared<Texture>& texture = object->Get<Image>()->texture;
@@ -41,7 +38,7 @@ protected:
     }
     void OpenSettings() {
         Click("Open settings");
-        ASSERT_TRUE(Open("Settings"));
+        ASSERT_TRUE(Shown("Settings"));
     }
     /// A store to rate the game in, and an address to write to.
     void GiveTheStudioItsAddresses() {
@@ -74,7 +71,7 @@ TEST_F(ScreensTest, SettingsInTheMenuHideTheLookAreaUntilTheyCloseByButtonOrByTh
         EXPECT_FALSE(lookArea->active());
         EXPECT_TRUE(Shows("Version: " + Application::Version()));
         byKey ? Press("Escape") : Click("Done");
-        EXPECT_FALSE(Open("Settings"));
+        EXPECT_FALSE(Shown("Settings"));
         EXPECT_TRUE(lookArea->active());
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(BackButton::StackSize(), 0);
@@ -114,10 +111,10 @@ TEST_F(ScreensTest, SettingsFromAPauseReturnToItWithTimeStoppedAndTheLookAreaBac
         UI().pausePanel->SetActive(true);
         Step();
         Click("Settings");
-        EXPECT_TRUE(Open("Settings"));
-        EXPECT_FALSE(Open("Pause"));
+        EXPECT_TRUE(Shown("Settings"));
+        EXPECT_FALSE(Shown("Pause"));
         Click("Done");
-        EXPECT_TRUE(Open("Pause"));
+        EXPECT_TRUE(Shown("Pause"));
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_TRUE(ObjectNamed("Touch-Looking")->active());
         EXPECT_EQ(BackButton::StackSize(), 1) << "the pause panel's own";
@@ -153,7 +150,7 @@ TEST_F(ScreensTest, WithoutAStoreOrAnAddressTheRatingIsNotOffered) {
     Start("Menu");
     OpenSettings();
     EXPECT_FALSE(Shows("Rate us"));
-    EXPECT_FALSE(Open("Rate us button"));
+    EXPECT_FALSE(Shown("Rate us button"));
 }
 
 TEST_F(ScreensTest, ALowRatingWritesToTheStudioAndAHighOneOpensTheStoreEvenWhileTimeStandsStill) {
@@ -172,7 +169,7 @@ TEST_F(ScreensTest, ALowRatingWritesToTheStudioAndAHighOneOpensTheStoreEvenWhile
         SCOPED_TRACE(test.stars);
         OpenSettings();
         Click("Rate us");
-        EXPECT_FALSE(Open("Settings"));
+        EXPECT_FALSE(Shown("Settings"));
         ASSERT_TRUE(Shows("How many stars would you give it?"));
         Click(fmt::format("Star {}", test.stars));
         for (int i = 0; i < 5; ++i) EXPECT_EQ(Store::GetInt(fmt::format("Star{}", i)), i < test.stars ? 1 : 0) << i;
@@ -182,7 +179,7 @@ TEST_F(ScreensTest, ALowRatingWritesToTheStudioAndAHighOneOpensTheStoreEvenWhile
         if (test.answer.size() > 1) answer += "\n\n" + rateUs.messageText.at(test.answer[1]);
         EXPECT_EQ(rateUs.object().FindBelow("Answer")->FindChild("Text")->Get<Text>()->text, answer);
         EXPECT_EQ(Picture("Face"), test.face);
-        EXPECT_TRUE(Open("Confirm"));
+        EXPECT_TRUE(Shown("Confirm"));
 
         Application::TakeOutbox();
         Time::SetScale(0);
@@ -192,8 +189,8 @@ TEST_F(ScreensTest, ALowRatingWritesToTheStudioAndAHighOneOpensTheStoreEvenWhile
         const std::vector<std::string> links = Application::TakeOutbox().links;
         ASSERT_EQ(links.size(), 1u);
         EXPECT_THAT(links[0], testing::StartsWith(test.link));
-        EXPECT_TRUE(Open("Settings")) << "back where it was opened";
-        EXPECT_FALSE(Open("Rate us"));
+        EXPECT_TRUE(Shown("Settings")) << "back where it was opened";
+        EXPECT_FALSE(Shown("Rate us"));
         EXPECT_EQ(Scene(), "Menu");
         Click("Done");
         Time::SetScale(1);
@@ -221,7 +218,7 @@ TEST_F(ScreensTest, OnceRatedThePopUpLeavesForTheMenuWheneverAnythingButTheSetti
     Click("Rate us");
     EXPECT_TRUE(Shows("How many stars would you give it?")) << "the settings may always ask";
     Click("Not now");
-    EXPECT_TRUE(Open("Settings"));
+    EXPECT_TRUE(Shown("Settings"));
     EXPECT_FALSE(Loading());
 }
 
@@ -269,8 +266,8 @@ TEST_F(ScreensTest, TheSuitPanelStopsTimeAndResumesAtTheSpeedThatItHad) {
     panel->Get<SuitUpgrade>()->SpeedBoost();
     EXPECT_EQ(walker->walkSpeed, 6);
     EXPECT_EQ(walker->sprintSpeed, 11);
-    EXPECT_TRUE(Open("Speed earned"));
-    EXPECT_FALSE(Open("Speed offer"));
+    EXPECT_TRUE(Shown("Speed earned"));
+    EXPECT_FALSE(Shown("Speed offer"));
     EXPECT_EQ(UI().AdsCount(), 2);
     Click("Go on");
     EXPECT_EQ(Time::Scale(), 1);

@@ -26,8 +26,6 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    UIManager& UI() { return *The<UIManager>(); }
-    bool Loading() { return UI().Loader()->object().active(); }
     bool MenuShows() { return UI().m_MenuCanvas->activeInScene(); }
     bool HudShows() { return UI().m_GamePlayCanvas->activeInScene(); }
     void FinishLoading() {

@@ -34,8 +34,6 @@ protected:
         Click(notNow);
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     }
-    bool Open(std::string_view name) { return ObjectNamed(name)->activeInScene(); }
-    UIManager& UI() { return *The<UIManager>(); }
     /// Presses the block where the camera shows it.
     void TapTheBlock() {
         const Ref<EtherBlock> block = The<EtherBlock>();
@@ -54,14 +52,14 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     // It waits for the loading screen to close, and hides the whole UI meanwhile.
     EXPECT_FALSE(UI().Loader()->object().active());
     EXPECT_FALSE(UI().object().active());
-    EXPECT_FALSE(Open("Level select UI"));
-    ASSERT_TRUE(StepUntil([&] { return Open("Ether"); }, 2));
+    EXPECT_FALSE(Shown("Level select UI"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Ether"); }, 2));
     StepSeconds(1);
 
     const int balance = BlockCurrency::Balance();
     TapTheBlock();
     EXPECT_TRUE(The<EtherBlock>()->rewardsShown);
-    EXPECT_TRUE(Open("Burst"));
+    EXPECT_TRUE(Shown("Burst"));
     ASSERT_TRUE(StepUntil([&] { return Shows("YOUR REWARDS"); }, 2));
     ASSERT_TRUE(StepUntil([&] { return Reaches("Claim"); }, 6));
     const TransitionAnimationsManager& panel = *The<TransitionAnimationsManager>();
@@ -86,8 +84,8 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
                 testing::ElementsAre("Transition_FirstPopUp_Opened", "Transition_FirstPopUp_Closed",
                                      "Transition_PopUp_Opened", "Transition_Clicked_Store", "Transition_PopUp_Closed"));
     EXPECT_TRUE(UI().object().active());
-    EXPECT_TRUE(Open("Level select UI"));
-    EXPECT_FALSE(Open("Reward panel"));
+    EXPECT_TRUE(Shown("Level select UI"));
+    EXPECT_FALSE(Shown("Reward panel"));
     EXPECT_EQ(BlockCurrency::Balance(), balance);
 
     Restart();
@@ -113,7 +111,7 @@ TEST_F(HandOverTest, ASixFigureBalanceFitsTheRewardCardsAtFullSizeApartFromTheir
         Restart();
         Store::SetInt("CubesPickup", 987654);
         FinishTheLastMode(each.next, each.notNow);
-        ASSERT_TRUE(StepUntil([&] { return Open("Ether"); }, 8));
+        ASSERT_TRUE(StepUntil([&] { return Shown("Ether"); }, 8));
         StepSeconds(1);
         TapTheBlock();
         ASSERT_TRUE(StepUntil([&] { return Reaches(each.claim); }, 8));
@@ -157,7 +155,7 @@ TEST_F(HandOverTest, WithoutASiblingAppItNeverOpens) {
     FinishTheLastMode();
     StepSeconds(2);
     EXPECT_EQ(TransitionSaveSystem::instance->GetGame(), "false");
-    EXPECT_FALSE(Open("First stage"));
+    EXPECT_FALSE(Shown("First stage"));
     EXPECT_TRUE(UI().object().active());
 }
 

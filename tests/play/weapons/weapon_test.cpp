@@ -59,7 +59,7 @@ protected:
     static int Lost(const Ref<Stats>& stats) { return RoundToInt(kFullHealth - stats->Health()); }
 };
 
-TEST(WeaponValues, AnUpgradeShortensTheDelayAndLeavesTheSightsAlone) {
+TEST(WeaponValuesTest, AnUpgradeShortensTheDelayAndLeavesTheSightsAlone) {
     const Weapon::Values base{30, 0.1f, 100, 55};
     const Weapon::Values upgrade{5, 0.02f, 10, 40};
     const auto expect = [](const Weapon::Values& got, int damage, float delay, float range) {

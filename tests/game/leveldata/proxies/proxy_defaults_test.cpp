@@ -28,7 +28,7 @@ bool HoldsNothing(const Value& value) {
            (value.isString() && value.AsString().empty());
 }
 
-TEST(ProxyDefaults, EveryProxyClassIsMadeByItsNameAsItself) {
+TEST(ProxyDefaultsTest, EveryProxyClassIsMadeByItsNameAsItself) {
     for (const TypeInfo* type : ProxyClasses()) {
         const Shared<ComponentProxy> proxy = ComponentProxy::Make(type->name());
         ASSERT_TRUE(proxy) << type->name();
@@ -40,7 +40,7 @@ TEST(ProxyDefaults, EveryProxyClassIsMadeByItsNameAsItself) {
 /// The fresh values that the proxies promise, since a copy or a conversion leaves them standing where the component has
 /// no say: the transform and the body as a new component starts, a pickup with one round or 25 health, and every other
 /// proxy of an engine component with nothing set.
-TEST(ProxyDefaults, AFreshProxyHoldsThePromisedDefaults) {
+TEST(ProxyDefaultsTest, AFreshProxyHoldsThePromisedDefaults) {
     const std::pair<std::string_view, std::string_view> fresh[] = {
         {"TransformProxy", R"({"position":[0.0,0.0,0.0],"rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0]})"},
         {"RigidbodyProxy", R"({"mass":1.0,"drag":0.0,"angularDrag":0.05,"gravity":true,"isKinematic":false})"},
@@ -63,7 +63,7 @@ TEST(ProxyDefaults, AFreshProxyHoldsThePromisedDefaults) {
 }
 
 /// Whatever a proxy starts with is something level data can hold: a fresh proxy in a slot reads back as a fresh one.
-TEST(ProxyDefaults, AFreshProxyOfEveryClassComesBackFromLevelDataAsMade) {
+TEST(ProxyDefaultsTest, AFreshProxyOfEveryClassComesBackFromLevelDataAsMade) {
     for (const TypeInfo* type : ProxyClasses()) {
         SCOPED_TRACE(type->name());
         const Shared<ComponentProxy> made = ComponentProxy::Make(type->name());

@@ -32,7 +32,6 @@ protected:
         Step(2);
         return Find::ByType<TransitionPopupManager>();
     }
-    bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
 };
 
 TEST_F(HandOverPopupTest, OnlyABooleanTrueReadsAsTrue) {
@@ -99,7 +98,6 @@ protected:
         Step();
         return Find::ByType<EtherBlock>();
     }
-    bool Shown(std::string_view name) { return Find::ByName(name, Search::All)->activeInScene(); }
 };
 
 TEST_F(EtherBlockTest, ItFloatsBetweenItsBoundsTurningExactlyAtEach) {
