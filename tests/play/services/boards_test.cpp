@@ -113,6 +113,24 @@ TEST_F(BoardsTest, TheBackKeyClosesTheConsentAloneAndOnlyThenOffersTheExit) {
     EXPECT_TRUE(Shows("LEAVING SO SOON?"));
 }
 
+TEST_F(BoardsTest, TheBoardsOpenedByAgreeingCloseOnTheFirstPressOfTheBackKey) {
+    Start("Menu");
+    Click("GPSChecker.GPSCheckSource(0)");
+    Step();
+    Click("Agree");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("LEADERBOARDS"));
+    Press("Escape");
+    Step(2);
+    EXPECT_FALSE(Shows("LEADERBOARDS"));
+    EXPECT_FALSE(Shows("LEAVING SO SOON?")) << "one press, one answer";
+    EXPECT_EQ(BackButton::StackSize(), 0);
+
+    Press("Escape");
+    Step(2);
+    EXPECT_TRUE(Shows("LEAVING SO SOON?"));
+}
+
 TEST_F(BoardsTest, EachMissionsPlatformShowsThePlayersPlaceAndBest) {
     Start("Boards");
     Click("Join the board");
