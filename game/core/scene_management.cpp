@@ -41,6 +41,10 @@ bool SceneManagement::IsHordeMode(std::string_view scene) {
     return HasText(scene, "Horde_Woods");
 }
 
+bool SceneManagement::IsModeScene(std::string_view scene) {
+    return IsWaveMode(scene) || HasText(scene, "Linear");
+}
+
 bool SceneManagement::IsLevel() {
     return LevelDigit() >= '0' && LevelDigit() <= '9';
 }

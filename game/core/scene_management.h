@@ -28,6 +28,8 @@ public:
     /// The sniper defence on the truck.
     static bool IsVehicleMode(std::string_view scene);
     static bool IsHordeMode(std::string_view scene);
+    /// The wave and guided scenes: their clock runs a quarter of an hour, and no level's time is theirs to beat.
+    static bool IsModeScene(std::string_view scene);
     /// Where a level's name has its number: right after "Level".
     static constexpr std::size_t kLevelDigitPlace = 5;
     /// A level has a digit as the sixth character of its name: "Level3" and "Level1Linear", but not "LevelSelect".

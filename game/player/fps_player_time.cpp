@@ -21,10 +21,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kModeLevelIndex = 1;
 constexpr int kModeMinutes = 15;
 
-bool IsModeScene(const std::string& scene) {
-    return SceneManagement::IsWaveMode(scene) || HasText(scene, "Linear");
-}
-
 Ref<Text> TimerText() {
     const Ref<UIInformationManager> texts = UIInformationManager::Instance();
     return texts ? texts->m_TimerText : nullptr;
@@ -98,7 +94,7 @@ bool FPSPlayer::SetCountdown() {
     const Ref<TimeManager> tables = TimeManager::Instance();
     if (!tables || SceneManagement::IsTutorial()) return false;
 
-    if (IsModeScene(SceneManagement::Name())) {
+    if (SceneManagement::IsModeScene(SceneManagement::Name())) {
         Log::Info("<color=blue><b>Using not normal time manager</b></color>");
         tables->m_LevelIndex = kModeLevelIndex;
         countingDownMinutes = kModeMinutes;

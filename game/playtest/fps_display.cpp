@@ -19,13 +19,15 @@ void FPSDisplay::Describe(Type<FPSDisplay>& type) {
 TESSERA_CLASS(FPSDisplay);
 
 std::string FPSDisplay::Label(float seconds) {
-    // Time stands still in a pause, and the smoothed time only nears zero: the rate would grow without bound.
+    // Only before the first frame has the smoothed time not left zero, and a rate would then grow without bound.
     const float rate = seconds >= kShortestShown ? 1 / seconds : 0;
     return fmt::format("{:.1f} ms ({:.0f} fps)", seconds * 1000, rate);
 }
 
 void FPSDisplay::OnFrame() {
-    deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
+    // The time the frame took to draw, not the game time it covers: in a pause the game stands still, but frames go on
+    // being drawn, and their cost is what this is for.
+    deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
 }
 
 void FPSDisplay::OnGuiPass(Gui& gui) {

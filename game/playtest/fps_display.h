@@ -10,7 +10,7 @@ namespace tessera {
 /// The frame time and rate, smoothed, in the top left corner of the screen. The settings switch it on and off.
 class FPSDisplay : public Component, public GuiListener {
 public:
-    /// In seconds.
+    /// Of drawing a frame, in seconds, whatever the time scale.
     float deltaTime = 0;
 
     static void Describe(Type<FPSDisplay>& type);

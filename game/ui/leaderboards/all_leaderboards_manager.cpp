@@ -75,7 +75,9 @@ void AllLeaderboardsManager::Describe(Type<AllLeaderboardsManager>& type) {
         .Field("grid", &Self::grid)
         .Field("info", &Self::info)
         .Field("buttonSelected", &Self::buttonSelected)
-        .Field("buttonModeSelected", &Self::buttonModeSelected);
+        .Field("buttonModeSelected", &Self::buttonModeSelected)
+        .Field("logInButton", &Self::logInButton)
+        .Field("logOutButton", &Self::logOutButton);
     type.State("ldType", &Self::ldType)
         .State("currentLevel", &Self::currentLevel)
         .State("selectedLevels", &Self::selectedLevels)
@@ -93,6 +95,7 @@ TESSERA_CLASS(AllLeaderboardsManager);
 
 void AllLeaderboardsManager::OnEnable() {
     if (m_isFirstTime) FirstLoad();
+    ShowAccountButtons();
     if (weaponUpgradesButton) weaponUpgradesButton->AddOnUp(this, &AllLeaderboardsManager::LoadWeaponUpgrade);
 }
 
@@ -103,6 +106,16 @@ void AllLeaderboardsManager::OnDisable() {
 void AllLeaderboardsManager::OnFirstFrame() {
     Prepare();
     if (m_isFirstTime) FirstLoad();
+}
+
+void AllLeaderboardsManager::OnFrame() {
+    ShowAccountButtons();
+}
+
+void AllLeaderboardsManager::ShowAccountButtons() {
+    const bool signedIn = GameServices::SignedIn();
+    if (logInButton && logInButton->active() == signedIn) SetShown(logInButton, !signedIn);
+    if (logOutButton && logOutButton->active() != signedIn) SetShown(logOutButton, signedIn);
 }
 
 void AllLeaderboardsManager::Prepare() {

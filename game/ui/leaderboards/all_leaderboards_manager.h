@@ -39,6 +39,9 @@ public:
     std::vector<Ref<Object>> buttonSelected;
     /// The marks of today, this week and all time.
     std::vector<Ref<Object>> buttonModeSelected;
+    /// Of the two, only the one that can act shows: sign-in while signed out, sign-out while signed in.
+    Ref<Object> logInButton;
+    Ref<Object> logOutButton;
 
     ScoreSpan ldType = ScoreSpan::Today;
     /// 1 to 6.
@@ -66,6 +69,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     /// Once, before the first load: the rows' texts, an empty list and the balance.
     void Prepare();
@@ -74,6 +78,8 @@ private:
     void clearLeaderboard();
     void UpdateCubes();
     void OnLogOut();
+    /// The sign-in ends some frames after it starts, and the platform may sign the player out at any time.
+    void ShowAccountButtons();
     void SelectPageOnlyOnce(int level);
     void SelectLevel(int level);
     void OnLoadScores(ScoreSpan timeSpan);

@@ -98,10 +98,12 @@ void PauseManager::CopyHud() {
 }
 
 void PauseManager::ShowReward() {
-    // Scenes without a campaign level's time target, such as the tutorial, keep the line empty.
+    // Scenes without a campaign level's time target keep the line empty: the tutorial, and the wave and guided scenes,
+    // whose digit is a 1 but whose clock runs a quarter of an hour for no reward.
     const int level = SceneManagement::LevelIndex();
     const Ref<TimeManager> tables = TimeManager::Instance();
-    const bool hasTarget = level >= kFirstLevel && level <= kLastLevel && tables;
+    const bool hasTarget =
+        level >= kFirstLevel && level <= kLastLevel && tables && !SceneManagement::IsModeScene(SceneManagement::Name());
     SetShown(m_MissionEntry, hasTarget);
     if (m_MissionText)
         m_MissionText->text = hasTarget ? "Finish mission within " + TimeTarget(*tables, level - 1) + " to win" : "";

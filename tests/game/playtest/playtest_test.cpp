@@ -8,7 +8,7 @@ namespace {
 
 using PlaytestTest = SceneTest;
 
-TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndAStoppedClockShowsNoRate) {
+TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndGoesOnThroughAPause) {
     const Ref<FPSDisplay> display = Build(R"({"name": "App", "components": {"FPSDisplay": {}}})")->Get<FPSDisplay>();
     Step(120);
     EXPECT_EQ(FPSDisplay::Label(display->deltaTime), "16.7 ms (60 fps)");
@@ -17,10 +17,10 @@ TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndAStoppedClockShowsNo
     Step(1, 0.1);
     EXPECT_NEAR(display->deltaTime, before + (0.1f - before) * 0.1f, 1e-6f);
 
+    // Game time stands still, but the frames are drawn as before.
     Time::SetScale(0);
     Step(600);
-    EXPECT_GT(display->deltaTime, 0) << "it only nears zero";
-    EXPECT_EQ(FPSDisplay::Label(display->deltaTime), "0.0 ms (0 fps)");
+    EXPECT_EQ(FPSDisplay::Label(display->deltaTime), "16.7 ms (60 fps)");
     EXPECT_EQ(FPSDisplay::Label(0), "0.0 ms (0 fps)");
     EXPECT_EQ(FPSDisplay::Label(-1), "-1000.0 ms (0 fps)");
     Time::SetScale(1);

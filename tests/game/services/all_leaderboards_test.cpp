@@ -134,6 +134,22 @@ TEST_F(BoardsScreenTest, TabsKeepTheSpanAndSpansKeepTheBoard) {
     EXPECT_THAT(screen->selectedLevels, ElementsAre(true, false, false, false, false, false));
 }
 
+TEST_F(BoardsScreenTest, OnlyTheAccountButtonThatCanActShows) {
+    Open();
+    screen->OpenAllLeaderboard();
+    Step();
+    const auto shown = [&] { return std::pair(screen->logInButton->active(), screen->logOutButton->active()); };
+    ASSERT_FALSE(GameServices::SignedIn());
+    EXPECT_EQ(shown(), std::pair(true, false));
+    Consent::Give();
+    Press("ButtonLogIn");
+    ASSERT_TRUE(GameServices::SignedIn());
+    EXPECT_EQ(shown(), std::pair(false, true));
+    Press("ButtonLogOut");
+    EXPECT_FALSE(GameServices::SignedIn());
+    EXPECT_EQ(shown(), std::pair(true, false));
+}
+
 TEST_F(BoardsScreenTest, FreeCubesStopAtTheCapAndTheDiagnosticLogStaysBounded) {
     BlockCurrency::SetBalance(BlockCurrency::Max - 5);
     Open();

@@ -125,10 +125,7 @@ namespace tessera {
 namespace {
 
 /// A level with the player, its time targets and a roster of three, one of them high on a tower.
-class LevelTest : public RangeTest {
-protected:
-    void SetUp() override {
-        WriteResource("scenes/Level3.json", R"({"objects": [
+constexpr std::string_view kLevel = R"({"objects": [
           {"name": "World", "components": {"BlockWorld": {"world": "dev/range"}, "BlockCollider": {}}},
           {"extends": "player/rig"},
           {"name": "Missions", "components": {"TimeManager": {"m_MinutesToBeat": [4, 4, 2, 5, 6, 7], "m_SecondsToBeat": [0, 30, 7, 30, 0, 0]}}},
@@ -137,9 +134,15 @@ protected:
             {"name": "Far", "position": [0, 0, 300]},
             {"name": "High", "position": [-5, 30, 5]}
           ]}
-        ]})");
-        WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", "Level3"]})");
-        Enter("Level3");
+        ]})";
+
+class LevelTest : public RangeTest {
+protected:
+    void SetUp() override { EnterLevel("Level3"); }
+    void EnterLevel(const std::string& scene) {
+        WriteResource("scenes/" + scene + ".json", kLevel);
+        WriteResource("settings/scenes.json", R"({"scenes": ["Splash", "Menu", ")" + scene + R"("]})");
+        Enter(scene);
     }
     std::vector<Ref<Object>> Dots() { return ObjectNamed("Radar")->children(); }
 };
@@ -170,6 +173,22 @@ TEST_F(LevelTest, ThePauseNamesTheTimeTargetAndTheWeaponItEarns) {
     ASSERT_TRUE(reward->texture);
     EXPECT_THAT(reward->texture->assetName(), testing::EndsWith("crossbow"));
 }
+
+// Their name carries a 1 and they hold the tables, but their clock gives a quarter of an hour and no weapon.
+class ModeSceneTest : public LevelTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { EnterLevel(GetParam()); }
+};
+
+TEST_P(ModeSceneTest, ThePauseNamesNoTimeTarget) {
+    Press("Escape");
+    ASSERT_TRUE(ObjectNamed("Pause")->activeInScene());
+    EXPECT_FALSE(ObjectNamed("Target")->activeInScene());
+    EXPECT_EQ(ObjectNamed("Target")->FindChild("Line")->Get<Text>()->text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ModeSceneTest,
+                         testing::Values("Level1_Horde_Woods", "Level1SniperDefence", "Level1Linear"));
 
 }  // namespace
 }  // namespace tessera

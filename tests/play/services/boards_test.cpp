@@ -7,6 +7,7 @@
 #include "engine/widgets/text/text.h"
 #include "game/services/consent.h"
 #include "game/services/leaderboards/leaderboard_manager.h"
+#include "game/ui/leaderboards/all_leaderboards_manager.h"
 #include "game/ui/level_select/new_level_select_manager.h"
 #include "game/ui/shell/back_button.h"
 #include "tests/driver/game_test.h"
@@ -78,14 +79,14 @@ TEST_F(BoardsTest, TheMenusTrophyOpensEveryMissionsBoardAndTheBackKeyClosesIt) {
     ASSERT_TRUE(Shows("LEADERBOARDS"));
     EXPECT_TRUE(Shows(player));
     EXPECT_TRUE(Shows("18450"));
-    Click("Mission 2");
+    Click("Level 2");
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("9620"));
     EXPECT_FALSE(Shows("18450"));
     Click("All time");
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("9620"));
-    EXPECT_TRUE(Shows("Level 2"));
+    EXPECT_EQ(The<AllLeaderboardsManager>()->info->text, "Level 2");
 
     Press("Escape");
     Step(2);
@@ -109,6 +110,24 @@ TEST_F(BoardsTest, TheBackKeyClosesTheConsentAloneAndOnlyThenOffersTheExit) {
     EXPECT_FALSE(Shows("PLAY ON THE BOARDS?"));
     EXPECT_FALSE(Shows("LEAVING SO SOON?")) << "one press, one answer";
     EXPECT_FALSE(Consent::Given());
+    EXPECT_EQ(BackButton::StackSize(), 0);
+
+    Press("Escape");
+    Step(2);
+    EXPECT_TRUE(Shows("LEAVING SO SOON?"));
+}
+
+TEST_F(BoardsTest, TheBoardsOpenedByAgreeingCloseOnTheFirstPressOfTheBackKey) {
+    Start("Menu");
+    Click("GPSChecker.GPSCheckSource(0)");
+    Step();
+    Click("Agree");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("LEADERBOARDS"));
+    Press("Escape");
+    Step(2);
+    EXPECT_FALSE(Shows("LEADERBOARDS"));
+    EXPECT_FALSE(Shows("LEAVING SO SOON?")) << "one press, one answer";
     EXPECT_EQ(BackButton::StackSize(), 0);
 
     Press("Escape");
