@@ -56,18 +56,25 @@ TEST_F(WalkingTest, WalksAtOnePaceInEveryDirectionAndStopsDead) {
 }
 
 TEST_F(WalkingTest, SprintsUntilWindedAndRecoversAfterSixSeconds) {
+    const Slider& stamina = *The<UIManager>()->m_StaminaBar;
     KeyDown("W");
     Step(3);
+    const float start = Time::Now();
     Hold("Left Shift", 0.1f);
     StepSeconds(0.6f);
     EXPECT_NEAR(Pace(), 8.7f, 0.4f) << "a tap keeps sprinting";
-    StepSeconds(1.3f);
-    EXPECT_FALSE(walker().canRun);
+    ASSERT_TRUE(StepUntil([&] { return !walker().canRun; }, 1.5f));
+    const float winded = Time::Now();
+    EXPECT_NEAR(winded - start, 2.5f, 0.1f);
     Hold("Left Shift", 0.2f);
     EXPECT_FALSE(walker().canRun);
 
+    // Empty until six seconds after the sprint ended, then full at once.
     KeyUp("W");
-    StepSeconds(6);
+    StepSeconds(winded + 5.9f - Time::Now());
+    EXPECT_EQ(stamina.fraction(), 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(stamina.fraction(), 1);
     KeyDown("W");
     KeyDown("Left Shift");
     StepSeconds(0.6f);
@@ -227,12 +234,26 @@ TEST_F(WalkingTest, FeetKnowTheGround) {
 TEST_F(WalkingTest, BreathRunsOutUnderWater) {
     const float full = player().hitPoints;
     walker().holdingBreath = true;
-    walker().diveStartTime = Time::Now();
-    StepSeconds(14.8f);
-    EXPECT_TRUE(walker().drowning);
-    EXPECT_EQ(player().hitPoints, full);
-    StepSeconds(2.1f);
-    EXPECT_EQ(player().hitPoints, full - 14);
+    const float dive = Time::Now();
+    walker().diveStartTime = dive;
+    // The warning comes at 10 s, the first hit at 15 s, and another every 1.75 s.
+    struct Moment {
+        float under;
+        bool drowning;
+        int lost;
+    };
+    for (const auto& [under, drowning, lost] : {Moment{9.9f, false, 0},
+                                                {10.1f, true, 0},
+                                                {14.9f, true, 0},
+                                                {15.1f, true, 7},
+                                                {16.65f, true, 7},
+                                                {16.85f, true, 14},
+                                                {18.4f, true, 14},
+                                                {18.6f, true, 21}}) {
+        StepSeconds(dive + under - Time::Now());
+        EXPECT_EQ(walker().drowning, drowning) << under;
+        EXPECT_EQ(player().hitPoints, full - lost) << under;
+    }
 }
 
 TEST_F(WalkingTest, TheWorldIsRecentredUnderAPlayerWhoWalksOn) {
