@@ -133,16 +133,16 @@ void PlayerTrigger::OnFirstFrame() {
 }
 
 void PlayerTrigger::Inside(Collider& other) {
-    // Anything else that wanders in leaves the player's presence as it is.
-    if (other.object().tag() != Tag::kPlayer) return;
+    // Only something else inside clears the mark, not the player's leaving: a goal looked at later still sees that
+    // he came through.
+    if (other.object().tag() != Tag::kPlayer) {
+        passed = false;
+        return;
+    }
     if (doorToOpen && doorToOpen->unlocked) doorToOpen->OpenDoor();
     if (gateToOpen && gateToOpen->unlocked) gateToOpen->OpenDoor();
     SetShown(objectsToActivate, true);
     passed = true;
-}
-
-void PlayerTrigger::OnOverlapEnd(Collider& other) {
-    if (other.object().tag() == Tag::kPlayer) passed = false;
 }
 
 }  // namespace tessera

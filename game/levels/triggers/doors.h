@@ -76,7 +76,7 @@ private:
 /// Opens an unlocked door or gate while the player stands in it, and shows what it hides.
 class PlayerTrigger : public Component, public ContactListener {
 public:
-    /// Whether the player was inside in the last step.
+    /// Whether the player has been inside: set while he is, and cleared only by something else inside.
     bool passed = false;
     std::vector<Ref<Object>> objectsToActivate;
     Ref<doorOpen> doorToOpen;
@@ -88,7 +88,6 @@ private:
     void OnFirstFrame() override;
     void OnOverlapStart(Collider& other) override { Inside(other); }
     void OnOverlap(Collider& other) override { Inside(other); }
-    void OnOverlapEnd(Collider& other) override;
 
     void Inside(Collider& other);
 };

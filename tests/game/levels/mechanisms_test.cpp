@@ -1,5 +1,8 @@
 #include <set>
 #include "engine/animation/clip_player.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/per_run.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,6 +14,7 @@
 #include "game/levels/triggers/lifts.h"
 #include "game/levels/triggers/triggers.h"
 
+#include "tests/driver/range_test.h"
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -115,6 +119,49 @@ TEST_F(MechanismTest, AGateStillUnlocksWhenItsBreakableHasRemovedItselfBeforeThe
     EXPECT_TRUE(Opening());
 }
 
+/// A door and a gate that unlock at their first look and look again five times a second, beside the range's player.
+class UnlockSoundTest : public RangeTest {};
+
+TEST_F(UnlockSoundTest, ADoorOrGateSoundsItsUnlockOnceOnThePlayersSourceThoughItKeepsLooking) {
+    const Shared<Sound> unlock = Assets::Load<Sound>("props/unlock");
+    const Ref<Object> crate = Object::Create("Crate");
+    crate->Add<BreakableObjectNew>([](BreakableObjectNew& breakable) { breakable.broken = true; });
+    const std::vector<std::pair<std::string_view, std::function<void(Object&)>>> locks = {
+        {"door",
+         [&](Object& door) {
+             door.Add<doorOpen>([&](doorOpen& rules) {
+                 rules.Area = 99;
+                 rules.checkTimer = 0.2f;
+                 rules.successSound = unlock;
+             });
+         }},
+        {"gate",
+         [&](Object& gate) {
+             gate.Add<openGate>([&](openGate& rules) {
+                 rules.trigger1 = crate->Get<BreakableObjectNew>();
+                 rules.checkTimer = 0.2f;
+                 rules.successSound = unlock;
+             });
+         }},
+    };
+    for (const auto& [kind, add] : locks) {
+        SCOPED_TRACE(kind);
+        const Ref<Object> lock = Object::Create("Lock");
+        add(*lock);
+        std::set<int> heard;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            for (const detail::Voice& voice : PerRun<detail::Mixer>().voices) {
+                if (voice.sound != unlock) continue;
+                EXPECT_EQ(voice.source.get(), player().Get<AudioSource>().get());
+                heard.insert(voice.id);
+            }
+        }
+        EXPECT_EQ(heard.size(), 1);
+        Destroy(lock);
+    }
+}
+
 TEST_F(MechanismTest, AnOpenedDoorIsNotSwungAgainWhileThePlayerWaitsInItsDoorway) {
     BuildDoorway(R"("doorOpen": {"Area": 1})");
     Build(Walker("Player", "Player", {0, 0, 0}));
@@ -128,17 +175,16 @@ TEST_F(MechanismTest, AnOpenedGateIsNotRaisedAgainWhileThePlayerWaitsUnderIt) {
     ExpectOpensOnce();
 }
 
-TEST_F(MechanismTest, AnotherColliderInTheTriggerLeavesThePlayersPresenceAlone) {
+TEST_F(MechanismTest, ThePlayersMarkOutlastsHisLeavingUntilSomethingElseComesIn) {
     BuildDoorway(R"("doorOpen": {"Area": 1})");
     const Ref<PlayerTrigger> doorway = Find::ByName("Doorway")->Get<PlayerTrigger>();
     const Ref<Object> player = Build(Walker("Player", "Player", {0, 0, 0}));
-    Build(Walker("Crate", "Untagged", {0.6f, 0, 0}));
     Step(2);
-    for (int step = 0; step < 5; ++step) {
-        Step();
-        EXPECT_TRUE(doorway->passed) << step;
-    }
+    ASSERT_TRUE(doorway->passed);
     player->transform().SetPosition({0, 0, 10});
+    StepSeconds(3);
+    EXPECT_TRUE(doorway->passed) << "he has been through, though he is gone";
+    Build(Walker("Crate", "Untagged", {0.6f, 0, 0}));
     Step(2);
     EXPECT_FALSE(doorway->passed);
 }

@@ -158,6 +158,34 @@ TEST_F(PickupTest, AWeaponAlreadyCarriedAtFullAmmunitionIsStillUsedUp) {
     EXPECT_EQ(inventory().currentWeaponID, rifle.id);
 }
 
+TEST_F(PickupTest, ANewWeaponDupesOnlyWhenItsPickupStaysAndComesToHandOnlyWhenTheHandsAreEmpty) {
+    struct Row {
+        WeaponID id;
+        bool removeOnUse;
+        bool armed;
+    };
+    for (const auto& [id, removeOnUse, armed] :
+         {Row{WeaponID::AK47, true, false}, {WeaponID::M4, false, false}, {WeaponID::MP5, true, true}}) {
+        SCOPED_TRACE(EnumName(id));
+        ASSERT_FALSE(inventory()[id]);
+        const WeaponID held = armed ? Carried().id : WeaponID::Unarmed;
+        Take(held);
+        const Ref<WeaponPickupC17> gun = Beside<WeaponPickupC17>([&](WeaponPickupC17& pickup) {
+            pickup.weaponID = id;
+            pickup.removeOnUse = removeOnUse;
+        });
+        gun->PickUpItem();
+        const Ref<Weapon> got = inventory()[id];
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(got->unlocked);
+        EXPECT_EQ(got->dropWillDupe, !removeOnUse) << "a pickup left in the world must not be doubled by a drop";
+        StepSeconds(1.5f);
+        EXPECT_EQ(bool(gun), !removeOnUse);
+        EXPECT_EQ(inventory().currentWeaponID, armed ? held : id);
+        if (gun) Destroy(&gun->object());
+    }
+}
+
 TEST_F(PickupTest, AWallDoesNotShieldThePlayerFromABarrel) {
     player().hitPoints = player().maximumHitPoints = 200;
     const Ref<Object> wall = Object::Create("Wall");

@@ -104,7 +104,21 @@ TEST_F(HelicopterTest, APlayerWhoHidesIsSearchedForAndThenLeftAloneAWhile) {
 
     // The corner of the shelter, out of sight from the north through walls and roof.
     StandAt({-3.5f, 0, -14.5f});
-    ASSERT_TRUE(StepUntil([&] { return state() == States::Searching; }, 7));
+    // Rounds already on their way land first; after them the turret's bursts are only heard, and no round leaves it.
+    StepSeconds(1);
+    const float hidden = player().hitPoints;
+    int out = Out(pool_->bulletList);
+    int fired = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const int now = Out(pool_->bulletList);
+            fired += std::max(0, now - out);
+            out = now;
+            return state() == States::Searching;
+        },
+        6));
+    EXPECT_EQ(fired, 0) << "the turret fires only when its ray meets the player";
+    EXPECT_EQ(player().hitPoints, hidden);
     Step();
     HelicopterSearch& search = *helicopter_->Get<HelicopterSearch>();
     EXPECT_EQ(search.searchingWaypointsList[0]->parent(), search.searchingWaypointsParentTransform)
