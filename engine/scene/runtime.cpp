@@ -66,6 +66,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
 
     Run(Stage::Sound);
     if (draw) Guarded({}, draw);
+    Run(Stage::Drawn);
 
     scheduler.RunWaiting(Wait::Kind::EndOfFrame);
     life.DestroyDue();

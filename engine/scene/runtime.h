@@ -26,8 +26,11 @@ enum class Stage {
     Particles,
     /// Widget layout and the immediate-mode GUI.
     Gui,
-    /// Drawing follows, then the end-of-frame routines, destruction and scene changes.
+    /// Drawing follows.
     Sound,
+    /// Right after the frame's drawing, or where it would be; the end-of-frame routines, destruction and scene changes
+    /// follow.
+    Drawn,
 };
 
 namespace detail {

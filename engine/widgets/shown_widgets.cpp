@@ -61,6 +61,18 @@ bool StopsPointers(const Object& object) {
     return !graphic.As<Image>() && ListensToPointers(object);
 }
 
+/// The first of a kind on an object, for each of two kinds, in one look along its components: the list is taken
+/// several times a frame, and visits every object below every canvas.
+template <class A, class B>
+std::pair<Ref<A>, Ref<B>> FirstOf(const Object& object) {
+    std::pair<Ref<A>, Ref<B>> found;
+    for (const Ref<Component>& component : object.components()) {
+        if (!found.first) found.first = component.As<A>();
+        if (!found.second) found.second = component.As<B>();
+    }
+    return found;
+}
+
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {
     widget.tint.a *= Clamp01(group.alpha);
     widget.catchesPointers &= group.catchesPointers;
@@ -111,19 +123,22 @@ void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
 
 void ShownWidgets::Add(ShownWidget widget) {
     const Object& object = *widget.object;
-    if (const Ref<WidgetGroup> group = object.Get<WidgetGroup>(); group && group->enabled()) ApplyGroup(*group, widget);
-    if (const Ref<WidgetControl> control = object.Get<WidgetControl>(); control && control->enabled()) {
+    const auto [group, control] = FirstOf<WidgetGroup, WidgetControl>(object);
+    if (group && group->enabled()) ApplyGroup(*group, widget);
+    if (control && control->enabled()) {
         widget.tint = widget.tint * control->FeedbackTint();
         widget.nudge += Vec2(widget.toSheet[1]) * control->FeedbackLift();
     }
     all_.push_back(widget);
 
     for (const Ref<Object>& child : object.children()) {
-        if (!child->activeInScene() || child->Get<Canvas>()) continue;
+        if (!child->activeInScene()) continue;
+        const auto [canvas, own] = FirstOf<Canvas, Widget>(*child);
+        if (canvas) continue;
         ShownWidget below = widget;
         below.object = child;
         below.toSheet = widget.toSheet * LocalMatrix(child->transform());
-        if (const Ref<Widget> own = child->Get<Widget>()) below.rect = own->rect();
+        if (own) below.rect = own->rect();
         Add(std::move(below));
     }
 }

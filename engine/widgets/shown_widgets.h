@@ -35,6 +35,10 @@ class ShownWidgets {
 public:
     ShownWidgets();
 
+    /// The list that the frame's menu check and drawing share, taken after its last layout; none before that, nor once
+    /// the frame is drawn.
+    static const ShownWidgets* OfFrame();
+
     const std::vector<ShownWidget>& all() const { return all_; }
     const ShownWidget* Find(const Ref<Object>& object) const;
 

@@ -32,7 +32,9 @@ void PaintWidget(Overlay& overlay, WidgetPainter::Sheet sheet, const ShownWidget
 }
 
 void PaintCanvases(Overlays& overlays) {
-    const ShownWidgets shown;
+    // A picture taken between frames shows the scene as it is then.
+    std::optional<ShownWidgets> taken;
+    const ShownWidgets& shown = ShownWidgets::OfFrame() ? *ShownWidgets::OfFrame() : taken.emplace();
     Ref<Canvas> last;
     for (const ShownWidget& widget : shown.all()) {
         const Canvas& canvas = *widget.canvas;

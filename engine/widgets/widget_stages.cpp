@@ -11,9 +11,13 @@ struct MenuState {
     bool up = false;
 };
 
-bool FindMenuControl() {
+/// Nothing but the sound runs between the last layout of a frame and its drawing, so both can take one list.
+struct FrameShown {
+    std::optional<ShownWidgets> list;
+};
+
+bool FindMenuControl(const ShownWidgets& shown) {
     if (std::ranges::any_of(Gui::Last().items(), &Gui::Item::isButton)) return true;
-    const ShownWidgets shown;
     return std::ranges::any_of(shown.all(), [&](const ShownWidget& widget) {
         return !widget.hud && widget.object->Get<WidgetControl>() && shown.Reaches(widget);
     });
@@ -22,7 +26,7 @@ bool FindMenuControl() {
 void AnswerPlayer() {
     Canvas::ArrangeAll();
     PerRun<PointerRouter>().Update();
-    PerRun<Focus>().Update();
+    PerRun<Focus>().Update(PerRun<PointerRouter>());
     // What a press has just shown may measure itself in its first-frame call, which comes next.
     if (!Input::PointerChanges().empty() || Input::Pressed("Submit")) Canvas::ArrangeAll();
 }
@@ -30,13 +34,19 @@ void AnswerPlayer() {
 void FinishScreen() {
     Gui::Run();
     Canvas::ArrangeAll();
-    PerRun<MenuState>().up = FindMenuControl();
+    PerRun<MenuState>().up = FindMenuControl(PerRun<FrameShown>().list.emplace());
 }
 
 }  // namespace
 
 TESSERA_STAGE(Stage::Pointers, AnswerPlayer);
 TESSERA_STAGE(Stage::Gui, FinishScreen);
+TESSERA_STAGE(Stage::Drawn, [] { PerRun<FrameShown>().list.reset(); });
+
+const ShownWidgets* ShownWidgets::OfFrame() {
+    const std::optional<ShownWidgets>& list = PerRun<FrameShown>().list;
+    return list ? &*list : nullptr;
+}
 
 bool MenuIsUp() {
     return PerRun<MenuState>().up;

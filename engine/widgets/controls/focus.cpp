@@ -37,7 +37,7 @@ Ref<WidgetControl> Focus::Current() {
     return PerRun<Focus>().showing_ ? PerRun<Focus>().current_ : nullptr;
 }
 
-void Focus::Update() {
+void Focus::Update(PointerRouter& pointers) {
     const Vec2 arrow = TakeArrow();
     const bool submit = Input::Pressed("Submit");
     const bool wasShown = Current() && Current()->running();
@@ -45,7 +45,8 @@ void Focus::Update() {
     if (arrow != Vec2() || submit || Input::LastDevice() == InputDevice::Gamepad) showing_ = true;
     if (!showing_) return;
 
-    const std::vector<Candidate> candidates = Input::MouseCaptured() ? std::vector<Candidate>() : Candidates();
+    const std::vector<Candidate> candidates =
+        Input::MouseCaptured() ? std::vector<Candidate>() : Candidates(pointers.shown());
     const auto focused = std::ranges::find(candidates, current_, &Candidate::control);
     if (focused == candidates.end()) {
         // One that was hidden is forgotten, so that a pop-up never reopens on the choice that closed it.
@@ -59,8 +60,7 @@ void Focus::Update() {
     if (const Ref<WidgetControl> next = Neighbour(candidates, focused->area, arrow)) MoveTo(next);
 }
 
-std::vector<Focus::Candidate> Focus::Candidates() {
-    const ShownWidgets shown;
+std::vector<Focus::Candidate> Focus::Candidates(const ShownWidgets& shown) {
     std::vector<Candidate> candidates;
     for (const ShownWidget& widget : shown.all()) {
         const Ref<WidgetControl> control = widget.hud ? nullptr : widget.object->Get<WidgetControl>();

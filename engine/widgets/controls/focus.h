@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/widget_control.h"
-#include "engine/widgets/shown_widgets.h"
+#include "engine/widgets/pointers/pointer_router.h"
 
 namespace tessera {
 
@@ -12,7 +12,8 @@ public:
     /// Empty while it does not show.
     static Ref<WidgetControl> Current();
 
-    void Update();
+    /// Sees the screen as the pointers left it.
+    void Update(PointerRouter& pointers);
 
 private:
     struct Candidate {
@@ -21,7 +22,7 @@ private:
         Rect area;
     };
 
-    static std::vector<Candidate> Candidates();
+    static std::vector<Candidate> Candidates(const ShownWidgets& shown);
     /// The direction that is newly pressed, or due to repeat.
     Vec2 TakeArrow();
     Ref<WidgetControl> StartingPoint(const std::vector<Candidate>& candidates) const;

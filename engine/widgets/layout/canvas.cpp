@@ -7,16 +7,32 @@
 namespace tessera {
 namespace {
 
-void ArrangeChildren(const Object& parent, const Rect& area) {
-    const Ref<Layout> layout = parent.Get<Layout>();
+/// The first of each kind that layout asks about, found in one look along the components: the pass visits every
+/// object below every canvas, each frame.
+struct LaidOut {
+    bool canvas = false;
+    Ref<Widget> widget;
+    Ref<Layout> layout;
+
+    explicit LaidOut(const Object& object) {
+        for (const Ref<Component>& component : object.components()) {
+            canvas = canvas || component.As<Canvas>();
+            if (!widget) widget = component.As<Widget>();
+            if (!layout) layout = component.As<Layout>();
+        }
+    }
+};
+
+void ArrangeChildren(const Object& parent, const Ref<Layout>& layout, const Rect& area) {
     const bool slotted = layout && layout->enabled();
     if (slotted) layout->PlaceChildren(area);
 
     for (const Ref<Object>& child : parent.children()) {
-        if (!child->active() || child->Get<Canvas>()) continue;
-        const Ref<Widget> widget = child->Get<Widget>();
-        if (widget && !slotted) widget->PlaceWithin(area);
-        ArrangeChildren(*child, widget ? widget->rect() : area);
+        if (!child->active()) continue;
+        const LaidOut parts(*child);
+        if (parts.canvas) continue;
+        if (parts.widget && !slotted) parts.widget->PlaceWithin(area);
+        ArrangeChildren(*child, parts.layout, parts.widget ? parts.widget->rect() : area);
     }
 }
 
@@ -71,7 +87,7 @@ void Canvas::CoverScreen() {
 
 void Canvas::Arrange() {
     if (space != CanvasSpace::World) CoverScreen();
-    ArrangeChildren(object(), rect());
+    ArrangeChildren(object(), object().Get<Layout>(), rect());
 }
 
 Vec2 PixelToCanvas(Vec2 pixel) {

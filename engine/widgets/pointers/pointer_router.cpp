@@ -72,6 +72,7 @@ void TapWidget(const Ref<Object>& object) {
 }
 
 void PointerRouter::Update() {
+    Forget();
     if (Input::MouseCaptured() && tracks_.contains(kMousePointer)) {
         Apply({kMousePointer, PointerPhase::Cancel, Input::MousePosition()});
     }
@@ -83,7 +84,6 @@ void PointerRouter::Update() {
         Hover(mouse->second, inUse ? WidgetUnder(mouse->second.pointer) : Ref<Object>());
     }
     if (Input::Wheel() != 0) TurnWheel();
-    Forget();
 }
 
 void PointerRouter::Apply(const PointerChange& change) {

@@ -11,6 +11,8 @@ namespace tessera {
 class PointerRouter {
 public:
     void Update();
+    /// Taken anew after each call that may have changed the screen, and at the start of each update.
+    const ShownWidgets& shown();
 
 private:
     struct Track {
@@ -35,8 +37,6 @@ private:
     void TurnWheel();
 
     Ref<Object> WidgetUnder(const Pointer& pointer);
-    /// Taken anew after each call that may have changed the screen.
-    const ShownWidgets& shown();
     void Forget() { shown_.reset(); }
 
     std::map<int, Track> tracks_;

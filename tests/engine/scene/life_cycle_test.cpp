@@ -6,6 +6,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+struct StageTrail {
+    std::vector<std::string> seen;
+};
+TESSERA_STAGE(Stage::Sound, [] { PerRun<StageTrail>().seen.emplace_back("sound"); });
+TESSERA_STAGE(Stage::Drawn, [] { PerRun<StageTrail>().seen.emplace_back("drawn"); });
+
 class LifeCycleTest : public ProbeTest {
 protected:
     /// "A", hidden, with the children "B" and "C".
@@ -156,6 +162,13 @@ TEST_F(LifeCycleTest, ANewParentKeepsTheWorldPlacementUnlessToldOtherwise) {
 
     child->SetParent({}, Keep::Local);
     EXPECT_THAT(child->transform().position(), IsNear(Vec3(0, 0, 1), 1e-5f));
+}
+
+TEST_F(LifeCycleTest, TheDrawnStageFollowsTheDrawingAndComesWithoutIt) {
+    PerRun<StageTrail>().seen.clear();
+    runtime().Frame(kFrameSeconds, [] { PerRun<StageTrail>().seen.emplace_back("draw"); });
+    runtime().Frame(kFrameSeconds);
+    EXPECT_THAT(PerRun<StageTrail>().seen, ElementsAre("sound", "draw", "drawn", "sound", "drawn"));
 }
 
 }  // namespace

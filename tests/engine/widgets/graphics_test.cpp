@@ -25,6 +25,20 @@ std::pair<float, Vec2> Drawn() {
     return {total, moment / total};
 }
 
+TEST_F(GraphicsTest, TheFrameDrawsWhatItLaidOutAndAPictureBetweenFramesTheScreenAsItIsThen) {
+    Show(R"({"name": "Bar", "components": {"Widget": {"anchor": "TopLeft"}, "Image": "ui/panel"}})");
+    float inFrame = 0;
+    runtime().Frame(kFrameSeconds, [&] { inFrame = Drawn().first; });
+    EXPECT_NEAR(inFrame, 10000, 1);
+
+    Named("Bar")->SetActive(false);
+    EXPECT_EQ(Drawn().first, 0);
+    Named("Bar")->SetActive(true);
+    Named("Bar")->Get<Widget>()->size = {50, 100};
+    Step();
+    EXPECT_NEAR(Drawn().first, 5000, 1);
+}
+
 TEST_F(GraphicsTest, FillsShowTheirShareOfAPanel) {
     Show(R"({"name": "Bar", "components": {"Widget": {"anchor": "TopLeft"}, "Image": "ui/panel"}})");
     const Ref<Image> image = Named("Bar")->Get<Image>();
