@@ -91,57 +91,66 @@ private:
     void Act() {
         switch (Pick(9)) {
             case 0:
-            case 1: {
-                const std::string key = kKeys[Pick(kKeys.size())];
-                const bool down = !held_.contains(key) || Chance(0.2);
-                driver_->SetKey(key, down);
-                if (down)
-                    held_.insert(key);
-                else
-                    held_.erase(key);
-                break;
-            }
+            case 1: ToggleKey(); break;
             case 2: driver_->MoveMouseTo(AnyPixel()); break;
             case 3:
                 driver_->MoveMouseBy(
                     {std::normal_distribution<float>(0, 40)(random_), std::normal_distribution<float>(0, 20)(random_)});
                 break;
-            case 4:
-                driver_->MoveMouseTo(AnyPixel());
-                mouseDown_ = !mouseDown_;
-                driver_->SetMouseButton(Chance(0.8) ? MouseButton::Left : MouseButton::Right, mouseDown_);
-                break;
-            case 5: {
-                const int finger = static_cast<int>(Pick(3));
-                const PointerPhase phase = !fingers_[finger] ? PointerPhase::Down
-                                           : Chance(0.6)     ? PointerPhase::Move
-                                                             : PointerPhase::Up;
-                fingers_[finger] = phase != PointerPhase::Up;
-                driver_->MoveFinger(finger, phase, AnyPixel());
-                break;
-            }
-            case 6: {
-                const std::string button = kPadButtons[Pick(kPadButtons.size())];
-                const bool down = !padHeld_.contains(button);
-                driver_->SetPadButton(button, down);
-                if (down)
-                    padHeld_.insert(button);
-                else
-                    padHeld_.erase(button);
-                break;
-            }
+            case 4: ToggleMouseButton(); break;
+            case 5: MoveAFinger(); break;
+            case 6: TogglePadButton(); break;
             case 7:
                 driver_->SetPadAxis(kPadAxes[Pick(kPadAxes.size())],
                                     std::uniform_real_distribution<float>(-1, 1)(random_));
                 break;
-            default:
-                // The back key, as a phone's back button sends it.
-                driver_->SetKey("Escape", true);
-                Play(1);
-                driver_->SetKey("Escape", false);
-                if (Chance(0.1)) driver_->TurnWheel(Chance(0.5) ? 1.0f : -1.0f);
-                break;
+            default: PressBack(); break;
         }
+    }
+
+    void ToggleKey() {
+        const std::string key = kKeys[Pick(kKeys.size())];
+        const bool down = !held_.contains(key) || Chance(0.2);
+        driver_->SetKey(key, down);
+        Hold(held_, key, down);
+    }
+
+    void ToggleMouseButton() {
+        driver_->MoveMouseTo(AnyPixel());
+        mouseDown_ = !mouseDown_;
+        driver_->SetMouseButton(Chance(0.8) ? MouseButton::Left : MouseButton::Right, mouseDown_);
+    }
+
+    void MoveAFinger() {
+        const int finger = static_cast<int>(Pick(3));
+        const PointerPhase phase = !fingers_[finger] ? PointerPhase::Down
+                                   : Chance(0.6)     ? PointerPhase::Move
+                                                     : PointerPhase::Up;
+        fingers_[finger] = phase != PointerPhase::Up;
+        driver_->MoveFinger(finger, phase, AnyPixel());
+    }
+
+    void TogglePadButton() {
+        const std::string button = kPadButtons[Pick(kPadButtons.size())];
+        const bool down = !padHeld_.contains(button);
+        driver_->SetPadButton(button, down);
+        Hold(padHeld_, button, down);
+    }
+
+    /// What is held down is let go at the end of the burst.
+    static void Hold(std::set<std::string>& held, const std::string& name, bool down) {
+        if (down)
+            held.insert(name);
+        else
+            held.erase(name);
+    }
+
+    void PressBack() {
+        // The back key, as a phone's back button sends it.
+        driver_->SetKey("Escape", true);
+        Play(1);
+        driver_->SetKey("Escape", false);
+        if (Chance(0.1)) driver_->TurnWheel(Chance(0.5) ? 1.0f : -1.0f);
     }
 
     void ReleaseAll() {

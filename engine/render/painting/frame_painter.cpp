@@ -74,31 +74,25 @@ void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
     const std::vector<Ref<Camera>> cameras = Camera::InDrawingOrder();
     const auto sharing =
         static_cast<int>(std::ranges::count_if(cameras, [](const auto& camera) { return !camera->target; }));
-    const bool shares = sharing <= kMostSharing;
     // Those with a target come first, and what they draw may be shown by the others.
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) PaintToTexture(*camera, frame);
     }
     target.Bind();
     device_.Clear((std::ranges::none_of(cameras, FillsScreen) ? GL_COLOR_BUFFER_BIT : 0) |
-                  (shares ? GL_DEPTH_BUFFER_BIT : 0));
+                  (sharing <= kMostSharing ? GL_DEPTH_BUFFER_BIT : 0));
+    PaintSharing(cameras, frame, target, sharing);
+    device_.SetDepthWindow(0, 1);
+}
+
+void FramePainter::PaintSharing(const std::vector<Ref<Camera>>& cameras, const Frame& frame, const Target& target,
+                                int sharing) {
+    const bool shares = sharing <= kMostSharing;
     const auto windowOf = [&](int painted) {
         const float nearest = static_cast<float>(sharing - 1 - painted) * kDepthShare;
         device_.SetDepthWindow(nearest, painted == 0 ? 1 : nearest + kDepthShare);
     };
-    // The models of a camera that keeps the picture, such as the weapon in hand, hide what lies behind them, so they
-    // are drawn first, and the hidden pixels are never filled. Not while a camera before it clears its colour, or
-    // something is drawn on top of the scene, which must still lie under them.
-    std::vector<bool> solidsFirst;
-    bool cleared = !DebugLines::All().empty() || std::ranges::any_of(frame.overlays.world, &WorldOverlay::onTop) ||
-                   std::ranges::any_of(RunningList<PictureRenderer>::All(),
-                                       [](const Ref<PictureRenderer>& sprite) { return sprite->onTop; });
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera->target) continue;
-        solidsFirst.push_back(shares && !solidsFirst.empty() && !cleared && camera->backdrop == Backdrop::Keep);
-        cleared |=
-            camera->backdrop == Backdrop::Color || (camera->backdrop == Backdrop::Sky && !frame.surroundings.sky);
-    }
+    const std::vector<bool> solidsFirst = DrawsSolidsFirst(cameras, frame, shares);
     for (int painted = 0; const Ref<Camera>& camera : cameras) {
         if (camera->target) continue;
         if (solidsFirst[painted]) {
@@ -114,7 +108,21 @@ void FramePainter::PaintCameras(const Frame& frame, const Target& target) {
                     solidsFirst[painted] ? Pass::AfterSolids : Pass::Whole);
         ++painted;
     }
-    device_.SetDepthWindow(0, 1);
+}
+
+std::vector<bool> FramePainter::DrawsSolidsFirst(const std::vector<Ref<Camera>>& cameras, const Frame& frame,
+                                                 bool shares) {
+    std::vector<bool> solidsFirst;
+    bool cleared = !DebugLines::All().empty() || std::ranges::any_of(frame.overlays.world, &WorldOverlay::onTop) ||
+                   std::ranges::any_of(RunningList<PictureRenderer>::All(),
+                                       [](const Ref<PictureRenderer>& sprite) { return sprite->onTop; });
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->target) continue;
+        solidsFirst.push_back(shares && !solidsFirst.empty() && !cleared && camera->backdrop == Backdrop::Keep);
+        cleared |=
+            camera->backdrop == Backdrop::Color || (camera->backdrop == Backdrop::Sky && !frame.surroundings.sky);
+    }
+    return solidsFirst;
 }
 
 void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const Target& target, Rect viewport,

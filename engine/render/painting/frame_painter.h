@@ -37,6 +37,13 @@ private:
     void DropOrphans();
     void PreparePortraits(const Frame& frame);
     void PaintCameras(const Frame& frame, const Target& target);
+    /// The cameras that draw on `target` itself, `sharing` of them, each in its window of the depths.
+    void PaintSharing(const std::vector<Ref<Camera>>& cameras, const Frame& frame, const Target& target, int sharing);
+    /// For each camera that draws on the screen, whether its solids go first. The models of a camera that keeps the
+    /// picture, such as the weapon in hand, hide what lies behind them, so they are drawn first, and the hidden pixels
+    /// are never filled. Not while a camera before it clears its colour, or something is drawn on top of the scene,
+    /// which must still lie under them.
+    static std::vector<bool> DrawsSolidsFirst(const std::vector<Ref<Camera>>& cameras, const Frame& frame, bool shares);
     enum class Pass {
         Whole,
         /// The opaque models and meshes alone.

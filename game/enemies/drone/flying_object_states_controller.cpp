@@ -99,48 +99,62 @@ void FlyingObjectStatesController::InAttackZone() {
 }
 
 void FlyingObjectStatesController::Act() {
-    FlyingMovementController& movement = *flyingMovementController;
-    // Leaving a state sets its entry marker again, so that its entry runs the next time.
     const ControllerStates state = controllerStates;
+    RearmEntries(state);
+    switch (state) {
+        case ControllerStates::FLIGHT:
+            if (startFlightState) EnterFlight();
+            break;
+        case ControllerStates::CHASE:
+            if (startChaseState) EnterChase();
+            break;
+        case ControllerStates::SEARCH:
+            if (startSearchState) EnterSearch();
+            break;
+        case ControllerStates::ATTACK: KeepAttacking(); break;
+        case ControllerStates::EXPLODE: break;
+    }
+}
+
+void FlyingObjectStatesController::RearmEntries(ControllerStates state) {
+    // Leaving a state sets its entry marker again, so that its entry runs the next time.
     if (state != ControllerStates::FLIGHT) startFlightState = true;
     if (state != ControllerStates::CHASE) startChaseState = true;
     if (state != ControllerStates::ATTACK) startAttackState = true;
     if (state != ControllerStates::SEARCH) startSearchState = true;
-    switch (state) {
-        case ControllerStates::FLIGHT:
-            if (!startFlightState) break;
-            startFlightState = false;
-            StopRoutines("WaitToChangeAttack");
-            movement.StartFlightState();
-            break;
-        case ControllerStates::CHASE:
-            if (!startChaseState) break;
-            startChaseState = false;
-            StopRoutines("WaitToChangeAttack");
-            movement.StartChaseState();
-            break;
-        case ControllerStates::SEARCH:
-            if (!startSearchState) break;
-            startSearchState = false;
-            StopRoutines("WaitToChangeAttack");
-            // A search that began during the figure of eight would otherwise keep that pattern, which holds every
-            // state as it is, for good.
-            attackType = 0;
-            movement.StartSearchState();
-            break;
-        case ControllerStates::ATTACK:
-            if (startAttackState) EnterAttack();
-            if (canShoot) {
-                canShoot = false;
-                StartRoutine("StartShooting", StartShooting());
-            }
-            if (attackChanged) {
-                attackChanged = false;
-                waitToSearch = true;
-                movement.StartAttackState(attackType);
-            }
-            break;
-        case ControllerStates::EXPLODE: break;
+}
+
+void FlyingObjectStatesController::EnterFlight() {
+    startFlightState = false;
+    StopRoutines("WaitToChangeAttack");
+    flyingMovementController->StartFlightState();
+}
+
+void FlyingObjectStatesController::EnterChase() {
+    startChaseState = false;
+    StopRoutines("WaitToChangeAttack");
+    flyingMovementController->StartChaseState();
+}
+
+void FlyingObjectStatesController::EnterSearch() {
+    startSearchState = false;
+    StopRoutines("WaitToChangeAttack");
+    // A search that began during the figure of eight would otherwise keep that pattern, which holds every state as it
+    // is, for good.
+    attackType = 0;
+    flyingMovementController->StartSearchState();
+}
+
+void FlyingObjectStatesController::KeepAttacking() {
+    if (startAttackState) EnterAttack();
+    if (canShoot) {
+        canShoot = false;
+        StartRoutine("StartShooting", StartShooting());
+    }
+    if (attackChanged) {
+        attackChanged = false;
+        waitToSearch = true;
+        flyingMovementController->StartAttackState(attackType);
     }
 }
 

@@ -49,6 +49,11 @@ private:
     void InListeningBand();
     void InAttackZone();
     void Act();
+    void RearmEntries(ControllerStates state);
+    void EnterFlight();
+    void EnterChase();
+    void EnterSearch();
+    void KeepAttacking();
     void EnterAttack();
 
     Routine WaitToChase();

@@ -332,6 +332,12 @@ void AIPlayer::HandBack() {
     for (const std::string_view routine : kPlayRoutines) StopRoutines(routine);
     SetFire(false);
     if (agent) agent->SetEnabled(false);
+    GiveBackControls();
+    DropGrid();
+    ForgetRun();
+}
+
+void AIPlayer::GiveBackControls() {
     if (playerRigidbody && bodyBefore_) {
         playerRigidbody->freezeRotation = bodyBefore_->frozenRotation;
         playerRigidbody->isKinematic = bodyBefore_->kinematic;
@@ -349,12 +355,17 @@ void AIPlayer::HandBack() {
     if (aimSnapObj) {
         if (Ref<AimingSnap> snap = aimSnapObj->Get<AimingSnap>()) snap->SetEnabled(true);
     }
+}
+
+void AIPlayer::DropGrid() {
     // The next take-over builds a new grid; what the old cells saw is stale by then.
     if (GridPivot) Destroy(GridPivot);
     GridPivot = {};
     gridObjects.clear();
     detectionArray.assign(detectionArray.size(), {});
+}
 
+void AIPlayer::ForgetRun() {
     // What it was doing: the next take-over starts afresh. Its records stay, and an end of the run that was pending
     // comes again once it is back.
     aiState = AIState::Idle;

@@ -15,6 +15,7 @@ namespace tessera {
 
 class AIPlayerPersistent;
 class AimingSnap;
+struct CastHit;
 class Collider;
 class EarnAmmoScript;
 class FPSPlayer;
@@ -312,6 +313,9 @@ private:
     /// Switched off after a take-over: the controls go back to the player, the bot's routines stop and what it was
     /// doing is forgotten, and the run ends.
     void HandBack();
+    void GiveBackControls();
+    void DropGrid();
+    void ForgetRun();
     void FindPopups();
     void RemoveStaleChild();
     void FindResultScreen();
@@ -322,13 +326,19 @@ private:
     void MoveToDroppedCube();
     void StartPickupStep();
     void EndPickupStepOnArrival();
+    void MeasureTarget();
     void ChoosePickup(float pickupSquared, float safeSquared);
+    void AnswerThreat(float safeSquared);
+    void CarryOnErrand();
     void DecideByDistance();
     void GoToPickup(const Ref<Object>& pickup);
     /// Takes a free refill while the free-ammunition note is up.
     void TakeFreeAmmo();
     void AnswerSaveMe();
     void SetFire(bool fire);
+    void FireByGrid();
+    void LoseSightOfTarget();
+    void LockOnHit(const CastHit& hit);
     void LoseTarget();
     void ForgetMissingCandidates();
     void FaceTarget();

@@ -124,13 +124,7 @@ void AIPlayer::GoTo(Vec3 position) {
 void AIPlayer::stateMachine() {
     Log::Info("<color=green><b>FINITE STATE MACHINE CALL</b></color>");
     currentWeaponNoEmpty = checkAmmo();
-    if (target && agent && agent->enabled()) {
-        distanceToTarget = agent->distanceLeft();
-        remainingDistanceToTarget = distanceToTarget;
-    }
-    const bool enemyClose = EnemyInCell(0) || EnemyInCell(8);
-    const bool closeQuarters = enemyClose && aiState == AIState::Attack && distanceToEnemy < gridSize * gridSize;
-    stopDistanceMax = isMelee || closeQuarters ? stopDistanceMinMelee : 1;
+    MeasureTarget();
 
     const float pickupSquared = PickupProximity * PickupProximity;
     const float safeSquared = safeMinimumDistance * safeMinimumDistance;
@@ -140,7 +134,26 @@ void AIPlayer::stateMachine() {
     if (distanceToEnemy < safeMinimumDistance) aiState = AIState::Attack;
 
     ChoosePickup(pickupSquared, safeSquared);
+    AnswerThreat(safeSquared);
 
+    if (aiState == AIState::Retreat || IsPickupMode(aiState)) {
+        CarryOnErrand();
+        return;
+    }
+    DecideByDistance();
+}
+
+void AIPlayer::MeasureTarget() {
+    if (target && agent && agent->enabled()) {
+        distanceToTarget = agent->distanceLeft();
+        remainingDistanceToTarget = distanceToTarget;
+    }
+    const bool enemyClose = EnemyInCell(0) || EnemyInCell(8);
+    const bool closeQuarters = enemyClose && aiState == AIState::Attack && distanceToEnemy < gridSize * gridSize;
+    stopDistanceMax = isMelee || closeQuarters ? stopDistanceMinMelee : 1;
+}
+
+void AIPlayer::AnswerThreat(float safeSquared) {
     if ((getHit || distanceToEnemy < safeSquared) && target) {
         aiState = AIState::Attack;
         InitParameters();
@@ -148,22 +161,20 @@ void AIPlayer::stateMachine() {
         selectClosestTarget();
     }
     if (isMelee && playerWeapon && playerWeapon->Count() >= 3 && aiState != AIState::Attack) CicleWeapons();
+}
 
-    if (aiState == AIState::Retreat || IsPickupMode(aiState)) {
-        if (distanceToTarget <= 0) {
-            if (aiState == AIState::Retreat) {
-                Retreat();
-                raycastTarget();
-                EndStep();
-                return;
-            }
-            findObjects();
-            refreshTargets();
+void AIPlayer::CarryOnErrand() {
+    if (distanceToTarget <= 0) {
+        if (aiState == AIState::Retreat) {
+            Retreat();
+            raycastTarget();
+            EndStep();
+            return;
         }
-        DispatchOnState();
-        return;
+        findObjects();
+        refreshTargets();
     }
-    DecideByDistance();
+    DispatchOnState();
 }
 
 void AIPlayer::ChoosePickup(float pickupSquared, float safeSquared) {
@@ -272,11 +283,20 @@ void AIPlayer::AttackActions() {
 
 void AIPlayer::raycastTarget() {
     const Vec3 eye = transform().position() + heightOffset;
+    FireByGrid();
+    const std::optional<CastHit> hit = FirstHitPast(object(), eye, direction * attackRadius);
+    if (!hit || !hit->collider) {
+        LoseSightOfTarget();
+        return;
+    }
+    LockOnHit(*hit);
+}
+
+void AIPlayer::FireByGrid() {
     const bool ahead = EnemyInCell(0);
     const bool close = ahead || EnemyInCell(8);
     const bool attacking = aiState == AIState::Attack;
-    const float attackSquared = attackRadius * attackRadius;
-    if (close && attacking && distanceToEnemy <= attackSquared && target) {
+    if (close && attacking && distanceToEnemy <= attackRadius * attackRadius && target) {
         SetFire(true);
         stopDistance = 1;
     } else if ((aiState == AIState::Retreat && ahead) || (EnemyInCell(8) && target)) {
@@ -289,22 +309,25 @@ void AIPlayer::raycastTarget() {
     } else {
         SetFire(false);
     }
+}
 
-    const std::optional<CastHit> hit = FirstHitPast(object(), eye, direction * attackRadius);
-    if (!hit || !hit->collider) {
-        SetFire(false);
-        TargetNoLocked = true;
-        if (!target) {
-            ForgetCandidates();
-            refreshTargets();
-            InitParameters();
-        }
-        return;
+void AIPlayer::LoseSightOfTarget() {
+    SetFire(false);
+    TargetNoLocked = true;
+    if (!target) {
+        ForgetCandidates();
+        refreshTargets();
+        InitParameters();
     }
-    const bool hitEnemy = hit->collider->object().tag() == Tag::kEnemy;
+}
+
+void AIPlayer::LockOnHit(const CastHit& hit) {
+    const bool ahead = EnemyInCell(0);
+    const bool close = ahead || EnemyInCell(8);
+    const bool hitEnemy = hit.collider->object().tag() == Tag::kEnemy;
     if (ahead && distanceToEnemy <= kInnerGridSquared) {
         Log::Warning("Target is in the inner grid");
-        if (distanceToEnemy <= attackSquared) Log::Info("Target is in range");
+        if (distanceToEnemy <= attackRadius * attackRadius) Log::Info("Target is in range");
         if (!hitEnemy) {
             Log::Info("Target is behind the corner, raycast get no target");
             TargetNoLocked = true;
@@ -317,7 +340,7 @@ void AIPlayer::raycastTarget() {
     } else if (hitEnemy || close) {
         TargetNoLocked = false;
         LogNote(LogLevel::Info);
-        SetFire(!isMelee || hit->distance <= stopDistanceMax || close);
+        SetFire(!isMelee || hit.distance <= stopDistanceMax || close);
         stopDistance = stopDistanceMax;
     }
 }

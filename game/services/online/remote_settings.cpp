@@ -22,52 +22,63 @@ std::optional<Number> NumberIn(const std::string& text) {
 }
 
 /// What of `source` can stand where `shape` stands, in the shape's kind; null for what cannot.
+Value Fitted(const Value& source, const Value& shape);
+
+Value FittedRecord(const Value& source, const Value& shape) {
+    if (!source.isRecord()) return {};
+    Value::Members members;
+    for (const auto& [name, value] : source.AsRecord()) {
+        const Value* member = shape.Find(name);
+        if (!member) continue;
+        Value fitted = Fitted(value, *member);
+        if (!fitted.isNull()) members.emplace_back(name, std::move(fitted));
+    }
+    return members;
+}
+
+Value FittedList(const Value& source, const Value& shape) {
+    if (!source.isList() || shape.AsList().empty()) return {};
+    Value::List items;
+    for (const Value& item : source.AsList()) {
+        Value fitted = Fitted(item, shape.AsList().front());
+        if (!fitted.isNull()) items.push_back(std::move(fitted));
+    }
+    return items;
+}
+
+Value FittedString(const Value& source) {
+    if (source.isString()) return source;
+    if (source.isInteger()) return std::to_string(source.AsInt64());
+    if (source.isNumber()) return fmt::format("{}", source.AsDouble());
+    return {};
+}
+
+Value FittedInteger(const Value& source) {
+    std::optional<std::int64_t> number;
+    if (source.isInteger()) number = source.AsInt64();
+    if (source.isNumber() && !source.isInteger() && std::trunc(source.AsDouble()) == source.AsDouble() &&
+        std::abs(source.AsDouble()) < 1e10) {
+        number = static_cast<std::int64_t>(source.AsDouble());
+    }
+    if (source.isString()) number = NumberIn<std::int64_t>(source.AsString());
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) return {};
+    return *number;
+}
+
+Value FittedNumber(const Value& source) {
+    if (source.isNumber()) return source.AsDouble();
+    if (source.isString()) {
+        if (const std::optional<double> number = NumberIn<double>(source.AsString())) return *number;
+    }
+    return {};
+}
+
 Value Fitted(const Value& source, const Value& shape) {
-    if (shape.isRecord()) {
-        if (!source.isRecord()) return {};
-        Value::Members members;
-        for (const auto& [name, value] : source.AsRecord()) {
-            const Value* member = shape.Find(name);
-            if (!member) continue;
-            Value fitted = Fitted(value, *member);
-            if (!fitted.isNull()) members.emplace_back(name, std::move(fitted));
-        }
-        return members;
-    }
-    if (shape.isList()) {
-        if (!source.isList() || shape.AsList().empty()) return {};
-        Value::List items;
-        for (const Value& item : source.AsList()) {
-            Value fitted = Fitted(item, shape.AsList().front());
-            if (!fitted.isNull()) items.push_back(std::move(fitted));
-        }
-        return items;
-    }
-    if (shape.isString()) {
-        if (source.isString()) return source;
-        if (source.isInteger()) return std::to_string(source.AsInt64());
-        if (source.isNumber()) return fmt::format("{}", source.AsDouble());
-        return {};
-    }
-    if (shape.isInteger()) {
-        std::optional<std::int64_t> number;
-        if (source.isInteger()) number = source.AsInt64();
-        if (source.isNumber() && !source.isInteger() && std::trunc(source.AsDouble()) == source.AsDouble() &&
-            std::abs(source.AsDouble()) < 1e10) {
-            number = static_cast<std::int64_t>(source.AsDouble());
-        }
-        if (source.isString()) number = NumberIn<std::int64_t>(source.AsString());
-        if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-            return {};
-        return *number;
-    }
-    if (shape.isNumber()) {
-        if (source.isNumber()) return source.AsDouble();
-        if (source.isString()) {
-            if (const std::optional<double> number = NumberIn<double>(source.AsString())) return *number;
-        }
-        return {};
-    }
+    if (shape.isRecord()) return FittedRecord(source, shape);
+    if (shape.isList()) return FittedList(source, shape);
+    if (shape.isString()) return FittedString(source);
+    if (shape.isInteger()) return FittedInteger(source);
+    if (shape.isNumber()) return FittedNumber(source);
     return {};
 }
 

@@ -92,6 +92,24 @@ protected:
              std::make_shared<StatsProxy>(), std::make_shared<AudioSourceProxy>(), std::make_shared<RigidbodyProxy>()});
     }
 
+    /// The C16 spider bot's list, with the template's own health.
+    static GameObjectProxy SpiderTemplate(const Shared<StatsProxy>& stats = std::make_shared<StatsProxy>()) {
+        GameObjectProxy enemy = FrameworkEnemy("Template");
+        return Written("Template", {(*enemy.components)[0].proxy, std::make_shared<NavMeshAgentProxy>(),
+                                    std::make_shared<BoxColliderProxy>(), std::make_shared<ExplosiveObjectProxy>(),
+                                    (*enemy.components)[3].proxy, std::make_shared<EnemyStateMachineProxy>(), stats,
+                                    std::make_shared<AudioSourceProxy>(), std::make_shared<RigidbodyProxy>()});
+    }
+    /// The C16_3 spider lacks the body, and its agent and walk differ from the template's.
+    static GameObjectProxy OlderSpider() {
+        GameObjectProxy older = SpiderTemplate();
+        older.components->pop_back();
+        older.name = "Spider 3";
+        At<NavMeshAgentProxy>(older, 1).radius = 0.25f;
+        At<EnemyProxy>(older, 4).walk = 2.5f;
+        return older;
+    }
+
     Shared<AudioSourceProxy> voice;
 };
 
@@ -188,14 +206,7 @@ TEST_F(EnemyConverterTest, SpiderBotsCarryTheirWalkAndBlastOverAndKeepTheTemplat
 
     auto stats = std::make_shared<StatsProxy>();
     stats->health = 40;
-    const auto spider = [&] {
-        GameObjectProxy enemy = FrameworkEnemy("Template");
-        return Written("Template", {(*enemy.components)[0].proxy, std::make_shared<NavMeshAgentProxy>(),
-                                    std::make_shared<BoxColliderProxy>(), std::make_shared<ExplosiveObjectProxy>(),
-                                    (*enemy.components)[3].proxy, std::make_shared<EnemyStateMachineProxy>(), stats,
-                                    std::make_shared<AudioSourceProxy>(), std::make_shared<RigidbodyProxy>()});
-    };
-    GameObjectProxy fresh = spider();
+    GameObjectProxy fresh = SpiderTemplate(stats);
     const GameObjectProxy& converted = C10toC16SpiderBot::ConvertC10toC16SpiderBot(old, fresh);
     EXPECT_EQ(converted.name, "Spider 1");
     EXPECT_EQ(At<ExplosiveObjectProxy>(converted, 3), *blast);
@@ -205,23 +216,22 @@ TEST_F(EnemyConverterTest, SpiderBotsCarryTheirWalkAndBlastOverAndKeepTheTemplat
     EXPECT_EQ(At<EnemyProxy>(converted, 4)._distance->listen, 35);
     EXPECT_EQ((*converted.components)[7].proxy, voice);
     EXPECT_EQ((*converted.components)[6].proxy, stats);
+}
 
-    // The C16_3 spider lacks the body; its agent's size and its enemy's walk go over.
-    GameObjectProxy older = spider();
-    older.components->pop_back();
-    older.name = "Spider 3";
-    At<NavMeshAgentProxy>(older, 1).radius = 0.25f;
-    At<EnemyProxy>(older, 4).walk = 2.5f;
-    GameObjectProxy again = spider();
+TEST_F(EnemyConverterTest, TheSpiderBotWithoutABodyCarriesItsAgentsSizeAndItsWalkOver) {
+    const GameObjectProxy older = OlderSpider();
+    GameObjectProxy again = SpiderTemplate();
     const GameObjectProxy& fromC16_3 = C16_3toC16SpiderBot::ConvertC16_3toC16SpiderBot(older, again);
     EXPECT_EQ(At<NavMeshAgentProxy>(fromC16_3, 1).radius, 0.25f);
     EXPECT_EQ(At<EnemyProxy>(fromC16_3, 4).walk, 2.5f);
     EXPECT_NE((*fromC16_3.components)[4].proxy, (*older.components)[4].proxy);
+}
 
-    // The other two only take name and placement.
+TEST_F(EnemyConverterTest, TheLaterSpiderBotConvertersTakeOnlyNameAndPlacement) {
+    const GameObjectProxy older = OlderSpider();
     for (const auto convert :
          {&C18toC18_1SpiderBot::ConvertC18toC18_1SpiderBot, &C16toC18aSpiderBot::ConvertC16toC18aSpiderBot}) {
-        GameObjectProxy target = spider();
+        GameObjectProxy target = SpiderTemplate();
         const Shared<ComponentProxy> agent = (*target.components)[1].proxy;
         const GameObjectProxy& result = convert(older, target);
         EXPECT_EQ(result.name, "Spider 3");

@@ -34,6 +34,26 @@ protected:
         Click(notNow);
         ASSERT_TRUE(StepUntil([&] { return Scene() == "LevelSelect"; }, 5));
     }
+    /// The balance on the reward panel, and what it makes in the next game.
+    void ExpectTheRewardsOf(int balance) {
+        const TransitionAnimationsManager& panel = *The<TransitionAnimationsManager>();
+        EXPECT_EQ(panel.generalCurrencyText->text, std::to_string(balance));
+        EXPECT_EQ(panel.containerMedalsText->text, std::to_string(balance / 10));
+        EXPECT_EQ(panel.containerCoinsText->text, std::to_string(balance * 3));
+        EXPECT_TRUE(Shows("10 cubes make a medal"));
+        EXPECT_TRUE(Shows("Each cube makes 3 coins"));
+        for (const Ref<Object>& cover : panel.particles) EXPECT_FALSE(cover->active());
+    }
+    /// The sibling's store page opened once, and each pop-up reported its opening and closing.
+    static void ExpectOneVisitToTheStore() {
+        const Outbox outbox = Application::TakeOutbox();
+        EXPECT_THAT(outbox.links,
+                    testing::ElementsAre(fmt::format("https://store.example/store/apps/details?id={}", kSibling)));
+        EXPECT_THAT(
+            EventNames(outbox, "Transition_"),
+            testing::ElementsAre("Transition_FirstPopUp_Opened", "Transition_FirstPopUp_Closed",
+                                 "Transition_PopUp_Opened", "Transition_Clicked_Store", "Transition_PopUp_Closed"));
+    }
     /// Presses the block where the camera shows it.
     void TapTheBlock() {
         const Ref<EtherBlock> block = The<EtherBlock>();
@@ -62,13 +82,7 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     EXPECT_TRUE(Shown("Burst"));
     ASSERT_TRUE(StepUntil([&] { return Shows("YOUR REWARDS"); }, 2));
     ASSERT_TRUE(StepUntil([&] { return Reaches("Claim"); }, 6));
-    const TransitionAnimationsManager& panel = *The<TransitionAnimationsManager>();
-    EXPECT_EQ(panel.generalCurrencyText->text, std::to_string(balance));
-    EXPECT_EQ(panel.containerMedalsText->text, std::to_string(balance / 10));
-    EXPECT_EQ(panel.containerCoinsText->text, std::to_string(balance * 3));
-    EXPECT_TRUE(Shows("10 cubes make a medal"));
-    EXPECT_TRUE(Shows("Each cube makes 3 coins"));
-    for (const Ref<Object>& cover : panel.particles) EXPECT_FALSE(cover->active());
+    ExpectTheRewardsOf(balance);
 
     Click("Claim");
     ASSERT_TRUE(StepUntil([&] { return Reaches("Close"); }, 2));
@@ -77,12 +91,7 @@ TEST_F(HandOverTest, TheFinishedGameHandsItsCubesOverOnceThroughTheBlockAndTheRe
     EXPECT_FALSE(Reaches("Claim"));
     Click("Get the game");
     Click("Close");
-    const Outbox outbox = Application::TakeOutbox();
-    EXPECT_THAT(outbox.links,
-                testing::ElementsAre(fmt::format("https://store.example/store/apps/details?id={}", kSibling)));
-    EXPECT_THAT(EventNames(outbox, "Transition_"),
-                testing::ElementsAre("Transition_FirstPopUp_Opened", "Transition_FirstPopUp_Closed",
-                                     "Transition_PopUp_Opened", "Transition_Clicked_Store", "Transition_PopUp_Closed"));
+    ExpectOneVisitToTheStore();
     EXPECT_TRUE(UI().object().active());
     EXPECT_TRUE(Shown("Level select UI"));
     EXPECT_FALSE(Shown("Reward panel"));

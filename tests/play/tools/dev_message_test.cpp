@@ -39,6 +39,11 @@ protected:
         Step();
     }
     bool PanelShown() { return ObjectNamed("Developer message")->activeInScene(); }
+    void AnswerBoth(const std::string& lookup, const std::string& message,
+                    const std::string& contentType = "application/json") {
+        server.Answer(LookupPath(), lookup, 200, contentType);
+        server.Answer(MessagePath(), message, 200, contentType);
+    }
 
     WebServer server;
 };
@@ -142,12 +147,7 @@ TEST_F(DevMessagePlayTest, AFailedOrMalformedReplyShowsNothingAndStoresNothing) 
                       server.Answer(MessagePath(), Message("", 0), 503);
                   },
                   {noReply, noReply}},
-             Case{"a web page",
-                  [&] {
-                      server.Answer(LookupPath(), html, 200, "text/html");
-                      server.Answer(MessagePath(), html, 200, "text/html");
-                  },
-                  {html, html}},
+             Case{"a web page", [&] { AnswerBoth(html, html, "text/html"); }, {html, html}},
              Case{"a cut-off reply",
                   [&] {
                       server.CutOff(LookupPath(), country, 400);
@@ -156,18 +156,12 @@ TEST_F(DevMessagePlayTest, AFailedOrMalformedReplyShowsNothingAndStoresNothing) 
                   {noReply, noReply}},
              Case{"the wrong types",
                   [&] {
-                      server.Answer(LookupPath(), wrongCountry);
-                      server.Answer(MessagePath(), R"({"validMessage": true, "messageForCountries": "",
-                          "title": "T", "content": "C", "buttonText": "B", "buttonWarning": "W", "modes": "many",
+                      AnswerBoth(wrongCountry, R"({"validMessage": true, "messageForCountries": "", "title": "T",
+                          "content": "C", "buttonText": "B", "buttonWarning": "W", "modes": "many",
                           "link": "https://studio.example/"})");
                   },
                   {wrongCountry, "We can proceed"}},
-             Case{"deep nesting",
-                  [&] {
-                      server.Answer(LookupPath(), deep);
-                      server.Answer(MessagePath(), deep);
-                  },
-                  {deep, deep}},
+             Case{"deep nesting", [&] { AnswerBoth(deep, deep); }, {deep, deep}},
          }) {
         SCOPED_TRACE(each.what);
         each.serve();
@@ -176,10 +170,12 @@ TEST_F(DevMessagePlayTest, AFailedOrMalformedReplyShowsNothingAndStoresNothing) 
         EXPECT_FALSE(Store::Has("CountryCode"));
         EXPECT_EQ(Store::GetInt("ModesFinished"), 9);
     }
+    EXPECT_THAT(SentEventNames(), testing::Not(testing::Contains("DevMessage_Shown")));
+}
 
+TEST_F(DevMessagePlayTest, AServerThatCannotBeReachedShowsNothingAndStoresNothing) {
     options.webHost = RefusingAddress();
-    Restart();
-    LoadMenuAndHear({noReply, noReply});
+    LoadMenuAndHear({std::string(kNoReply), std::string(kNoReply)});
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(Store::Has("CountryCode"));
     EXPECT_THAT(SentEventNames(), testing::Not(testing::Contains("DevMessage_Shown")));
