@@ -36,16 +36,22 @@ void HoldFire(Driver& driver) {
     driver.SetMouseButton(MouseButton::Left, true);
 }
 
+/// A fight is measured while it goes on, not over the screen that offers to bring a fallen player back.
+Ref<FPSPlayer> StandThroughTheFight() {
+    const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
+    if (player) player->hitPoints = kStandingHitPoints;
+    return player;
+}
+
 /// Once the hands take orders, the weapon of that key comes up (the rifle, unless said), the level's soldiers come to
-/// meet the player, and the player fires into them. Put somewhere, the player is first moved there (its body's centre)
-/// and stands through the fight.
+/// meet the player, and the player fires into them. Put somewhere, the player is first moved there (its body's
+/// centre). Either way the player stands through the fight.
 BenchScene Fight(std::string title, std::string scene, std::optional<Vec3> at = {}, std::string weaponKey = "2") {
     return {std::move(title), std::move(scene),
             [at, weaponKey](Driver& driver) {
                 for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
-                const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>();
+                const Ref<FPSPlayer> player = StandThroughTheFight();
                 if (at && player) {
-                    player->hitPoints = kStandingHitPoints;
                     if (const Ref<Rigidbody> body = player->Get<Rigidbody>()) body->MoveTo(*at);
                 }
                 Press(driver, weaponKey);
@@ -63,8 +69,8 @@ BenchScene LastWave(std::string title, std::string scene) {
                 const Ref<ABTest_HordeModeManager> waves = Find::ByType<ABTest_HordeModeManager>();
                 if (!waves) return;
                 waves->currentWave = ABTest_HordeModeManager::kWaves - 1;
-                // The player stands through the whole wave, which would kill it long before all its enemies are out.
-                if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
+                // The whole wave would kill the player long before all its enemies are out.
+                StandThroughTheFight();
                 const int total = AtOrEmpty(waves->wavesNumberOfTotalEnemies, waves->currentWave);
                 for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < total; ++frame) {
                     driver.Step();
@@ -84,7 +90,7 @@ BenchScene Horde(int enemies) {
                 if (!waves || waves->wavesNumberOfTotalEnemies.empty() || waves->wavesSpawnRate.empty()) return;
                 waves->wavesNumberOfTotalEnemies[0] = enemies;
                 waves->wavesSpawnRate[0] = 0;
-                if (const Ref<FPSPlayer> player = Find::ByType<FPSPlayer>()) player->hitPoints = kStandingHitPoints;
+                StandThroughTheFight();
                 for (int frame = 0; frame < kMostFramesIntoLastWave && waves && waves->enemyCounter < enemies;
                      ++frame) {
                     driver.Step();
@@ -127,6 +133,7 @@ std::vector<BenchScene> BenchScenes() {
          // lies ahead up to the lighthouse, and fires into the soldiers who come to meet him.
          [](Driver& driver) {
              for (int frame = 0; frame < kFramesToReady; ++frame) driver.Step();
+             StandThroughTheFight();
              Press(driver, "2");
              driver.SetKey("W", true);
              for (int frame = 0; frame < kFramesAlongTheMarket; ++frame) driver.Step();
