@@ -58,13 +58,20 @@ void Device::WarmUp() {
         Set({.blends = blends, .writesDepth = !blends});
         triangle.Draw(triangle.all());
     };
-    for (const int lamps : {0, 1, kMaxLamps}) {
+    // Three lamps, and the rarer shaders clear of the fog, are rare enough to be finished at their first draw.
+    for (const int lamps : {0, 1, 2, kMaxLamps}) {
         draw({Shader::Blocks, true, lamps}, false);
         draw({Shader::Water, false, lamps}, true);
         for (const bool blends : {false, true}) {
             draw({Shader::Blocks, false, lamps}, blends);
             draw({Shader::Solid, false, lamps}, blends);
         }
+    }
+    // What stands near the eye, as the weapon in hand does, is clear of the fog.
+    for (const int lamps : {0, 1}) {
+        draw({Shader::Blocks, true, lamps, false}, false);
+        draw({Shader::Blocks, false, lamps, false}, false);
+        draw({Shader::Solid, false, lamps, false}, false);
     }
 }
 

@@ -35,11 +35,15 @@ float SkyHeight(float y) {
 
 // Thick fog takes the colour of the sky behind it, so that nothing is seen to vanish where drawing ends.
 vec4 Fogged(vec4 color, vec3 offset) {
+#if FOG
     float squared = dot(offset, offset) + 1e-6;
     float nearness = inversesqrt(squared);
     float fog = FogAt(squared * nearness);
     vec3 haze = mix(uFogColor, uZenith, SkyHeight(offset.y * nearness) * fog * fog);
     return vec4(mix(color.rgb, haze * color.a, fog), color.a);
+#else
+    return color;
+#endif
 }
 )";
 
@@ -301,8 +305,9 @@ std::string Body(Shader shader) {
 }  // namespace
 
 std::string SourceOf(ShaderVariant variant) {
-    return fmt::format("#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n{}{}", kMaxBeams,
-                       Model::kMostParts, variant.lamps, variant.cutout, kCommon, Body(variant.shader));
+    return fmt::format(
+        "#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n#define FOG {:d}\n{}{}", kMaxBeams,
+        Model::kMostParts, variant.lamps, variant.cutout, variant.fogged, kCommon, Body(variant.shader));
 }
 
 }  // namespace tessera::detail

@@ -15,8 +15,10 @@ enum class Shader { Blocks, Water, Solid, Flat, Screen, Sky, StarrySky, Clouds }
 struct ShaderVariant {
     Shader shader = Shader::Solid;
     bool cutout = false;
-    /// Room for this many point and spot lights.
+    /// This many point and spot lights, no more: each one costs every pixel.
     int lamps = 0;
+    /// Whether any of it may stand in the fog. What is wholly nearer than where the fog starts keeps its colour.
+    bool fogged = true;
 
     friend auto operator<=>(const ShaderVariant&, const ShaderVariant&) = default;
 };

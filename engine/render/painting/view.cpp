@@ -13,6 +13,8 @@ constexpr float kTiny = 1e-4f;
 constexpr float kSpotSoftness = 0.4f;
 /// The sky is hidden as much as a thing at this distance.
 constexpr float kVeilDistance = 16;
+/// Stretches the distance to a box's farthest corner beyond the shaders' rounding of it.
+constexpr float kFogMargin = 1.01f;
 
 /// Fog as a cubic in the share of the way from `start` to `end`. Each exponential mode has one that follows it within
 /// a few per cent, and spares every pixel an exponential.
@@ -110,6 +112,11 @@ float View::FogAt(float distance) const {
     return Dot(fogCurve_, {x, x * x, x * x * x});
 }
 
+bool View::Fogs(const Bounds& box) const {
+    const Vec3 farthest = glm::max(glm::abs(box.min - eye_), glm::abs(box.max - eye_));
+    return FogAt(Length(farthest) * kFogMargin) > 0;
+}
+
 float View::Veil() const {
     return FogAt(kVeilDistance);
 }
@@ -132,7 +139,8 @@ Program& View::Use(Device& device, ShaderVariant variant) const {
 
 Program& View::UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const {
     const std::vector<const PlacedLight*> lamps = LampsReaching(box, layer);
-    variant.lamps = lamps.size() > 1 ? kMaxLamps : Size(lamps);
+    variant.lamps = Size(lamps);
+    variant.fogged = Fogs(box);
     Program& program = Use(device, variant);
     SetBeams(program, layer);
     if (!lamps.empty()) SetLamps(program, lamps, variant.lamps);

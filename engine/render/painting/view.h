@@ -54,6 +54,8 @@ public:
     float PixelsAcross(float size, float distance) const;
     /// From 0 to 1.
     float FogAt(float distance) const;
+    /// Whether any of the box lies where the fog has begun.
+    bool Fogs(const Bounds& box) const;
     /// How far thick fog, as under water, hides the sky.
     float Veil() const;
 
