@@ -67,10 +67,11 @@ void Device::WarmUp() {
             draw({Shader::Solid, false, lamps}, blends);
         }
     }
-    // What stands near the eye, as the weapon in hand does, is clear of the fog.
+    // What stands near the eye, as the weapon in hand does, is clear of the fog; a hit flashes in a pure hue.
     for (const int lamps : {0, 1}) {
         draw({Shader::Blocks, true, lamps, false}, false);
         draw({Shader::Blocks, false, lamps, false}, false);
+        for (const bool fogged : {false, true}) draw({Shader::Solid, false, lamps, fogged, true}, false);
         draw({Shader::Solid, false, lamps, false}, false);
     }
 }

@@ -192,9 +192,12 @@ uniform vec2 uCoverage;  // The factor and offset of alpha.
 
 void main() {
     vec4 texel = CutOut(texture(uTexture, vUv, -0.5));
+    vec3 color = texel.rgb * uTint.rgb * WithLamps(vLight);
+#if PURE
     // Multiplying would leave little of a pure hue on a dark texture, and nothing of the texture's detail.
     vec3 flashed = mix(texel.rgb, texel.aaa, 0.6) * uTint.rgb + texel.rgb * (texel.aaa - texel.rgb) * uTint.a;
-    vec3 color = mix(texel.rgb * uTint.rgb * WithLamps(vLight), flashed * vLight, uPurity);
+    color = mix(color, flashed * vLight, uPurity);
+#endif
     oColor = Fogged(vec4(color, texel.a * uTint.a * uCoverage.x + uCoverage.y), vOffset);
 }
 #endif
@@ -306,8 +309,10 @@ std::string Body(Shader shader) {
 
 std::string SourceOf(ShaderVariant variant) {
     return fmt::format(
-        "#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n#define FOG {:d}\n{}{}", kMaxBeams,
-        Model::kMostParts, variant.lamps, variant.cutout, variant.fogged, kCommon, Body(variant.shader));
+        "#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n#define FOG {:d}\n#define PURE "
+        "{:d}\n{}{}",
+        kMaxBeams, Model::kMostParts, variant.lamps, variant.cutout, variant.fogged, variant.pure, kCommon,
+        Body(variant.shader));
 }
 
 }  // namespace tessera::detail

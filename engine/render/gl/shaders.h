@@ -19,6 +19,8 @@ struct ShaderVariant {
     int lamps = 0;
     /// Whether any of it may stand in the fog. What is wholly nearer than where the fog starts keeps its colour.
     bool fogged = true;
+    /// Whether a model's tint is at all a pure hue, which is shown otherwise than by multiplying.
+    bool pure = false;
 
     friend auto operator<=>(const ShaderVariant&, const ShaderVariant&) = default;
 };

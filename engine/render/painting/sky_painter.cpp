@@ -115,6 +115,8 @@ void SkyPainter::PaintSun(Device& device, FlatPainter& flats, const View& view) 
     const Quat facing = Facing(view.surroundings().toSun);
     const float radius = std::tan(Radians(Clamp(sky.sunSize, 0.0f, 90.0f)) / 2);
     const Color color = Lerp(sky.sunColor, kWhite, 0.4f).WithAlpha(sky.sunColor.a * (1 - view.Veil()));
+    // Its glow would be blended over much of the sky for nothing.
+    if (color.a <= 0) return;
 
     const auto paint = [&](const Shared<Texture>& texture, float half, float depth) {
         const auto corner = [&](float x, float y) { return facing * Vec3(x * half, y * half, 1) * kSunDistance; };

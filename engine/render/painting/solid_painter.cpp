@@ -110,7 +110,9 @@ void SolidPainter::Paint(Device& device, const View& view, const DrawnSolid& sol
     const Material& material = *solid.material;
     const GpuMesh& mesh = meshes_.For(solid.mesh);
 
-    Program& program = view.UseLit(device, {Shader::Solid, material.blend == Blend::Cutout}, solid.bounds, solid.layer);
+    const ShaderVariant variant{
+        .shader = Shader::Solid, .cutout = material.blend == Blend::Cutout, .pure = Purity(material.color) > 0};
+    Program& program = view.UseLit(device, variant, solid.bounds, solid.layer);
     program.Set("uAmbient", view.surroundings().ambient * solid.light);
     program.Set("uToSun", view.surroundings().toSun);
     SetMaterial(program, material);

@@ -123,6 +123,19 @@ TEST_F(WorldPictureTest, TheSkyFillsTheRestAndItsCloudsDriftWithGameTime) {
     EXPECT_THAT(DrawnAt(), Looks(kBlue));
 }
 
+TEST_F(WorldPictureTest, AClearSunAndItsGlowAreNotSent) {
+    Build(R"({"components": {"Atmosphere": {"fog": {"color": "#ff0000"},
+        "sky": {"color": "#00ff00", "clouds": 0, "toSun": [1, 1, 0], "sunColor": "#ffffff00"}}}})");
+    camera->backdrop = Backdrop::Sky;
+    camera->transform().Face({1, 1, 0});
+    const Color clear = DrawnAt();
+    const int draws = renderer->counts().draws;
+    Atmosphere::Current().sky.sunColor = kWhite;
+    EXPECT_THAT(DrawnAt(), Looks(kWhite));
+    EXPECT_THAT(clear, testing::Not(Looks(kWhite)));
+    EXPECT_EQ(renderer->counts().draws, draws + 2);
+}
+
 TEST_F(WorldPictureTest, OnlyTheCloudsInViewAreSent) {
     Build(R"({"components": {"Atmosphere": {"sky": {"clouds": 1}}}})");
     camera->backdrop = Backdrop::Sky;
