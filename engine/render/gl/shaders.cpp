@@ -220,10 +220,16 @@ void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #else
+#if TEXTURED
 uniform sampler2D uTexture;
+#endif
 
 void main() {
+#if TEXTURED
     oColor = texture(uTexture, vUv) * vColor;
+#else
+    oColor = vColor;
+#endif
 #ifndef SCREEN
     oColor.rgb = mix(oColor.rgb, uFogColor * oColor.a, vFog);
 #endif
@@ -308,11 +314,12 @@ std::string Body(Shader shader) {
 }  // namespace
 
 std::string SourceOf(ShaderVariant variant) {
-    return fmt::format(
-        "#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n#define FOG {:d}\n#define PURE "
-        "{:d}\n{}{}",
-        kMaxBeams, Model::kMostParts, variant.lamps, variant.cutout, variant.fogged, variant.pure, kCommon,
-        Body(variant.shader));
+    const std::string defines =
+        fmt::format("#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n", kMaxBeams,
+                    Model::kMostParts, variant.lamps, variant.cutout) +
+        fmt::format("#define FOG {:d}\n#define PURE {:d}\n#define TEXTURED {:d}\n", variant.fogged, variant.pure,
+                    variant.textured);
+    return defines + std::string(kCommon) + Body(variant.shader);
 }
 
 }  // namespace tessera::detail

@@ -21,6 +21,8 @@ struct ShaderVariant {
     bool fogged = true;
     /// Whether a model's tint is at all a pure hue, which is shown otherwise than by multiplying.
     bool pure = false;
+    /// Whether a flat shape reads a texture. A plain one is just the colour of its corners.
+    bool textured = true;
 
     friend auto operator<=>(const ShaderVariant&, const ShaderVariant&) = default;
 };

@@ -52,11 +52,14 @@ void FlatPainter::AddOverlay(const Overlay& overlay, const Mat4& toWorld, bool o
 
 void FlatPainter::Flush() {
     if (!indices_.empty()) {
+        // The driver's white texture would only multiply by 1.
+        const bool textured = style_.texture != nullptr;
         if (view_) {
-            view_->Use(device_, {Shader::Flat});
+            view_->Use(device_, {.shader = Shader::Flat, .textured = textured});
         } else {
             const Vec2 size = screenSize_;
-            device_.Use({Shader::Screen}).Set("uViewProjection", glm::ortho(0.0f, size.x, size.y, 0.0f));
+            device_.Use({.shader = Shader::Screen, .textured = textured})
+                .Set("uViewProjection", glm::ortho(0.0f, size.x, size.y, 0.0f));
         }
         const bool blends = style_.texture || seeThrough_;
         device_.Set({.blends = blends, .testsDepth = !style_.onTop, .writesDepth = false, .twoSided = true});
