@@ -60,19 +60,21 @@ void Device::WarmUp() {
     };
     // Three lamps, and the rarer shaders clear of the fog, are rare enough to be finished at their first draw.
     for (const int lamps : {0, 1, 2, kMaxLamps}) {
-        draw({Shader::Blocks, true, lamps}, false);
-        draw({Shader::Water, false, lamps}, true);
+        draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps}, false);
+        draw({.shader = Shader::Water, .lamps = lamps}, true);
         for (const bool blends : {false, true}) {
-            draw({Shader::Blocks, false, lamps}, blends);
-            draw({Shader::Solid, false, lamps}, blends);
+            draw({.shader = Shader::Blocks, .lamps = lamps}, blends);
+            draw({.shader = Shader::Solid, .lamps = lamps}, blends);
         }
     }
     // What stands near the eye, as the weapon in hand does, is clear of the fog; a hit flashes in a pure hue.
     for (const int lamps : {0, 1}) {
-        draw({Shader::Blocks, true, lamps, false}, false);
-        draw({Shader::Blocks, false, lamps, false}, false);
-        for (const bool fogged : {false, true}) draw({Shader::Solid, false, lamps, fogged, true}, false);
-        draw({Shader::Solid, false, lamps, false}, false);
+        draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps, .fogged = false}, false);
+        draw({.shader = Shader::Blocks, .lamps = lamps, .fogged = false}, false);
+        draw({.shader = Shader::Solid, .lamps = lamps, .fogged = false}, false);
+        for (const bool fogged : {false, true}) {
+            draw({.shader = Shader::Solid, .lamps = lamps, .fogged = fogged, .pure = true}, false);
+        }
     }
 }
 

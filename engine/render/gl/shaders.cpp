@@ -83,7 +83,11 @@ vec3 WithLamps(vec3 light) {
         float squared = dot(toLamp, toLamp) + 1e-4;
         toLamp *= inversesqrt(squared);
         float fall = max(1.0 - squared * uLamps[i].w, 0.0);
+#if SPOTS
         float cone = clamp(dot(toLamp, uLamps[i + 2].xyz) + uLamps[i + 2].w, 0.0, 1.0);
+#else
+        float cone = 1.0;
+#endif
         float facing = clamp(dot(toLamp, vNormal) * 0.7 + 0.3, 0.0, 1.0);
         lamps += uLamps[i + 1].rgb * (fall * fall * cone * facing);
     }
@@ -317,8 +321,8 @@ std::string SourceOf(ShaderVariant variant) {
     const std::string defines =
         fmt::format("#define BEAMS {}\n#define PARTS {}\n#define LAMPS {}\n#define CUTOUT {:d}\n", kMaxBeams,
                     Model::kMostParts, variant.lamps, variant.cutout) +
-        fmt::format("#define FOG {:d}\n#define PURE {:d}\n#define TEXTURED {:d}\n", variant.fogged, variant.pure,
-                    variant.textured);
+        fmt::format("#define SPOTS {:d}\n#define FOG {:d}\n#define PURE {:d}\n#define TEXTURED {:d}\n", variant.spots,
+                    variant.fogged, variant.pure, variant.textured);
     return defines + std::string(kCommon) + Body(variant.shader);
 }
 

@@ -17,6 +17,8 @@ struct ShaderVariant {
     bool cutout = false;
     /// This many point and spot lights, no more: each one costs every pixel.
     int lamps = 0;
+    /// Whether any of those lamps is a spot, whose cone costs every pixel.
+    bool spots = false;
     /// Whether any of it may stand in the fog. What is wholly nearer than where the fog starts keeps its colour.
     bool fogged = true;
     /// Whether a model's tint is at all a pure hue, which is shown otherwise than by multiplying.

@@ -140,6 +140,7 @@ Program& View::Use(Device& device, ShaderVariant variant) const {
 Program& View::UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const {
     const std::vector<const PlacedLight*> lamps = LampsReaching(box, layer);
     variant.lamps = Size(lamps);
+    variant.spots = std::ranges::any_of(lamps, [](const PlacedLight* lamp) { return lamp->kind == LightKind::Spot; });
     variant.fogged = Fogs(box);
     Program& program = Use(device, variant);
     SetBeams(program, layer);
