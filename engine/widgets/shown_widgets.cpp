@@ -1,6 +1,7 @@
 #include "engine/widgets/shown_widgets.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <numeric>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -13,6 +14,9 @@ namespace tessera {
 namespace {
 
 using Corners = std::array<Vec2, 4>;
+
+/// Along each side of the screen.
+constexpr int kGridCells = 16;
 
 Corners CornersOf(const Rect& area, const Mat4& matrix = Mat4(1)) {
     Corners corners{area.min(), Vec2(area.max().x, area.y), area.max(), Vec2(area.x, area.max().y)};
@@ -148,10 +152,64 @@ const ShownWidget* ShownWidgets::Find(const Ref<Object>& object) const {
     return object && found != all_.end() ? &*found : nullptr;
 }
 
+Int2 ShownWidgets::Grid::CellOf(Vec2 pixel) const {
+    const Vec2 place = (pixel - screen.min()) / cell;
+    return glm::clamp(Int2(FloorToInt(place.x), FloorToInt(place.y)), Int2(0), Int2(kGridCells - 1));
+}
+
+std::optional<int> ShownWidgets::Grid::CellAt(Vec2 pixel) const {
+    if (!screen.Contains(pixel)) return std::nullopt;
+    const Int2 place = CellOf(pixel);
+    return place.y * kGridCells + place.x;
+}
+
+const ShownWidgets::Grid& ShownWidgets::grid() const {
+    if (grid_ && grid_->screen == Screen::Area()) return *grid_;
+    Grid& grid = grid_.emplace(Grid{.screen = Screen::Area()});
+    grid.cell = glm::max(grid.screen.size() / static_cast<float>(kGridCells), Vec2(1));
+    while (grid.firstOnScreen < Size(catchers_) &&
+           all_[catchers_[grid.firstOnScreen]].canvas->space == CanvasSpace::World) {
+        ++grid.firstOnScreen;
+    }
+    // The cells that each one reaches, counted first so that every cell's list can take its place in one array.
+    // None at all unless it shows: the lowest cell lies past the highest.
+    std::vector<std::pair<Int2, Int2>> reach(catchers_.size(), {Int2(1), Int2(0)});
+    std::vector<int> counts(kGridCells * kGridCells + 1, 0);
+    for (int catcher = grid.firstOnScreen; catcher < Size(catchers_); ++catcher) {
+        const Rect pixels = all_[catchers_[catcher]].pixels();
+        if (pixels.empty()) continue;
+        reach[catcher] = {grid.CellOf(pixels.min()), grid.CellOf(pixels.max())};
+        const auto [low, high] = reach[catcher];
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) ++counts[y * kGridCells + x + 1];
+        }
+    }
+    std::partial_sum(counts.begin(), counts.end(), counts.begin());
+    grid.starts = counts;
+    grid.catchers.resize(counts.back());
+    for (int catcher = grid.firstOnScreen; catcher < Size(catchers_); ++catcher) {
+        const auto [low, high] = reach[catcher];
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) grid.catchers[counts[y * kGridCells + x]++] = catcher;
+        }
+    }
+    return grid;
+}
+
+bool ShownWidgets::Stops(int catcher, Vec2 pixel) const {
+    const ShownWidget& widget = all_[catchers_[catcher]];
+    return widget.canvas && widget.object && widget.Covers(pixel);
+}
+
 const ShownWidget* ShownWidgets::At(Vec2 pixel) const {
-    for (auto index = catchers_.rbegin(); index != catchers_.rend(); ++index) {
-        const ShownWidget& widget = all_[*index];
-        if (widget.canvas && widget.object && widget.Covers(pixel)) return &widget;
+    const Grid& cells = grid();
+    if (const std::optional<int> cell = cells.CellAt(pixel)) {
+        for (int i = cells.starts[*cell + 1] - 1; i >= cells.starts[*cell]; --i) {
+            if (Stops(cells.catchers[i], pixel)) return &all_[catchers_[cells.catchers[i]]];
+        }
+    }
+    for (int catcher = cells.firstOnScreen - 1; catcher >= 0; --catcher) {
+        if (Stops(catcher, pixel)) return &all_[catchers_[catcher]];
     }
     return nullptr;
 }
