@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/layout/widget.h"
 #include "engine/widgets/layout/widget_group.h"
+#include "engine/widgets/widget_parts.h"
 
 namespace tessera {
 namespace {
@@ -65,18 +66,6 @@ bool StopsPointers(const Object& object) {
     return !graphic.As<Image>() && ListensToPointers(object);
 }
 
-/// The first of a kind on an object, for each of two kinds, in one look along its components: the list is taken
-/// several times a frame, and visits every object below every canvas.
-template <class A, class B>
-std::pair<Ref<A>, Ref<B>> FirstOf(const Object& object) {
-    std::pair<Ref<A>, Ref<B>> found;
-    for (const Ref<Component>& component : object.components()) {
-        if (!found.first) found.first = component.As<A>();
-        if (!found.second) found.second = component.As<B>();
-    }
-    return found;
-}
-
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {
     widget.tint.a *= Clamp01(group.alpha);
     widget.catchesPointers &= group.catchesPointers;
@@ -121,13 +110,14 @@ void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
         top.toSheet = glm::scale(glm::translate(Mat4(1), Vec3(Screen::Area().center(), 0)), Vec3(scale.x, -scale.y, 1));
     }
     const int first = Size(all_);
-    Add(std::move(top));
+    Add(std::move(top), WidgetParts(canvas->object()));
     std::stable_partition(all_.begin() + first, all_.end(), std::not_fn(&ShownWidget::onTop));
 }
 
-void ShownWidgets::Add(ShownWidget widget) {
+void ShownWidgets::Add(ShownWidget widget, const WidgetParts& parts) {
     const Object& object = *widget.object;
-    const auto [group, control] = FirstOf<WidgetGroup, WidgetControl>(object);
+    const Ref<WidgetGroup>& group = parts.group;
+    const Ref<WidgetControl>& control = parts.control;
     if (group && group->enabled()) ApplyGroup(*group, widget);
     if (control && control->enabled()) {
         widget.tint = widget.tint * control->FeedbackTint();
@@ -137,13 +127,13 @@ void ShownWidgets::Add(ShownWidget widget) {
 
     for (const Ref<Object>& child : object.children()) {
         if (!child->activeInScene()) continue;
-        const auto [canvas, own] = FirstOf<Canvas, Widget>(*child);
-        if (canvas) continue;
+        const WidgetParts own(*child);
+        if (own.canvas) continue;
         ShownWidget below = widget;
         below.object = child;
         below.toSheet = widget.toSheet * LocalMatrix(child->transform());
-        if (own) below.rect = own->rect();
-        Add(std::move(below));
+        if (own.widget) below.rect = own.widget->rect();
+        Add(std::move(below), own);
     }
 }
 

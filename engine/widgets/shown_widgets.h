@@ -6,6 +6,8 @@
 
 namespace tessera {
 
+struct WidgetParts;
+
 /// An active object on a running canvas, with all that it inherits from those above it.
 struct ShownWidget {
     Ref<Object> object;
@@ -68,7 +70,7 @@ private:
     };
 
     void AddCanvas(const Ref<Canvas>& canvas);
-    void Add(ShownWidget widget);
+    void Add(ShownWidget widget, const WidgetParts& parts);
     /// Laid out at the first look, and again if the screen has changed its size since.
     const Grid& grid() const;
     bool Stops(int catcher, Vec2 pixel) const;

@@ -3,27 +3,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
 #include "engine/widgets/layout/layout.h"
+#include "engine/widgets/widget_parts.h"
 
 namespace tessera {
-namespace {
-
-/// The first of each kind that layout asks about, found in one look along the components.
-struct LaidOut {
-    bool canvas = false;
-    Ref<Widget> widget;
-    Ref<Layout> layout;
-
-    explicit LaidOut(const Object& object) {
-        for (const Ref<Component>& component : object.components()) {
-            canvas = canvas || component.As<Canvas>();
-            if (!widget) widget = component.As<Widget>();
-            if (!layout) layout = component.As<Layout>();
-        }
-    }
-};
-
-}  // namespace
-
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("space", &Canvas::space).Field("reference", &Canvas::reference).Field("sortOrder", &Canvas::sortOrder);
     type.Field("catchesPointers", &Canvas::catchesPointers).Field("showsThrough", &Canvas::showsThrough);
@@ -78,7 +60,7 @@ void Canvas::CoverScreen() {
 void Canvas::PlanBelow(const Object& parent, int parentPlace) {
     for (const Ref<Object>& child : parent.children()) {
         if (!child->active()) continue;
-        const LaidOut parts(*child);
+        const WidgetParts parts(*child);
         if (parts.canvas) continue;
         const int place = Size(plan_);
         plan_.push_back({parts.widget, parts.layout, parentPlace});
