@@ -44,6 +44,7 @@ std::string Object::Path() const {
 void Object::SetActive(bool active) {
     RequireAlive();
     if (std::exchange(active_, active) == active) return;
+    NoteTreeChange();
     const Ref<Object> self(this);
     PerRun<LifeCycle>().Refresh({&self, 1});
 }
@@ -99,6 +100,12 @@ std::vector<Ref<Object>>& Object::Siblings() const {
     return parent_ ? parent_->children_ : PerRun<LifeCycle>().roots();
 }
 
+void Object::NoteTreeChange() {
+    for (Object* object = this; object; object = object->parent_.assigned() ? &*object->parent_ : nullptr) {
+        ++object->treeRevision_;
+    }
+}
+
 void Object::SetParent(Ref<Object> parent, Keep keep) {
     RequireAlive();
     if (!parent) parent = nullptr;
@@ -111,10 +118,12 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
 
     const Ref<Object> self(this);
     persistent_ = !parent && root().persistent_;
+    NoteTreeChange();
     std::erase(Siblings(), self);
     parent_ = parent;
     sceneRoot_ = !parent;
     Siblings().push_back(self);
+    NoteTreeChange();
     transform_->Invalidate();
 
     if (keep == Keep::World) {

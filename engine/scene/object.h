@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     /// An empty parent makes it a root.
     void SetParent(Ref<Object> parent, Keep keep = Keep::World);
     int placeInParent() const;
+    /// Differs from its last reading when an object at or below it has gained, lost or reordered children or
+    /// components, or has been switched on or off: what a pass over the tree would find there has changed.
+    std::uint32_t treeRevision() const { return treeRevision_; }
 
     /// In order, the transform first.
     const std::vector<Ref<Component>>& components() const { return components_; }
@@ -166,6 +170,8 @@ private:
     }
 
     std::vector<Ref<Object>>& Siblings() const;
+    /// Marks this object and each ancestor.
+    void NoteTreeChange();
     void Deliver(std::string_view method, const Value::List& arguments);
     void DeliverUp(std::string_view method, const Value::List& arguments);
     void DeliverDown(std::string_view method, const Value::List& arguments);
@@ -182,6 +188,7 @@ private:
     std::vector<Ref<Object>> children_;
     std::vector<Ref<Component>> components_;
     Transform* transform_ = nullptr;
+    std::uint32_t treeRevision_ = 0;
 };
 
 /// Destroys an object or a component at the end of the frame, or of the frame in which `delay` game seconds have

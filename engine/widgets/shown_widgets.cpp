@@ -1,6 +1,7 @@
 #include "engine/widgets/shown_widgets.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <numeric>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -8,11 +9,15 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/layout/widget.h"
 #include "engine/widgets/layout/widget_group.h"
+#include "engine/widgets/widget_parts.h"
 
 namespace tessera {
 namespace {
 
 using Corners = std::array<Vec2, 4>;
+
+/// Along each side of the screen.
+constexpr int kGridCells = 16;
 
 Corners CornersOf(const Rect& area, const Mat4& matrix = Mat4(1)) {
     Corners corners{area.min(), Vec2(area.max().x, area.y), area.max(), Vec2(area.x, area.max().y)};
@@ -61,18 +66,6 @@ bool StopsPointers(const Object& object) {
     return !graphic.As<Image>() && ListensToPointers(object);
 }
 
-/// The first of a kind on an object, for each of two kinds, in one look along its components: the list is taken
-/// several times a frame, and visits every object below every canvas.
-template <class A, class B>
-std::pair<Ref<A>, Ref<B>> FirstOf(const Object& object) {
-    std::pair<Ref<A>, Ref<B>> found;
-    for (const Ref<Component>& component : object.components()) {
-        if (!found.first) found.first = component.As<A>();
-        if (!found.second) found.second = component.As<B>();
-    }
-    return found;
-}
-
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {
     widget.tint.a *= Clamp01(group.alpha);
     widget.catchesPointers &= group.catchesPointers;
@@ -117,13 +110,14 @@ void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
         top.toSheet = glm::scale(glm::translate(Mat4(1), Vec3(Screen::Area().center(), 0)), Vec3(scale.x, -scale.y, 1));
     }
     const int first = Size(all_);
-    Add(std::move(top));
+    Add(std::move(top), WidgetParts(canvas->object()));
     std::stable_partition(all_.begin() + first, all_.end(), std::not_fn(&ShownWidget::onTop));
 }
 
-void ShownWidgets::Add(ShownWidget widget) {
+void ShownWidgets::Add(ShownWidget widget, const WidgetParts& parts) {
     const Object& object = *widget.object;
-    const auto [group, control] = FirstOf<WidgetGroup, WidgetControl>(object);
+    const Ref<WidgetGroup>& group = parts.group;
+    const Ref<WidgetControl>& control = parts.control;
     if (group && group->enabled()) ApplyGroup(*group, widget);
     if (control && control->enabled()) {
         widget.tint = widget.tint * control->FeedbackTint();
@@ -133,13 +127,13 @@ void ShownWidgets::Add(ShownWidget widget) {
 
     for (const Ref<Object>& child : object.children()) {
         if (!child->activeInScene()) continue;
-        const auto [canvas, own] = FirstOf<Canvas, Widget>(*child);
-        if (canvas) continue;
+        const WidgetParts own(*child);
+        if (own.canvas) continue;
         ShownWidget below = widget;
         below.object = child;
         below.toSheet = widget.toSheet * LocalMatrix(child->transform());
-        if (own) below.rect = own->rect();
-        Add(std::move(below));
+        if (own.widget) below.rect = own.widget->rect();
+        Add(std::move(below), own);
     }
 }
 
@@ -148,10 +142,64 @@ const ShownWidget* ShownWidgets::Find(const Ref<Object>& object) const {
     return object && found != all_.end() ? &*found : nullptr;
 }
 
+Int2 ShownWidgets::Grid::CellOf(Vec2 pixel) const {
+    const Vec2 place = (pixel - screen.min()) / cell;
+    return glm::clamp(Int2(FloorToInt(place.x), FloorToInt(place.y)), Int2(0), Int2(kGridCells - 1));
+}
+
+std::optional<int> ShownWidgets::Grid::CellAt(Vec2 pixel) const {
+    if (!screen.Contains(pixel)) return std::nullopt;
+    const Int2 place = CellOf(pixel);
+    return place.y * kGridCells + place.x;
+}
+
+const ShownWidgets::Grid& ShownWidgets::grid() const {
+    if (grid_ && grid_->screen == Screen::Area()) return *grid_;
+    Grid& grid = grid_.emplace(Grid{.screen = Screen::Area()});
+    grid.cell = glm::max(grid.screen.size() / static_cast<float>(kGridCells), Vec2(1));
+    while (grid.firstOnScreen < Size(catchers_) &&
+           all_[catchers_[grid.firstOnScreen]].canvas->space == CanvasSpace::World) {
+        ++grid.firstOnScreen;
+    }
+    // The cells that each one reaches, counted first so that every cell's list can take its place in one array.
+    // None at all unless it shows: the lowest cell lies past the highest.
+    std::vector<std::pair<Int2, Int2>> reach(catchers_.size(), {Int2(1), Int2(0)});
+    std::vector<int> counts(kGridCells * kGridCells + 1, 0);
+    for (int catcher = grid.firstOnScreen; catcher < Size(catchers_); ++catcher) {
+        const Rect pixels = all_[catchers_[catcher]].pixels();
+        if (pixels.empty()) continue;
+        reach[catcher] = {grid.CellOf(pixels.min()), grid.CellOf(pixels.max())};
+        const auto [low, high] = reach[catcher];
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) ++counts[y * kGridCells + x + 1];
+        }
+    }
+    std::partial_sum(counts.begin(), counts.end(), counts.begin());
+    grid.starts = counts;
+    grid.catchers.resize(counts.back());
+    for (int catcher = grid.firstOnScreen; catcher < Size(catchers_); ++catcher) {
+        const auto [low, high] = reach[catcher];
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) grid.catchers[counts[y * kGridCells + x]++] = catcher;
+        }
+    }
+    return grid;
+}
+
+bool ShownWidgets::Stops(int catcher, Vec2 pixel) const {
+    const ShownWidget& widget = all_[catchers_[catcher]];
+    return widget.canvas && widget.object && widget.Covers(pixel);
+}
+
 const ShownWidget* ShownWidgets::At(Vec2 pixel) const {
-    for (auto index = catchers_.rbegin(); index != catchers_.rend(); ++index) {
-        const ShownWidget& widget = all_[*index];
-        if (widget.canvas && widget.object && widget.Covers(pixel)) return &widget;
+    const Grid& cells = grid();
+    if (const std::optional<int> cell = cells.CellAt(pixel)) {
+        for (int i = cells.starts[*cell + 1] - 1; i >= cells.starts[*cell]; --i) {
+            if (Stops(cells.catchers[i], pixel)) return &all_[catchers_[cells.catchers[i]]];
+        }
+    }
+    for (int catcher = cells.firstOnScreen - 1; catcher >= 0; --catcher) {
+        if (Stops(catcher, pixel)) return &all_[catchers_[catcher]];
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 
 namespace tessera {
 
+struct WidgetParts;
+
 /// An active object on a running canvas, with all that it inherits from those above it.
 struct ShownWidget {
     Ref<Object> object;
@@ -50,12 +52,33 @@ public:
     bool Reaches(const ShownWidget& widget) const;
 
 private:
+    /// Those that stop pointers on screen canvases, by the cells of a grid over the screen that their pixels reach, so
+    /// that a look at one pixel tries only a few: the focus and the menu check look at the centre of every control.
+    struct Grid {
+        Rect screen;
+        Vec2 cell;
+        /// Where each cell's list begins in `catchers`, and where the last one ends.
+        std::vector<int> starts;
+        /// Places in `catchers_`, back to front within each cell.
+        std::vector<int> catchers;
+        /// The catchers before this place in `catchers_` lie on world canvases, behind all the others.
+        int firstOnScreen = 0;
+
+        Int2 CellOf(Vec2 pixel) const;
+        /// None off the screen.
+        std::optional<int> CellAt(Vec2 pixel) const;
+    };
+
     void AddCanvas(const Ref<Canvas>& canvas);
-    void Add(ShownWidget widget);
+    void Add(ShownWidget widget, const WidgetParts& parts);
+    /// Laid out at the first look, and again if the screen has changed its size since.
+    const Grid& grid() const;
+    bool Stops(int catcher, Vec2 pixel) const;
 
     std::vector<ShownWidget> all_;
     /// The places in `all_` of those that stop pointers.
     std::vector<int> catchers_;
+    mutable std::optional<Grid> grid_;
 };
 
 }  // namespace tessera

@@ -15,6 +15,7 @@ Ref<Object> LifeCycle::MakeObject(std::string name, const Ref<Object>& parent) {
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
+        parent->NoteTreeChange();
     }
     return object;
 }
@@ -24,6 +25,7 @@ Ref<Component> LifeCycle::MakeComponent(Object& object, const TypeInfo& type) {
     component->object_ = object;
     component->type_ = &type;
     object.components_.push_back(component);
+    object.NoteTreeChange();
     return component;
 }
 

@@ -76,6 +76,7 @@ void LifeCycle::Bury(Component& component) {
     component.StopAllRoutines();
     component.age_ = Component::Age::Finished;
     std::erase_if(component.object_->components_, [&](const Ref<Component>& each) { return &*each == &component; });
+    component.object_->NoteTreeChange();
     component.MarkDestroyed();
 }
 
@@ -85,6 +86,7 @@ void LifeCycle::Bury(Object& object) {
     object.transform_->Invalidate();
     while (!object.children_.empty()) Bury(*object.children_.back());
     while (!object.components_.empty()) Bury(*object.components_.back());
+    object.NoteTreeChange();
     if (object.parent_ || object.sceneRoot_) std::erase(object.Siblings(), keep);
     object.parent_ = nullptr;
     object.sceneRoot_ = false;

@@ -3,41 +3,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
 #include "engine/widgets/layout/layout.h"
+#include "engine/widgets/widget_parts.h"
 
 namespace tessera {
-namespace {
-
-/// The first of each kind that layout asks about, found in one look along the components: the pass visits every
-/// object below every canvas, each frame.
-struct LaidOut {
-    bool canvas = false;
-    Ref<Widget> widget;
-    Ref<Layout> layout;
-
-    explicit LaidOut(const Object& object) {
-        for (const Ref<Component>& component : object.components()) {
-            canvas = canvas || component.As<Canvas>();
-            if (!widget) widget = component.As<Widget>();
-            if (!layout) layout = component.As<Layout>();
-        }
-    }
-};
-
-void ArrangeChildren(const Object& parent, const Ref<Layout>& layout, const Rect& area) {
-    const bool slotted = layout && layout->enabled();
-    if (slotted) layout->PlaceChildren(area);
-
-    for (const Ref<Object>& child : parent.children()) {
-        if (!child->active()) continue;
-        const LaidOut parts(*child);
-        if (parts.canvas) continue;
-        if (parts.widget && !slotted) parts.widget->PlaceWithin(area);
-        ArrangeChildren(*child, parts.layout, parts.widget ? parts.widget->rect() : area);
-    }
-}
-
-}  // namespace
-
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("space", &Canvas::space).Field("reference", &Canvas::reference).Field("sortOrder", &Canvas::sortOrder);
     type.Field("catchesPointers", &Canvas::catchesPointers).Field("showsThrough", &Canvas::showsThrough);
@@ -68,6 +36,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     RunningList<Canvas>::Remove(*this);
+    // What is destroyed while the canvas is off must not be held here.
+    plan_.clear();
+    layout_ = nullptr;
+    plannedAt_.reset();
 }
 
 float Canvas::PixelsPerUnit() const {
@@ -85,9 +57,43 @@ void Canvas::CoverScreen() {
     if (transform().position() != center) transform().SetPosition(center);
 }
 
+void Canvas::PlanBelow(const Object& parent, int parentPlace) {
+    for (const Ref<Object>& child : parent.children()) {
+        if (!child->active()) continue;
+        const WidgetParts parts(*child);
+        if (parts.canvas) continue;
+        const int place = Size(plan_);
+        plan_.push_back({parts.widget, parts.layout, parentPlace});
+        PlanBelow(*child, place);
+    }
+}
+
+void Canvas::Plan() {
+    const std::uint32_t revision = object().treeRevision();
+    if (plannedAt_ == revision) return;
+    plan_.clear();
+    layout_ = object().Get<Layout>();
+    PlanBelow(object(), -1);
+    rooms_.resize(plan_.size());
+    plannedAt_ = revision;
+}
+
+// A layout places the widgets of its children before the walk goes down to them; elsewhere each widget places itself
+// in the rectangle of the nearest widget above it.
 void Canvas::Arrange() {
     if (space != CanvasSpace::World) CoverScreen();
-    ArrangeChildren(object(), object().Get<Layout>(), rect());
+    Plan();
+    const Room top{rect(), layout_ && layout_->enabled()};
+    if (top.slotted) layout_->PlaceChildren(top.area);
+    for (int place = 0; place < Size(plan_); ++place) {
+        const Placement& placement = plan_[place];
+        const Room& above = placement.parent < 0 ? top : rooms_[placement.parent];
+        if (placement.widget && !above.slotted) placement.widget->PlaceWithin(above.area);
+        Room& room = rooms_[place];
+        room.area = placement.widget ? placement.widget->rect() : above.area;
+        room.slotted = placement.layout && placement.layout->enabled();
+        if (room.slotted) placement.layout->PlaceChildren(room.area);
+    }
 }
 
 Vec2 PixelToCanvas(Vec2 pixel) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace tessera {
+
+class Layout;
+class Widget;
 
 enum class CanvasSpace {
     /// Covers the screen, scaled so that all of its reference size is in view; the longer side gets more room.
@@ -37,12 +42,36 @@ public:
     Rect rect() const;
 
 private:
+    /// An object that layout visits, in the order of the walk: parents first.
+    struct Placement {
+        Ref<Widget> widget;
+        Ref<Layout> layout;
+        /// The place in the plan of the one above it; -1 below the canvas itself.
+        int parent = -1;
+    };
+    /// What the walk leaves on each placement for those below it.
+    struct Room {
+        Rect area;
+        /// Whether its layout has placed its widgets already.
+        bool slotted = false;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
 
     float PixelsPerUnit() const;
     void CoverScreen();
+    /// Walks the tree again if anything has come, gone or been switched on or off below the canvas since the last walk.
+    void Plan();
+    void PlanBelow(const Object& parent, int parentPlace);
     void Arrange();
+
+    /// The walk below the canvas, taken again only when the tree has changed: fields change every frame, but the
+    /// objects that they lie on seldom do.
+    std::vector<Placement> plan_;
+    std::vector<Room> rooms_;
+    Ref<Layout> layout_;
+    std::optional<std::uint32_t> plannedAt_;
 };
 
 /// Between the pixels of devices and cameras, which count from the top left, and positions on a screen canvas.

@@ -25,16 +25,22 @@ public:
     Vec2 Measure(Vec2 size) const override;
 
 private:
-    std::vector<Ref<Widget>> Members() const;
+    /// Fills `members_` anew.
+    const std::vector<Ref<Widget>>& Members() const;
     int axis() const { return flow == Flow::Row ? 0 : 1; }
-    /// Each member's share of a row or column.
-    std::vector<float> Lengths(const std::vector<Ref<Widget>>& members, Vec2 room) const;
+    /// Each member's share of a row or column, into `lengths_`.
+    const std::vector<float>& Lengths(const std::vector<Ref<Widget>>& members, Vec2 room) const;
     float TotalLength(const std::vector<float>& lengths) const;
     /// Columns and rows.
     Int2 GridShape(int count, float width) const;
     Vec2 GridSize(Int2 shape) const;
     void PlaceInLine(const Rect& room) const;
     void PlaceInGrid(const Rect& room) const;
+
+    /// Kept between the calls of each pass, which come several times a frame, and emptied after each, so that they hold
+    /// nothing that is destroyed meanwhile.
+    mutable std::vector<Ref<Widget>> members_;
+    mutable std::vector<float> lengths_;
 };
 
 }  // namespace tessera

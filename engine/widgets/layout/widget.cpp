@@ -18,7 +18,8 @@ Vec2 Widget::SizeWithin(Vec2 room) const {
     Vec2 result{anchor.Stretches(0) ? stretched.x : size.x, anchor.Stretches(1) ? stretched.y : size.y};
     if (fit) {
         for (const Ref<Component>& component : object().components()) {
-            if (const auto* content = dynamic_cast<const Measurable*>(component.get())) {
+            // The cast that is remembered per class: every pass asks this of each fitted widget's components.
+            if (const Measurable* content = detail::Cast<Measurable>(component.get())) {
                 result = content->Measure(result);
             }
         }

@@ -14,8 +14,9 @@ constexpr float kDragThreshold = 0.015f;
 
 using Call = void (PointerListener::*)(const Pointer&);
 
+/// With the cast that is remembered per class: the shown-widget list asks this of every component that it passes.
 PointerListener* AsListener(const Ref<Component>& component) {
-    return dynamic_cast<PointerListener*>(component.get());
+    return detail::Cast<PointerListener>(component.get());
 }
 
 bool Listens(const Ref<Component>& component) {

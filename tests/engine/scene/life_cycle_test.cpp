@@ -1,3 +1,4 @@
+#include "engine/scene/spawn.h"
 #include "tests/engine/scene/probe.h"
 
 namespace tessera {
@@ -162,6 +163,56 @@ TEST_F(LifeCycleTest, ANewParentKeepsTheWorldPlacementUnlessToldOtherwise) {
 
     child->SetParent({}, Keep::Local);
     EXPECT_THAT(child->transform().position(), IsNear(Vec3(0, 0, 1), 1e-5f));
+}
+
+TEST_F(LifeCycleTest, TheTreeRevisionMarksEachChangeOfShapeUpToTheRootAndNothingElse) {
+    const Ref<Object> top = Build(R"({"name": "Top", "children": [{"name": "Middle", "children": [
+        {"name": "Leaf", "components": {"Probe": {}}}, {"name": "Hidden", "active": false}]}]})");
+    const Ref<Object> aside = Build(R"({"name": "Aside"})");
+    const auto named = [&](std::string_view path) { return top->FindChild(path); };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a child made", [&] { Object::Create("New", named("Middle/Leaf")); }},
+        {"a component added", [&] { named("Middle/Leaf")->Add<Probe>(); }},
+        {"a component destroyed", [&] { DestroyNow(named("Middle/Leaf")->Get<Probe>()); }},
+        {"switched off", [&] { named("Middle/Leaf")->SetActive(false); }},
+        {"switched on", [&] { named("Middle/Hidden")->SetActive(true); }},
+        {"moved in", [&] { aside->SetParent(named("Middle")); }},
+        {"moved out", [&] { named("Middle/Aside")->SetParent({}); }},
+        {"reordered",
+         [&] {
+             named("Middle/Leaf")->SetParent(top);
+             named("Leaf")->SetParent(named("Middle"));
+         }},
+        {"a child copied", [&] { Spawn(named("Middle/Leaf"), named("Middle")); }},
+        {"a child destroyed",
+         [&] {
+             Destroy(named("Middle/Hidden"));
+             Step();
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const auto before = top->treeRevision();
+        make();
+        EXPECT_NE(top->treeRevision(), before) << change;
+    }
+
+    const std::vector<std::pair<std::string, std::function<void()>>> others{
+        {"switched on again", [&] { named("Middle")->SetActive(true); }},
+        {"moved",
+         [&] {
+             named("Middle/Leaf")->transform().SetLocalPosition({1, 2, 3});
+         }},
+        {"renamed", [&] { named("Middle")->SetName("Centre"); }},
+        {"a field written", [&] { named("Centre/Leaf")->Get<Probe>()->health = 5; }},
+        {"a component disabled", [&] { named("Centre/Leaf")->Get<Probe>()->SetEnabled(false); }},
+        {"a frame played", [&] { Step(); }},
+        {"another tree changed", [&] { Object::Create("Else", aside); }},
+    };
+    for (const auto& [change, make] : others) {
+        const auto before = top->treeRevision();
+        make();
+        EXPECT_EQ(top->treeRevision(), before) << change;
+    }
 }
 
 TEST_F(LifeCycleTest, TheDrawnStageFollowsTheDrawingAndComesWithoutIt) {

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/immediate/gui.h"
 #include "tests/engine/widgets/widget_test.h"
@@ -122,6 +123,38 @@ TEST_F(PointersTest, OnlyUncoveredControlsAreInReachAndAHudIsNoMenu) {
     Tap(report.controls[0].rect.center());
     EXPECT_THAT(ReachableTexts(), testing::ElementsAre("Jump"));
     EXPECT_FALSE(MenuIsUp());
+}
+
+TEST_F(PointersTest, APixelFindsTheForemostWidgetThatCoversItWhereverItLies) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "Sign", "position": [0, 0, 10], "scale": 0.01,
+               "components": {"Canvas": {"space": "World"}, "PointerDiary": {}}}])");
+    Show(
+        R"({"name": "Back", "components": {"Widget": {"anchor": "Fill", "margin": [0, 0, 640, 0]}, "PointerDiary": {}}},
+            {"name": "Straddler", "components": {"Widget": {"anchor": "TopLeft", "size": 10, "offset": [75, -40]},
+                                                 "PointerDiary": {}}},
+            {"name": "Turned", "components": {"Widget": {"size": [200, 20], "offset": [300, 0]}, "PointerDiary": {}}},
+            {"name": "Edge", "components": {"Widget": {"anchor": "BottomRight", "size": 10}, "PointerDiary": {}}})");
+    Named("Turned")->transform().SetLocalEuler({0, 0, 90});
+    Step();
+    const auto foremost = [](Vec2 pixel) {
+        const ShownWidgets shown;
+        const ShownWidget* found = shown.At(pixel);
+        return found ? found->object->name() : "";
+    };
+    const std::vector<std::pair<Vec2, std::string>> pixels{
+        {{75, 40}, "Straddler"}, {{84.5f, 49.5f}, "Straddler"},
+        {{85, 50}, "Back"},      {{639.5f, 719.5f}, "Back"},
+        {{940, 270}, "Turned"},  {{1000, 360}, "Sign"},
+        {{1200, 360}, ""},       {{1279.5f, 719.5f}, "Edge"},
+        {{1280, 720}, ""},       {{-1, 10}, ""},
+    };
+    for (const auto& [pixel, name] : pixels) EXPECT_EQ(foremost(pixel), name) << pixel.x << ", " << pixel.y;
+
+    Screen::SetSize({640, 480});
+    Step();
+    EXPECT_EQ(foremost({100, 100}), "Back");
+    EXPECT_EQ(foremost({635, 475}), "Edge");
 }
 
 TEST_F(PointersTest, AnImmediateButtonTakesOneTapAheadOfTheCanvases) {
