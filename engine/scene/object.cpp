@@ -115,6 +115,11 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     parent_ = parent;
     sceneRoot_ = !parent;
     Siblings().push_back(self);
+    if (parent) {
+        transform_->AttachTo(*parent->transform_);
+    } else {
+        transform_->Detach();
+    }
     transform_->Invalidate();
 
     if (keep == Keep::World) {

@@ -15,6 +15,7 @@ Ref<Object> LifeCycle::MakeObject(std::string name, const Ref<Object>& parent) {
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
+        object->transform_->AttachTo(*parent->transform_);
     }
     return object;
 }

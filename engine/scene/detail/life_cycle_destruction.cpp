@@ -86,6 +86,7 @@ void LifeCycle::Bury(Object& object) {
     while (!object.children_.empty()) Bury(*object.children_.back());
     while (!object.components_.empty()) Bury(*object.components_.back());
     if (object.parent_ || object.sceneRoot_) std::erase(object.Siblings(), keep);
+    object.transform_->Detach();
     object.parent_ = nullptr;
     object.sceneRoot_ = false;
     object.MarkDestroyed();
