@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/physics/contact.h"
 
 namespace tessera::detail {
@@ -17,12 +20,19 @@ public:
     void Tell(const Object& object, Call&& call) {
         if (IsEmpty(object)) return;
         const auto& components = object.components();
-        std::vector<std::pair<Ref<Component>, ContactListener*>> present;
-        for (const auto& [index, listener] : listeners_) present.emplace_back(components[index], listener);
-        for (const auto& entry : present) {
-            const Ref<Component>& component = entry.first;
+        // Held apart from the list, which a call may change. The calls come for every pair in every step, and most
+        // objects have one listener, so a few are held without an allocation.
+        using Held = std::pair<Ref<Component>, ContactListener*>;
+        constexpr std::size_t kHeldInPlace = 4;
+        std::array<Held, kHeldInPlace> inPlace;
+        std::vector<Held> beyond(listeners_.size() > kHeldInPlace ? listeners_.size() : 0);
+        const std::span<Held> held = beyond.empty() ? std::span(inPlace.data(), listeners_.size()) : std::span(beyond);
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            held[i] = {components[listeners_[i].first], listeners_[i].second};
+        }
+        for (const auto& [component, listener] : held) {
             if (component && component->running()) component->EnsureFirstFrame();
-            if (component && component->running()) Guarded(component, [&] { call(*entry.second); });
+            if (component && component->running()) Guarded(component, [&] { call(*listener); });
         }
     }
 

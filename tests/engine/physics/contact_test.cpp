@@ -78,6 +78,29 @@ TEST_F(ContactTest, AChildColliderHasItsOwnLayerAndAChildBodyItsOwnContacts) {
     EXPECT_THAT(parent->Child(1)->Get<ContactDiary>()->entries, ElementsAre("enter Far"));
 }
 
+TEST_F(ContactTest, AColliderTellsTheNearestBodyAboveItAsBodiesComeAndGo) {
+    const Ref<Object> parent = Build(R"({"name": "Parent",
+        "components": {"Rigidbody": {"isKinematic": true}, "ContactDiary": {}}, "children": [
+        {"name": "Middle", "components": {"ContactDiary": {}}, "children": [
+            {"name": "Lean", "components": {"SphereCollider": {}}}]}]})");
+    const Ref<ContactDiary> outer = parent->Get<ContactDiary>();
+    const Ref<ContactDiary> inner = parent->FindChild("Middle")->Get<ContactDiary>();
+    Zone();
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 1);
+
+    const Ref<Rigidbody> nearer = inner->object().Add<Rigidbody>();
+    nearer->isKinematic = true;
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 1);
+    EXPECT_EQ(inner->stays, 2);
+
+    DestroyNow(nearer);
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 3);
+    EXPECT_EQ(inner->stays, 2);
+}
+
 TEST_F(ContactTest, LayersThatDoNotMeetPassThroughOneAnother) {
     WriteResource("settings/physics.json", R"({"passThrough": [[5, 0]]})");
     Floor();
