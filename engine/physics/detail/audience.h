@@ -38,10 +38,8 @@ public:
 
 private:
     void Update(const Object& object) {
+        if (std::exchange(revision_, object.componentsRevision()) == object.componentsRevision()) return;
         const auto& components = object.components();
-        // Components are only ever appended, so any change shows in their number or in the last one.
-        const std::pair roll(components.size(), components.empty() ? 0 : components.back()->id());
-        if (std::exchange(roll_, roll) == roll) return;
         listeners_.clear();
         for (std::size_t index = 0; index < components.size(); ++index) {
             if (auto* listener = dynamic_cast<ContactListener*>(components[index].get())) {
@@ -50,7 +48,8 @@ private:
         }
     }
 
-    std::pair<std::size_t, int> roll_;
+    /// Of the object's components when they were last looked at; an object has at least its transform.
+    std::uint32_t revision_ = 0;
     std::vector<std::pair<std::size_t, ContactListener*>> listeners_;
 };
 

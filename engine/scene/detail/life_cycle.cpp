@@ -25,6 +25,7 @@ Ref<Component> LifeCycle::MakeComponent(Object& object, const TypeInfo& type) {
     component->object_ = object;
     component->type_ = &type;
     object.components_.push_back(component);
+    ++object.componentsRevision_;
     return component;
 }
 

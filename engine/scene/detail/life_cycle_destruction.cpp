@@ -76,6 +76,7 @@ void LifeCycle::Bury(Component& component) {
     component.StopAllRoutines();
     component.age_ = Component::Age::Finished;
     std::erase_if(component.object_->components_, [&](const Ref<Component>& each) { return &*each == &component; });
+    ++component.object_->componentsRevision_;
     component.MarkDestroyed();
 }
 

@@ -46,6 +46,25 @@ TEST_F(ContactTest, ATriggerReportsOnlyWhatHasABodyAndOnlyRealComingsAndGoings) 
     EXPECT_THAT(zone->Take(), ElementsAre("enter Visitor"));
 }
 
+TEST_F(ContactTest, ListenersThatComeAndGoDuringATouchHearOnlyWhileThere) {
+    Zone();
+    const Ref<Object> visitor = Visitor();
+    StepPhysics();
+    const Ref<ContactDiary> first = visitor->Add<ContactDiary>();
+    StepPhysics(2);
+    EXPECT_EQ(first->stays, 2);
+
+    DestroyNow(first);
+    const Ref<ContactDiary> second = visitor->Add<ContactDiary>();
+    const Ref<ContactDiary> third = visitor->Add<ContactDiary>();
+    StepPhysics();
+    DestroyNow(second);
+    StepPhysics();
+    EXPECT_EQ(first->stays, 2);
+    EXPECT_EQ(second->stays, 1);
+    EXPECT_EQ(third->stays, 2);
+}
+
 TEST_F(ContactTest, ACollisionTellsEachSideOfTheOtherAndSleepIsNoExit) {
     const Ref<ContactDiary> ground = Patchwork()->Add<ContactDiary>();
     const Ref<Rigidbody> body = Crate({1, 2, 5});
