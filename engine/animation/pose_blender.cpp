@@ -36,7 +36,6 @@ PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner) : set_(std::move
         Slot& slot = slots_.emplace_back(Slot{&target, target.path.Follow(owner.object())});
         if (slot.object && target.field) slot.component = slot.object->Get(target.className);
         if (target.field && !slot.component) slot.object = nullptr;
-        if (slot.object) slot.transform = &slot.object->transform();
         if (!slot.object && !target.optional) {
             Log::Error("{}: the clips \"{}\" find no {} at \"{}\"", owner.Label(), set_->assetName(),
                        target.field ? target.className : "object", target.path.text);
@@ -45,7 +44,7 @@ PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner) : set_(std::move
 }
 
 void PoseBlender::ReadRest(Slot& slot) {
-    const Transform& transform = *slot.transform;
+    const Transform& transform = slot.object->transform();
     switch (slot.target->kind) {
         case Kind::Position: slot.rest = Vec4(transform.localPosition(), 0); break;
         case Kind::Scale: slot.rest = Vec4(transform.localScale(), 0); break;
@@ -116,7 +115,7 @@ void PoseBlender::ApplyNumbers(Slot& slot, float blend) {
 }
 
 void PoseBlender::WriteNumbers(const Slot& slot, Vec4 lanes) {
-    Transform& transform = *slot.transform;
+    Transform& transform = slot.object->transform();
     switch (slot.target->kind) {
         case Kind::Position:
             return transform.SetLocalPosition(WithLanes(transform.localPosition(), slot.applied, lanes));

@@ -29,9 +29,6 @@ private:
         const TrackTarget* target = nullptr;
         Ref<Object> object;
         Ref<Component> component;
-        /// The object's, which stays its own while it lives. Every frame writes it, and the way there through the
-        /// object would cost a look more.
-        Transform* transform = nullptr;
 
         bool hasRest = false;
         Vec4 rest;
