@@ -124,6 +124,11 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     sceneRoot_ = !parent;
     Siblings().push_back(self);
     NoteTreeChange();
+    if (parent) {
+        transform_->AttachTo(*parent->transform_);
+    } else {
+        transform_->Detach();
+    }
     transform_->Invalidate();
 
     if (keep == Keep::World) {

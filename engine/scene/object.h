@@ -75,6 +75,9 @@ public:
 
     /// In order, the transform first.
     const std::vector<Ref<Component>>& components() const { return components_; }
+    /// Rises with each component that is added or taken away, so that what keeps a choice of them can tell that it is
+    /// due again without reading the list.
+    std::uint32_t componentsRevision() const { return componentsRevision_; }
     /// The first component of that class or an heir of it, by class name.
     Ref<Component> Get(std::string_view className) const;
 
@@ -187,6 +190,7 @@ private:
     Ref<Object> parent_;
     std::vector<Ref<Object>> children_;
     std::vector<Ref<Component>> components_;
+    std::uint32_t componentsRevision_ = 0;
     Transform* transform_ = nullptr;
     std::uint32_t treeRevision_ = 0;
 };

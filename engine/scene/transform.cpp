@@ -68,12 +68,19 @@ Vec3 Transform::PointToLocal(Vec3 point) const {
     return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (point - position());
 }
 
-const Transform* Transform::Parent() const {
-    const Ref<Object>& parent = object().parent();
-    return parent ? &parent->transform() : nullptr;
+void Transform::Detach() {
+    if (above_) std::erase(std::exchange(above_, nullptr)->below_, this);
+}
+
+void Transform::AttachTo(Transform& parent) {
+    Detach();
+    above_ = &parent;
+    parent.below_.push_back(this);
 }
 
 void Transform::Recompute() const {
+    // A destroyed one is stale for good, so that every reading of it comes here.
+    RequireAlive();
     const Transform* parent = Parent();
     const Mat3 axes = glm::mat3_cast(localRotation_);
     for (int axis = 0; axis < 3; ++axis) matrix_[axis] = Vec4(axes[axis] * localScale_[axis], 0);
@@ -92,7 +99,7 @@ void Transform::Recompute() const {
 void Transform::Invalidate() {
     if (std::exchange(stale_, true)) return;
     for (TransformWatcher* watcher : watchers_) watcher->OnMoved();
-    for (const Ref<Object>& child : object().children()) child->transform().Invalidate();
+    for (Transform* below : below_) below->Invalidate();
 }
 
 }  // namespace tessera

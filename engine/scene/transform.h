@@ -78,12 +78,19 @@ private:
     }
     void Recompute() const;
     void Invalidate();
-    const Transform* Parent() const;
+    const Transform* Parent() const { return above_; }
+    /// Takes this one away from below its parent's, or puts it at the end of those below `parent`.
+    void Detach();
+    void AttachTo(Transform& parent);
 
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
     std::vector<TransformWatcher*> watchers_;
+    /// Those of the parent and the children, kept by the object as its place in the tree changes, so that a move
+    /// reaches all below it, and a reading all above it, without a walk through the objects.
+    Transform* above_ = nullptr;
+    std::vector<Transform*> below_;
 
     // While one is stale, so are all below it. A destroyed one is stale for good.
     mutable bool stale_ = true;

@@ -72,7 +72,7 @@ void Space::Refresh() {
 void Space::Refresh(Solid& solid) {
     solid.stale = false;
     solid.moved = true;
-    Attach(solid, MoverAbove(solid.object));
+    Attach(solid, MoverAbove(solid.object, solid.mover));
     if (solid.Follow() && solid.mover) {
         solid.mover->weightStale = true;
         solid.mover->Wake();
@@ -96,8 +96,10 @@ void Space::SortMovers() {
     if (!std::ranges::is_sorted(movers_, {}, &Mover::depth)) std::ranges::stable_sort(movers_, {}, &Mover::depth);
 }
 
-Mover* Space::MoverAbove(const Object* object) const {
+Mover* Space::MoverAbove(const Object* object, Mover* last) const {
     for (; object; object = object->parent().get()) {
+        // The body that it had is still on its object, or it would have let go of its colliders.
+        if (last && last->object == object) return last;
         if (const auto found = moverOn_.find(object); found != moverOn_.end()) return found->second;
     }
     return nullptr;

@@ -55,7 +55,8 @@ public:
 private:
     static Solid& SolidOf(const btDbvtNode& leaf) { return *static_cast<Solid*>(leaf.data); }
     void Refresh(Solid& solid);
-    Mover* MoverAbove(const Object* object) const;
+    /// The nearest body at or above the object; `last`, the one that its collider had, saves a search for it.
+    Mover* MoverAbove(const Object* object, Mover* last) const;
     static void Attach(Solid& solid, Mover* mover);
 
     btDbvt tree_;

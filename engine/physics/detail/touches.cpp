@@ -145,9 +145,13 @@ void Touches::Tell(const Touch& touch, const Side& own, const Side& other, Chang
     Solid& solid = Solid::Of(*own.collider);
     if (!IsHeard(solid)) return;
 
-    Collision collision{other.collider, Solid::Of(*other.collider).body(), other.tag, touch.points};
-    if (&own != &touch.first) {
-        for (ContactPoint& point : collision.points) point.normal = -point.normal;
+    // A trigger's calls take only the other collider.
+    Collision collision;
+    if (!touch.isTrigger) {
+        collision = {other.collider, Solid::Of(*other.collider).body(), other.tag, touch.points};
+        if (&own != &touch.first) {
+            for (ContactPoint& point : collision.points) point.normal = -point.normal;
+        }
     }
     const auto call = [&](ContactListener& listener) {
         constexpr std::array kTriggerCalls{&ContactListener::OnOverlapStart, &ContactListener::OnOverlap,

@@ -16,6 +16,7 @@ Ref<Object> LifeCycle::MakeObject(std::string name, const Ref<Object>& parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
         parent->NoteTreeChange();
+        object->transform_->AttachTo(*parent->transform_);
     }
     return object;
 }
@@ -26,6 +27,7 @@ Ref<Component> LifeCycle::MakeComponent(Object& object, const TypeInfo& type) {
     component->type_ = &type;
     object.components_.push_back(component);
     object.NoteTreeChange();
+    ++object.componentsRevision_;
     return component;
 }
 

@@ -77,6 +77,7 @@ void LifeCycle::Bury(Component& component) {
     component.age_ = Component::Age::Finished;
     std::erase_if(component.object_->components_, [&](const Ref<Component>& each) { return &*each == &component; });
     component.object_->NoteTreeChange();
+    ++component.object_->componentsRevision_;
     component.MarkDestroyed();
 }
 
@@ -88,6 +89,7 @@ void LifeCycle::Bury(Object& object) {
     while (!object.components_.empty()) Bury(*object.components_.back());
     object.NoteTreeChange();
     if (object.parent_ || object.sceneRoot_) std::erase(object.Siblings(), keep);
+    object.transform_->Detach();
     object.parent_ = nullptr;
     object.sceneRoot_ = false;
     object.MarkDestroyed();

@@ -46,6 +46,25 @@ TEST_F(ContactTest, ATriggerReportsOnlyWhatHasABodyAndOnlyRealComingsAndGoings) 
     EXPECT_THAT(zone->Take(), ElementsAre("enter Visitor"));
 }
 
+TEST_F(ContactTest, ListenersThatComeAndGoDuringATouchHearOnlyWhileThere) {
+    Zone();
+    const Ref<Object> visitor = Visitor();
+    StepPhysics();
+    const Ref<ContactDiary> first = visitor->Add<ContactDiary>();
+    StepPhysics(2);
+    EXPECT_EQ(first->stays, 2);
+
+    DestroyNow(first);
+    const Ref<ContactDiary> second = visitor->Add<ContactDiary>();
+    const Ref<ContactDiary> third = visitor->Add<ContactDiary>();
+    StepPhysics();
+    DestroyNow(second);
+    StepPhysics();
+    EXPECT_EQ(first->stays, 2);
+    EXPECT_EQ(second->stays, 1);
+    EXPECT_EQ(third->stays, 2);
+}
+
 TEST_F(ContactTest, ACollisionTellsEachSideOfTheOtherAndSleepIsNoExit) {
     const Ref<ContactDiary> ground = Patchwork()->Add<ContactDiary>();
     const Ref<Rigidbody> body = Crate({1, 2, 5});
@@ -76,6 +95,29 @@ TEST_F(ContactTest, AChildColliderHasItsOwnLayerAndAChildBodyItsOwnContacts) {
     EXPECT_THAT(parent->Get<ContactDiary>()->entries, ElementsAre("enter Zone"));
     EXPECT_THAT(parent->Child(0)->Get<ContactDiary>()->entries, ElementsAre("enter Zone"));
     EXPECT_THAT(parent->Child(1)->Get<ContactDiary>()->entries, ElementsAre("enter Far"));
+}
+
+TEST_F(ContactTest, AColliderTellsTheNearestBodyAboveItAsBodiesComeAndGo) {
+    const Ref<Object> parent = Build(R"({"name": "Parent",
+        "components": {"Rigidbody": {"isKinematic": true}, "ContactDiary": {}}, "children": [
+        {"name": "Middle", "components": {"ContactDiary": {}}, "children": [
+            {"name": "Lean", "components": {"SphereCollider": {}}}]}]})");
+    const Ref<ContactDiary> outer = parent->Get<ContactDiary>();
+    const Ref<ContactDiary> inner = parent->FindChild("Middle")->Get<ContactDiary>();
+    Zone();
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 1);
+
+    const Ref<Rigidbody> nearer = inner->object().Add<Rigidbody>();
+    nearer->isKinematic = true;
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 1);
+    EXPECT_EQ(inner->stays, 2);
+
+    DestroyNow(nearer);
+    StepPhysics(2);
+    EXPECT_EQ(outer->stays, 3);
+    EXPECT_EQ(inner->stays, 2);
 }
 
 TEST_F(ContactTest, LayersThatDoNotMeetPassThroughOneAnother) {

@@ -215,6 +215,32 @@ TEST_F(LifeCycleTest, TheTreeRevisionMarksEachChangeOfShapeUpToTheRootAndNothing
     }
 }
 
+TEST_F(LifeCycleTest, AMoveReachesWhatIsBelowAsTheTreeNowStands) {
+    const Ref<Object> first = Build(R"({"children": [{"name": "Child", "children": [{"name": "Grandchild"}]}]})");
+    const Ref<Object> second = Build(R"({"position": [5, 0, 0]})");
+    const Ref<Object> child = first->FindChild("Child");
+    const Transform& grandchild = child->FindChild("Grandchild")->transform();
+    child->SetParent(second, Keep::Local);
+    EXPECT_THAT(grandchild.position(), IsNear(Vec3(5, 0, 0), 1e-5f));
+
+    auto revision = grandchild.revision();
+    first->transform().Move(kUp);
+    EXPECT_EQ(grandchild.revision(), revision);
+    second->transform().Move(kUp);
+    EXPECT_NE(grandchild.revision(), revision);
+    EXPECT_THAT(grandchild.position(), IsNear(Vec3(5, 1, 0), 1e-5f));
+
+    child->SetParent({}, Keep::Local);
+    revision = grandchild.revision();
+    second->transform().Move(kUp);
+    EXPECT_EQ(grandchild.revision(), revision);
+
+    child->SetParent(first, Keep::Local);
+    DestroyNow(child);
+    first->transform().Move(kUp);
+    EXPECT_THAT(first->transform().position(), IsNear(Vec3(0, 2, 0), 1e-5f));
+}
+
 TEST_F(LifeCycleTest, TheDrawnStageFollowsTheDrawingAndComesWithoutIt) {
     PerRun<StageTrail>().seen.clear();
     runtime().Frame(kFrameSeconds, [] { PerRun<StageTrail>().seen.emplace_back("draw"); });
