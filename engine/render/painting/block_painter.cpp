@@ -110,7 +110,7 @@ void BlockPainter::Paint(Device& device, const View& view, const SeenChunk& seen
     const bool orthographic = view.projection()[3][3] != 0;
     if (pass != kOpaque || orthographic) return device.Draw(seen.chunk->geometry, range);
     const Vec3 eye = glm::inverse(seen.toWorld) * Vec4(view.eye(), 1);
-    for (const FaceStack& stack : seen.chunk->stacks) device.Draw(seen.chunk->geometry, stack.FacingEye(eye));
+    FaceStack::DrawFacingEye(seen.chunk->stacks, eye, [&](IndexRange run) { device.Draw(seen.chunk->geometry, run); });
 }
 
 void BlockPainter::PaintOpaque(Device& device, const View& view) {
