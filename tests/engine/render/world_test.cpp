@@ -34,7 +34,7 @@ TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
     EXPECT_EQ(renderer->counts().triangles, 0);
 }
 
-// The sides lie in the indices in the order +z, +x, -z, -x, top, bottom, and those that follow each other there and
+// The sides lie in the indices in the order +z, +x, top, -z, -x, bottom, and those that follow each other there and
 // face the eye whole go in one draw.
 TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSentInAsFewDrawsAsTheyLie) {
     Build(R"({"components": {"BlockWorld": {"world": {"size": [3, 3, 3],
@@ -43,8 +43,8 @@ TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSentInAsFewDrawsAsTheyL
     camera->backdrop = Backdrop::Color;
     const std::tuple<Vec3, int, int> cases[] = {
         {{6, 1.5f, 1.5f}, 1, 1}, {{-3, 1.5f, 1.5f}, 1, 1}, {{1.5f, 6, 1.5f}, 1, 1}, {{1.5f, 1.5f, -3}, 1, 1},
-        {{5, 5, 1.5f}, 2, 2},    {{-3, -3, 1.5f}, 2, 2},   {{5, 5, 5}, 3, 2},       {{-3, -4, -5}, 3, 2},
-        {{5, 1.5f, 5}, 2, 1},    {{1.5f, 5, -3}, 2, 2},
+        {{5, 5, 1.5f}, 2, 1},    {{-3, -3, 1.5f}, 2, 1},   {{5, 5, 5}, 3, 1},       {{-3, -4, -5}, 3, 1},
+        {{5, 1.5f, -3}, 2, 2},   {{-3, 5, 5}, 3, 3},
     };
     for (const auto& [eye, sides, draws] : cases) {
         camera->transform().SetPosition(eye);
