@@ -9,6 +9,9 @@ namespace {
 
 /// The water's ripples repeat after this many seconds.
 constexpr double kWaterPeriod = 60;
+/// The order of a chunk's opaque sides in its indices. Sides that an eye sees whole, and that follow each other there,
+/// go in one draw; in the game's levels this order saves the most draws.
+constexpr std::array kStackedSides = {Side::PlusZ, Side::PlusX, Side::Top, Side::MinusZ, Side::MinusX, Side::Bottom};
 
 std::vector<bool> LiquidTextures(const WorldPlan& plan) {
     std::vector<bool> liquid;
@@ -67,7 +70,9 @@ BlockPainter::Chunk BlockPainter::Upload(const ChunkMesh& mesh, const std::vecto
         }
         if (pass == kOpaque) {
             const std::vector<std::uint32_t> unsorted = std::exchange(indices, {});
-            for (size_t i = 0; i < kSides.size(); ++i) chunk.stacks[i] = {kSides[i], vertices, unsorted, indices};
+            for (size_t i = 0; i < kStackedSides.size(); ++i) {
+                chunk.stacks[i] = {kStackedSides[i], vertices, unsorted, indices};
+            }
         }
         chunk.passes[pass] = {first, Size(indices) - first};
     }
@@ -110,7 +115,7 @@ void BlockPainter::Paint(Device& device, const View& view, const SeenChunk& seen
     const bool orthographic = view.projection()[3][3] != 0;
     if (pass != kOpaque || orthographic) return device.Draw(seen.chunk->geometry, range);
     const Vec3 eye = glm::inverse(seen.toWorld) * Vec4(view.eye(), 1);
-    for (const FaceStack& stack : seen.chunk->stacks) device.Draw(seen.chunk->geometry, stack.FacingEye(eye));
+    FaceStack::DrawFacingEye(seen.chunk->stacks, eye, [&](IndexRange run) { device.Draw(seen.chunk->geometry, run); });
 }
 
 void BlockPainter::PaintOpaque(Device& device, const View& view) {

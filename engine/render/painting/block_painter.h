@@ -25,7 +25,7 @@ private:
         Bounds bounds;
         Geometry geometry;
         std::array<IndexRange, kPassCount> passes;
-        /// The opaque pass, by the side that its triangles face.
+        /// The opaque pass, by the side that its triangles face, one after another in the indices.
         std::array<FaceStack, kSides.size()> stacks;
     };
 

@@ -18,6 +18,22 @@ public:
               std::vector<std::uint32_t>& indices);
 
     IndexRange FacingEye(Vec3 eye) const;
+    /// What `stacks` show the eye, as few runs as they make: the stacks lie one after another in the indices, so a
+    /// stack that faces the eye whole carries on the run before it, and the two go in one draw.
+    template <class Draw>
+    static void DrawFacingEye(std::span<const FaceStack> stacks, Vec3 eye, Draw draw) {
+        IndexRange run;
+        for (const FaceStack& stack : stacks) {
+            const IndexRange facing = stack.FacingEye(eye);
+            if (facing.first == run.first + run.count) {
+                run.count += facing.count;
+                continue;
+            }
+            if (run.count > 0) draw(run);
+            run = facing;
+        }
+        if (run.count > 0) draw(run);
+    }
 
 private:
     Vec3 normal_;

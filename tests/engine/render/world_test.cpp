@@ -34,20 +34,24 @@ TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
     EXPECT_EQ(renderer->counts().triangles, 0);
 }
 
-TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSent) {
+// The sides lie in the indices in the order +z, +x, top, -z, -x, bottom, and those that follow each other there and
+// face the eye whole go in one draw.
+TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSentInAsFewDrawsAsTheyLie) {
     Build(R"({"components": {"BlockWorld": {"world": {"size": [3, 3, 3],
         "blocks": {"snow": {"texture": {"paint": [{"fill": "#ffffff"}]}}},
         "steps": [{"fill": "snow", "from": [1, 1, 1], "to": [1, 1, 1]}]}}}})");
     camera->backdrop = Backdrop::Color;
-    const std::pair<Vec3, int> cases[] = {
-        {{6, 1.5f, 1.5f}, 1}, {{-3, 1.5f, 1.5f}, 1}, {{1.5f, 6, 1.5f}, 1}, {{1.5f, 1.5f, -3}, 1},
-        {{5, 5, 1.5f}, 2},    {{-3, -3, 1.5f}, 2},   {{5, 5, 5}, 3},       {{-3, -4, -5}, 3},
+    const std::tuple<Vec3, int, int> cases[] = {
+        {{6, 1.5f, 1.5f}, 1, 1}, {{-3, 1.5f, 1.5f}, 1, 1}, {{1.5f, 6, 1.5f}, 1, 1}, {{1.5f, 1.5f, -3}, 1, 1},
+        {{5, 5, 1.5f}, 2, 1},    {{-3, -3, 1.5f}, 2, 1},   {{5, 5, 5}, 3, 1},       {{-3, -4, -5}, 3, 1},
+        {{5, 1.5f, -3}, 2, 2},   {{-3, 5, 5}, 3, 3},
     };
-    for (const auto& [eye, sides] : cases) {
+    for (const auto& [eye, sides, draws] : cases) {
         camera->transform().SetPosition(eye);
         camera->transform().Face(Vec3(1.5f) - eye);
         Picture();
         EXPECT_EQ(renderer->counts().triangles, sides * 2) << ToValue(eye).ToJson();
+        EXPECT_EQ(renderer->counts().draws, draws) << ToValue(eye).ToJson();
     }
 }
 
