@@ -41,7 +41,6 @@ void Play(const CommandLine& line) {
     // Graphics that cannot start must end the program here, not log an error in every frame.
     Renderer& renderer = engine.renderer();
     renderer.SetSmoothEdges(renderer.hasGraphicsCard());
-    renderer.WarmUp();
     if (!line.scene.empty()) engine.StartScene(line.scene);
     if (line.playtest) PlaytestRun::SwitchOn();
     PlayInRealTime(engine, desktop);

@@ -49,6 +49,7 @@ void Engine::Frame(double realSeconds, bool draw) {
 void Engine::Draw() {
     renderer().Draw();
     platform_.Show(renderer());
+    renderer().WarmUpIfAsked();
 }
 
 Renderer& Engine::renderer() {

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 #include "engine/base/per_run.h"
 #include "engine/render/painting/frame_painter.h"
 
@@ -8,6 +10,11 @@ namespace {
 
 struct LateStart {
     std::function<void()> start;
+};
+
+struct WarmUpAsked {
+    bool asked = false;
+    bool done = false;
 };
 
 }  // namespace
@@ -26,6 +33,16 @@ void Renderer::Demand() {
 
 void Renderer::WarmUp() {
     painter_->device().WarmUp();
+}
+
+void Renderer::AskToWarmUp() {
+    PerRun<WarmUpAsked>().asked = true;
+}
+
+void Renderer::WarmUpIfAsked() {
+    WarmUpAsked& warmUp = PerRun<WarmUpAsked>();
+    if (!warmUp.asked || std::exchange(warmUp.done, true)) return;
+    WarmUp();
 }
 
 bool Renderer::hasGraphicsCard() const {

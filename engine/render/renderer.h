@@ -33,8 +33,13 @@ public:
     static void StartOnDemand(std::function<void()> start);
     static void Demand();
 
-    /// Compiles the shaders of a fight ahead of time, so that the first muzzle flash does not stall.
+    /// Compiles the shaders of a fight ahead of time, so that the first muzzle flash does not stall. It takes a few
+    /// tenths of a second, which a screen that waits anyway can hide: it asks with `AskToWarmUp`.
     void WarmUp();
+    /// Has the renderer warm up once in a run, after the next picture is shown.
+    static void AskToWarmUp();
+    /// For the host, once the picture is shown.
+    void WarmUpIfAsked();
     /// Otherwise the driver draws in software, where smooth edges cost too much.
     bool hasGraphicsCard() const;
     void SetSmoothEdges(bool smooth);

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "tests/driver/probe.h"
 
 namespace tessera {
@@ -59,6 +60,19 @@ TEST_F(EngineTest, GraphicsStartForACameraCaptureAndFollowAResize) {
     const Screenshot shot = driver().TakeScreenshot();
     EXPECT_EQ(shot.size, Int2(64, 48));
     EXPECT_THAT(std::span(shot.pixels).last(4), testing::ElementsAre(255, 0, 0, 255));
+}
+
+TEST_F(EngineTest, TheRendererWarmsUpOnceAfterThePictureThatFollowsTheAsking) {
+    Step();
+    const auto drawsSent = [&] {
+        driver().Draw();
+        return driver().drawCounts().draws;
+    };
+    const int plain = drawsSent();
+    Renderer::AskToWarmUp();
+    EXPECT_GT(drawsSent(), plain);
+    Renderer::AskToWarmUp();
+    EXPECT_EQ(drawsSent(), plain);
 }
 
 }  // namespace

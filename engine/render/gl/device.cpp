@@ -56,7 +56,7 @@ void Device::WarmUp() {
     const auto draw = [&](ShaderVariant variant, bool blends) {
         Use(variant);
         Set({.blends = blends, .writesDepth = !blends});
-        triangle.Draw(triangle.all());
+        Draw(triangle, triangle.all());
     };
     // Three lamps, and the rarer shaders clear of the fog, are rare enough to be finished at their first draw.
     for (const int lamps : {0, 1, 2, kMaxLamps}) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/immediate/screen_element.h"
@@ -43,6 +44,8 @@ void LoadingComponent::Describe(Type<LoadingComponent>& type) {
 TESSERA_CLASS(LoadingComponent);
 
 void LoadingComponent::OnFirstFrame() {
+    // The level's shaders are best made while this screen waits, rather than at the first muzzle flash.
+    Renderer::AskToWarmUp();
     managerUI = Locator::Get<UIManager>();
     if (loadingAudio) SetUpAudio();
     screen_ = object().Add<ScreenImage>();
