@@ -58,22 +58,17 @@ void Device::WarmUp() {
         Set({.blends = blends, .writesDepth = !blends});
         Draw(triangle, triangle.all());
     };
-    // Three lamps, and the rarer shaders clear of the fog, are rare enough to be finished at their first draw.
-    for (const int lamps : {0, 1, 2, kMaxLamps}) {
-        draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps}, false);
-        draw({.shader = Shader::Water, .lamps = lamps}, true);
-        for (const bool blends : {false, true}) {
-            draw({.shader = Shader::Blocks, .lamps = lamps}, blends);
-            draw({.shader = Shader::Solid, .lamps = lamps}, blends);
-        }
-    }
-    // What stands near the eye, as the weapon in hand does, is clear of the fog; a hit flashes in a pure hue.
-    for (const int lamps : {0, 1}) {
-        draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps, .fogged = false}, false);
-        draw({.shader = Shader::Blocks, .lamps = lamps, .fogged = false}, false);
-        draw({.shader = Shader::Solid, .lamps = lamps, .fogged = false}, false);
-        for (const bool fogged : {false, true}) {
+    // Every lit shader that a level draws, near the eye and in the fog; a hit flashes a model in a pure hue. Spot
+    // lamps, which no level has, are finished at their first draw.
+    for (int lamps = 0; lamps <= kMaxLamps; ++lamps) {
+        for (const bool fogged : {true, false}) {
+            draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps, .fogged = fogged}, false);
+            draw({.shader = Shader::Water, .lamps = lamps, .fogged = fogged}, true);
             draw({.shader = Shader::Solid, .lamps = lamps, .fogged = fogged, .pure = true}, false);
+            for (const bool blends : {false, true}) {
+                draw({.shader = Shader::Blocks, .lamps = lamps, .fogged = fogged}, blends);
+                draw({.shader = Shader::Solid, .lamps = lamps, .fogged = fogged}, blends);
+            }
         }
     }
 }

@@ -44,7 +44,7 @@ void LoadingComponent::Describe(Type<LoadingComponent>& type) {
 TESSERA_CLASS(LoadingComponent);
 
 void LoadingComponent::OnFirstFrame() {
-    // The level's shaders are best made while this screen waits, rather than at the first muzzle flash.
+    // The fight's shaders are made while this screen waits, rather than at the first muzzle flash.
     Renderer::AskToWarmUp();
     managerUI = Locator::Get<UIManager>();
     if (loadingAudio) SetUpAudio();

@@ -1,6 +1,7 @@
 #include "game/ui/shell/ui_loading.h"
 
 #include "engine/math/random.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/text/text.h"
 #include "game/core/locator.h"
@@ -54,6 +55,8 @@ void UILoading::LoadAsync(const std::string& sceneName, std::function<void()> ac
     // The menu has no player to start the clock again, and the bar runs on game time.
     if (sceneName == SceneName::kMenu) Time::SetScale(1);
     object().SetActive(true);
+    // The fight's shaders are made while this screen waits, rather than at the first muzzle flash.
+    Renderer::AskToWarmUp();
     asyncOperation = SceneManagement::LoadAsync(sceneName);
     progress_.Stop();
     if (loadingBar) loadingBar->SetValue(0);

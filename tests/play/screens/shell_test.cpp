@@ -133,6 +133,20 @@ TEST_F(ShellTest, TheLoadingFigureTellsTheLoadWhileTheBarEasesAfterIt) {
     EXPECT_TRUE(ahead) << "a scene that loads at once shows its 100% while the bar still fills";
 }
 
+TEST_F(ShellTest, TheLoadingScreenHasTheFightsShadersMadeWhileItWaits) {
+    Start("Menu");
+    const auto drawsSent = [&] {
+        driver().Draw();
+        return driver().drawCounts().draws;
+    };
+    const int menu = drawsSent();
+    EXPECT_EQ(drawsSent(), menu) << "the menu alone warms nothing up";
+    Click("Firing range");
+    ASSERT_TRUE(Loading());
+    const int withWarmUp = drawsSent();
+    EXPECT_GT(withWarmUp, drawsSent());
+}
+
 TEST_F(ShellTest, APopUpReopensOnItsFirstChoiceAndNotOnTheOneThatClosedIt) {
     Start("Range");
     for (const char* key : {"Escape", "Down", "Down", "Return"}) Press(key);
