@@ -59,6 +59,7 @@ void Device::WarmUp() {
         Draw(triangle, triangle.all());
     };
     // Three lamps, and the rarer shaders clear of the fog, are rare enough to be finished at their first draw.
+    // So are spot lamps, which no content has, water clear of the fog and cut-out models.
     for (const int lamps : {0, 1, 2, kMaxLamps}) {
         draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps}, false);
         draw({.shader = Shader::Water, .lamps = lamps}, true);
