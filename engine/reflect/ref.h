@@ -24,10 +24,11 @@ struct Cell {
 
 void Free(Cell* cell);
 [[noreturn]] void RaiseEmptyReference(const std::type_info& type);
-template <class U>
-U* Cast(Entity* entity);
 
 }  // namespace detail
+
+template <class U>
+U* EntityAs(Entity* entity);
 
 /// A reference to an object or component that tests false once its target is destroyed.
 ///
@@ -68,7 +69,7 @@ public:
     /// The same target as a `U`; empty when it is not one.
     template <class U>
     Ref<U> As() const {
-        return cell_ ? detail::Cast<U>(cell_->entity) : nullptr;
+        return cell_ ? EntityAs<U>(cell_->entity) : nullptr;
     }
 
     /// A destroyed target equals nothing, and so equals any other absent reference.
@@ -122,13 +123,12 @@ private:
     detail::Cell* cell_;
 };
 
-namespace detail {
-
-/// What `dynamic_cast<U*>` gives, without its walk through the class tree on every call: the component lookups make
-/// it for each component of an object, every frame, and it mostly fails. Where a `U` lies within an entity, if it is
-/// one at all, depends on nothing but the entity's class, so each class is cast once per `U` and remembered.
+/// The entity as a `U`, or null when it is not one: what `dynamic_cast<U*>` gives, without its walk through the class
+/// tree on every call. The component lookups ask it of each component of an object, every frame, and it mostly fails.
+/// Where a `U` lies within an entity, if it is one at all, depends on nothing but the entity's class, so each class is
+/// cast once per `U` and remembered. `Ref<T>::As` asks the same, and adds a reference to what it finds.
 template <class U>
-U* Cast(Entity* entity) {
+U* EntityAs(Entity* entity) {
     if (!entity) return nullptr;
     constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
@@ -140,7 +140,5 @@ U* Cast(Entity* entity) {
     }
     return known->second == kNotOne ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(entity) + known->second);
 }
-
-}  // namespace detail
 
 }  // namespace tessera

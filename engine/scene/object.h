@@ -69,14 +69,16 @@ public:
     /// An empty parent makes it a root.
     void SetParent(Ref<Object> parent, Keep keep = Keep::World);
     int placeInParent() const;
-    /// Differs from its last reading when an object at or below it has gained, lost or reordered children or
-    /// components, or has been switched on or off: what a pass over the tree would find there has changed.
+    /// Differs from its last reading when an object at or below it has gained or lost children or components, or has
+    /// been switched on or off: what a pass over the tree would find there has changed. A canvas reads it to tell that
+    /// its walk is due again; `componentsRevision` counts this object's own components alone.
     std::uint32_t treeRevision() const { return treeRevision_; }
 
     /// In order, the transform first.
     const std::vector<Ref<Component>>& components() const { return components_; }
     /// Rises with each component that is added or taken away, so that what keeps a choice of them can tell that it is
-    /// due again without reading the list.
+    /// due again without reading the list. Unlike `treeRevision`, it ignores the children, so that the contact
+    /// listeners, which read it, are not sought again at every change below the object.
     std::uint32_t componentsRevision() const { return componentsRevision_; }
     /// The first component of that class or an heir of it, by class name.
     Ref<Component> Get(std::string_view className) const;
@@ -173,7 +175,7 @@ private:
     }
 
     std::vector<Ref<Object>>& Siblings() const;
-    /// Marks this object and each ancestor.
+    /// Moves on `treeRevision` here and above, so that a canvas over this object walks its tree again.
     void NoteTreeChange();
     void Deliver(std::string_view method, const Value::List& arguments);
     void DeliverUp(std::string_view method, const Value::List& arguments);

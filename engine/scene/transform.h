@@ -88,7 +88,9 @@ private:
     Vec3 localScale_{1};
     std::vector<TransformWatcher*> watchers_;
     /// Those of the parent and the children, kept by the object as its place in the tree changes, so that a move
-    /// reaches all below it, and a reading all above it, without a walk through the objects.
+    /// reaches all below it, and a reading all above it, without a walk through the objects. Bare pointers, for these
+    /// are followed at every move and reading, and they cannot dangle: only the objects set them, and burying an
+    /// object buries and detaches its children before it detaches its own, so none is left pointing at a buried one.
     Transform* above_ = nullptr;
     std::vector<Transform*> below_;
 

@@ -116,8 +116,8 @@ void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
 
 void ShownWidgets::Add(ShownWidget widget, const WidgetParts& parts) {
     const Object& object = *widget.object;
-    const Ref<WidgetGroup>& group = parts.group;
-    const Ref<WidgetControl>& control = parts.control;
+    const Ref<WidgetGroup>& group = parts.Of<WidgetGroup>();
+    const Ref<WidgetControl>& control = parts.Of<WidgetControl>();
     if (group && group->enabled()) ApplyGroup(*group, widget);
     if (control && control->enabled()) {
         widget.tint = widget.tint * control->FeedbackTint();
@@ -128,11 +128,11 @@ void ShownWidgets::Add(ShownWidget widget, const WidgetParts& parts) {
     for (const Ref<Object>& child : object.children()) {
         if (!child->activeInScene()) continue;
         const WidgetParts own(*child);
-        if (own.canvas) continue;
+        if (own.Of<Canvas>()) continue;
         ShownWidget below = widget;
         below.object = child;
         below.toSheet = widget.toSheet * LocalMatrix(child->transform());
-        if (own.widget) below.rect = own.widget->rect();
+        if (const Ref<Widget>& placed = own.Of<Widget>()) below.rect = placed->rect();
         Add(std::move(below), own);
     }
 }
@@ -176,11 +176,11 @@ const ShownWidgets::Grid& ShownWidgets::grid() const {
     }
     std::partial_sum(counts.begin(), counts.end(), counts.begin());
     grid.starts = counts;
-    grid.catchers.resize(counts.back());
+    grid.inCells.resize(counts.back());
     for (int catcher = grid.firstOnScreen; catcher < Size(catchers_); ++catcher) {
         const auto [low, high] = reach[catcher];
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) grid.catchers[counts[y * kGridCells + x]++] = catcher;
+            for (int x = low.x; x <= high.x; ++x) grid.inCells[counts[y * kGridCells + x]++] = catcher;
         }
     }
     return grid;
@@ -195,7 +195,7 @@ const ShownWidget* ShownWidgets::At(Vec2 pixel) const {
     const Grid& cells = grid();
     if (const std::optional<int> cell = cells.CellAt(pixel)) {
         for (int i = cells.starts[*cell + 1] - 1; i >= cells.starts[*cell]; --i) {
-            if (Stops(cells.catchers[i], pixel)) return &all_[catchers_[cells.catchers[i]]];
+            if (Stops(cells.inCells[i], pixel)) return &all_[catchers_[cells.inCells[i]]];
         }
     }
     for (int catcher = cells.firstOnScreen - 1; catcher >= 0; --catcher) {

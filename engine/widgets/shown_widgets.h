@@ -6,7 +6,7 @@
 
 namespace tessera {
 
-struct WidgetParts;
+class WidgetParts;
 
 /// An active object on a running canvas, with all that it inherits from those above it.
 struct ShownWidget {
@@ -57,10 +57,10 @@ private:
     struct Grid {
         Rect screen;
         Vec2 cell;
-        /// Where each cell's list begins in `catchers`, and where the last one ends.
+        /// Where each cell's list begins in `inCells`, and where the last one ends.
         std::vector<int> starts;
-        /// Places in `catchers_`, back to front within each cell.
-        std::vector<int> catchers;
+        /// The lists of the cells one after another: places in `catchers_`, back to front within each cell.
+        std::vector<int> inCells;
         /// The catchers before this place in `catchers_` lie on world canvases, behind all the others.
         int firstOnScreen = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/widget_parts.h"
 
+#include <array>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -11,46 +12,35 @@
 namespace tessera {
 namespace {
 
-/// Which of the kinds a class is; it depends on nothing but the class.
-struct Kinds {
-    bool canvas = false;
-    bool widget = false;
-    bool layout = false;
-    bool group = false;
-    bool control = false;
-    bool graphic = false;
-};
-
-const Kinds& KindsOf(Component& component) {
-    thread_local std::unordered_map<const std::type_info*, Kinds> known;
+/// Which of the kinds a component's class is, in their order; it depends on nothing but the class, so each class is
+/// asked once.
+template <class... Kind>
+const std::array<bool, sizeof...(Kind)>& KindsOf(const Component& component, const std::tuple<Ref<Kind>...>&) {
+    thread_local std::unordered_map<const std::type_info*, std::array<bool, sizeof...(Kind)>> known;
     const auto [found, added] = known.try_emplace(&typeid(component));
-    if (added) {
-        found->second = {.canvas = detail::Cast<Canvas>(&component) != nullptr,
-                         .widget = detail::Cast<Widget>(&component) != nullptr,
-                         .layout = detail::Cast<Layout>(&component) != nullptr,
-                         .group = detail::Cast<WidgetGroup>(&component) != nullptr,
-                         .control = detail::Cast<WidgetControl>(&component) != nullptr,
-                         .graphic = detail::Cast<Graphic>(&component) != nullptr};
-    }
+    if (added) found->second = {(dynamic_cast<const Kind*>(&component) != nullptr)...};
     return found->second;
 }
 
-template <class T>
-void TakeFirst(Ref<T>& part, bool is, const Ref<Component>& component) {
-    if (is && !part) part = component.As<T>();
+/// Keeps the component in `part` if it is of that kind and `part` holds none yet. The kinds are component classes,
+/// so a known one is reached without a cast that looks again.
+template <class Kind>
+void KeepIfFirst(Ref<Kind>& part, bool ofKind, Component& component) {
+    static_assert(std::derived_from<Kind, Component>);
+    if (ofKind && !part) part = static_cast<Kind*>(&component);
 }
 
 }  // namespace
 
 WidgetParts::WidgetParts(const Object& object) {
     for (const Ref<Component>& component : object.components()) {
-        const Kinds& kinds = KindsOf(*component);
-        TakeFirst(canvas, kinds.canvas, component);
-        TakeFirst(widget, kinds.widget, component);
-        TakeFirst(layout, kinds.layout, component);
-        TakeFirst(group, kinds.group, component);
-        TakeFirst(control, kinds.control, component);
-        TakeFirst(graphic, kinds.graphic, component);
+        const auto& kinds = KindsOf(*component, parts_);
+        std::apply(
+            [&](auto&... part) {
+                size_t kind = 0;
+                (KeepIfFirst(part, kinds[kind++], *component), ...);
+            },
+            parts_);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/scene/object.h"
 
 namespace tessera {
 
 class Canvas;
-class Graphic;
 class Layout;
 class Widget;
 class WidgetControl;
@@ -14,15 +15,19 @@ class WidgetGroup;
 /// The first component of each kind that the widgets' passes ask of an object, found in one look along its
 /// components with one look-up of each one's class: the passes visit every object on every canvas several times a
 /// frame, and most of what they ask about is not there.
-struct WidgetParts {
-    Ref<Canvas> canvas;
-    Ref<Widget> widget;
-    Ref<Layout> layout;
-    Ref<WidgetGroup> group;
-    Ref<WidgetControl> control;
-    Ref<Graphic> graphic;
-
+class WidgetParts {
+public:
     explicit WidgetParts(const Object& object);
+
+    /// One of the kinds in `parts_`; empty when the object has none.
+    template <class T>
+    const Ref<T>& Of() const {
+        return std::get<Ref<T>>(parts_);
+    }
+
+private:
+    /// The kinds, each a component class; a new one is added here alone.
+    std::tuple<Ref<Canvas>, Ref<Widget>, Ref<Layout>, Ref<WidgetGroup>, Ref<WidgetControl>> parts_;
 };
 
 }  // namespace tessera

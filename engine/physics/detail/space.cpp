@@ -96,10 +96,10 @@ void Space::SortMovers() {
     if (!std::ranges::is_sorted(movers_, {}, &Mover::depth)) std::ranges::stable_sort(movers_, {}, &Mover::depth);
 }
 
-Mover* Space::MoverAbove(const Object* object, Mover* last) const {
+Mover* Space::MoverAbove(const Object* object, Mover* former) const {
     for (; object; object = object->parent().get()) {
         // The body that it had is still on its object, or it would have let go of its colliders.
-        if (last && last->object == object) return last;
+        if (former && former->object == object) return former;
         if (const auto found = moverOn_.find(object); found != moverOn_.end()) return found->second;
     }
     return nullptr;

@@ -55,8 +55,8 @@ public:
 private:
     static Solid& SolidOf(const btDbvtNode& leaf) { return *static_cast<Solid*>(leaf.data); }
     void Refresh(Solid& solid);
-    /// The nearest body at or above the object; `last`, the one that its collider had, saves a search for it.
-    Mover* MoverAbove(const Object* object, Mover* last) const;
+    /// The nearest body at or above the object; `former`, the one that its collider had, saves a search for it.
+    Mover* MoverAbove(const Object* object, Mover* former) const;
     static void Attach(Solid& solid, Mover* mover);
 
     btDbvt tree_;

@@ -59,7 +59,7 @@ void Device::WarmUp() {
         Draw(triangle, triangle.all());
     };
     // Every lit shader that a level draws, near the eye and in the fog; a hit flashes a model in a pure hue. Spot
-    // lamps, which no level has, are finished at their first draw.
+    // lamps, which no level has, and cut-out models are finished at their first draw.
     for (int lamps = 0; lamps <= kMaxLamps; ++lamps) {
         for (const bool fogged : {true, false}) {
             draw({.shader = Shader::Blocks, .cutout = true, .lamps = lamps, .fogged = fogged}, false);

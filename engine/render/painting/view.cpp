@@ -144,7 +144,7 @@ Program& View::UseLit(Device& device, ShaderVariant variant, const Bounds& box, 
     variant.fogged = Fogs(box);
     Program& program = Use(device, variant);
     SetBeams(program, layer);
-    if (!lamps.empty()) SetLamps(program, lamps, variant.lamps);
+    if (!lamps.empty()) SetLamps(program, lamps);
     return program;
 }
 
@@ -176,14 +176,13 @@ void View::SetBeams(Program& program, int layer) const {
     program.Set("uBeams", values);
 }
 
-void View::SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps, int room) const {
+void View::SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps) const {
     std::vector<Vec4> values;
     for (const PlacedLight* lamp : lamps) {
         values.emplace_back(lamp->position - eye_, 1 / (lamp->range * lamp->range));
         values.emplace_back(lamp->color, 0);
         values.push_back(ConeOf(*lamp));
     }
-    values.resize(room * 3);
     program.Set("uLamps", values);
 }
 

@@ -70,7 +70,7 @@ public:
 private:
     std::vector<const PlacedLight*> LampsReaching(const Bounds& box, int layer) const;
     void SetBeams(Program& program, int layer) const;
-    void SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps, int room) const;
+    void SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps) const;
 
     Vec3 eye_;
     Quat rotation_;

@@ -61,9 +61,9 @@ void Canvas::PlanBelow(const Object& parent, int parentPlace) {
     for (const Ref<Object>& child : parent.children()) {
         if (!child->active()) continue;
         const WidgetParts parts(*child);
-        if (parts.canvas) continue;
+        if (parts.Of<Canvas>()) continue;
         const int place = Size(plan_);
-        plan_.push_back({parts.widget, parts.layout, parentPlace});
+        plan_.push_back({parts.Of<Widget>(), parts.Of<Layout>(), parentPlace});
         PlanBelow(*child, place);
     }
 }
@@ -74,7 +74,7 @@ void Canvas::Plan() {
     plan_.clear();
     layout_ = object().Get<Layout>();
     PlanBelow(object(), -1);
-    rooms_.resize(plan_.size());
+    arranged_.resize(plan_.size());
     plannedAt_ = revision;
 }
 
@@ -83,16 +83,16 @@ void Canvas::Plan() {
 void Canvas::Arrange() {
     if (space != CanvasSpace::World) CoverScreen();
     Plan();
-    const Room top{rect(), layout_ && layout_->enabled()};
-    if (top.slotted) layout_->PlaceChildren(top.area);
+    const Arranged top{rect(), layout_ && layout_->enabled()};
+    if (top.childrenPlaced) layout_->PlaceChildren(top.area);
     for (int place = 0; place < Size(plan_); ++place) {
         const Placement& placement = plan_[place];
-        const Room& above = placement.parent < 0 ? top : rooms_[placement.parent];
-        if (placement.widget && !above.slotted) placement.widget->PlaceWithin(above.area);
-        Room& room = rooms_[place];
-        room.area = placement.widget ? placement.widget->rect() : above.area;
-        room.slotted = placement.layout && placement.layout->enabled();
-        if (room.slotted) placement.layout->PlaceChildren(room.area);
+        const Arranged& above = placement.parent < 0 ? top : arranged_[placement.parent];
+        if (placement.widget && !above.childrenPlaced) placement.widget->PlaceWithin(above.area);
+        Arranged& here = arranged_[place];
+        here.area = placement.widget ? placement.widget->rect() : above.area;
+        here.childrenPlaced = placement.layout && placement.layout->enabled();
+        if (here.childrenPlaced) placement.layout->PlaceChildren(here.area);
     }
 }
 

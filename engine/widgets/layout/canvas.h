@@ -49,11 +49,12 @@ private:
         /// The place in the plan of the one above it; -1 below the canvas itself.
         int parent = -1;
     };
-    /// What the walk leaves on each placement for those below it.
-    struct Room {
+    /// What the walk has done at a placement, for those below it.
+    struct Arranged {
+        /// The rectangle that those below it are placed in, unless its layout has placed them.
         Rect area;
-        /// Whether its layout has placed its widgets already.
-        bool slotted = false;
+        /// Whether its layout has placed the widgets below it already.
+        bool childrenPlaced = false;
     };
 
     void OnEnable() override;
@@ -69,7 +70,8 @@ private:
     /// The walk below the canvas, taken again only when the tree has changed: fields change every frame, but the
     /// objects that they lie on seldom do.
     std::vector<Placement> plan_;
-    std::vector<Room> rooms_;
+    /// One for each placement in the plan, written anew at every arrangement; kept so that none makes the list again.
+    std::vector<Arranged> arranged_;
     Ref<Layout> layout_;
     std::optional<std::uint32_t> plannedAt_;
 };

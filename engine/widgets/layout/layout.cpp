@@ -18,30 +18,32 @@ void Layout::PlaceChildren(const Rect& area) const {
     }
 }
 
+Layout::Pass::Pass(const Layout& layout) : members(layout.members_), lengths(layout.lengths_) {
+    for (const Ref<Object>& child : layout.object().children()) {
+        if (!child->active()) continue;
+        if (Ref<Widget> widget = child->Get<Widget>()) members.push_back(std::move(widget));
+    }
+}
+
+Layout::Pass::~Pass() {
+    members.clear();
+    lengths.clear();
+}
+
 Vec2 Layout::Measure(Vec2 size) const {
-    const std::vector<Ref<Widget>>& members = Members();
+    Pass pass(*this);
     Vec2 room = size - padding.total();
     room[axis()] = 0;
     const float length =
-        flow == Flow::Grid ? GridSize(GridShape(Size(members), room.x)).y : TotalLength(Lengths(members, room));
+        flow == Flow::Grid ? GridSize(GridShape(Size(pass.members), room.x)).y : TotalLength(Lengths(pass, room));
     size[axis()] = length + padding.total()[axis()];
-    members_.clear();
     return size;
 }
 
-const std::vector<Ref<Widget>>& Layout::Members() const {
-    members_.clear();
-    for (const Ref<Object>& child : object().children()) {
-        if (!child->active()) continue;
-        if (Ref<Widget> widget = child->Get<Widget>()) members_.push_back(std::move(widget));
-    }
-    return members_;
-}
-
-const std::vector<float>& Layout::Lengths(const std::vector<Ref<Widget>>& members, Vec2 room) const {
+const std::vector<float>& Layout::Lengths(Pass& pass, Vec2 room) const {
     const auto stretches = [&](const Ref<Widget>& member) { return member->anchor.Stretches(axis()); };
-    std::vector<float>& lengths = lengths_;
-    lengths.clear();
+    const std::vector<Ref<Widget>>& members = pass.members;
+    std::vector<float>& lengths = pass.lengths;
     for (const Ref<Widget>& member : members) {
         lengths.push_back(stretches(member) ? 0 : (member->SizeWithin(room) + member->margin.total())[axis()]);
     }
@@ -68,8 +70,9 @@ Vec2 Layout::GridSize(Int2 shape) const {
 }
 
 void Layout::PlaceInLine(const Rect& room) const {
-    const std::vector<Ref<Widget>>& members = Members();
-    const std::vector<float>& lengths = Lengths(members, room.size());
+    Pass pass(*this);
+    const std::vector<Ref<Widget>>& members = pass.members;
+    const std::vector<float>& lengths = Lengths(pass, room.size());
     const float spare = room.size()[axis()] - TotalLength(lengths);
     float passed = spare * (flow == Flow::Row ? PointOf(align).x : 1 - PointOf(align).y);
     for (int i = 0; i < Size(members); ++i) {
@@ -78,18 +81,17 @@ void Layout::PlaceInLine(const Rect& room) const {
                                     : Rect{room.x, room.max().y - passed - lengths[i], room.width, lengths[i]});
         passed += lengths[i] + spacing;
     }
-    members_.clear();
 }
 
 void Layout::PlaceInGrid(const Rect& room) const {
-    const std::vector<Ref<Widget>>& members = Members();
+    const Pass pass(*this);
+    const std::vector<Ref<Widget>>& members = pass.members;
     const Int2 shape = GridShape(Size(members), room.width);
     const Vec2 corner = room.min() + (room.size() - GridSize(shape)) * PointOf(align);
     for (int i = 0; i < Size(members); ++i) {
         const Vec2 low = corner + Vec2(i % shape.x, shape.y - 1 - i / shape.x) * (cell + spacing);
         members[i]->PlaceWithin(Rect::Between(low, low + cell));
     }
-    members_.clear();
 }
 
 }  // namespace tessera

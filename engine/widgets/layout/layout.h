@@ -25,11 +25,22 @@ public:
     Vec2 Measure(Vec2 size) const override;
 
 private:
-    /// Fills `members_` anew.
-    const std::vector<Ref<Widget>>& Members() const;
+    /// What one pass works on: the active child widgets and, in a row or a column, the share of each. The lists are
+    /// the layout's own, kept so that its passes, which come several times a frame, make none anew; each pass empties
+    /// them as it ends, so that they hold nothing that is destroyed meanwhile and the next pass finds them empty.
+    struct Pass {
+        std::vector<Ref<Widget>>& members;
+        std::vector<float>& lengths;
+
+        explicit Pass(const Layout& layout);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    };
+
     int axis() const { return flow == Flow::Row ? 0 : 1; }
-    /// Each member's share of a row or column, into `lengths_`.
-    const std::vector<float>& Lengths(const std::vector<Ref<Widget>>& members, Vec2 room) const;
+    /// Each member's share of a row or column, into the pass's lengths.
+    const std::vector<float>& Lengths(Pass& pass, Vec2 room) const;
     float TotalLength(const std::vector<float>& lengths) const;
     /// Columns and rows.
     Int2 GridShape(int count, float width) const;
@@ -37,8 +48,6 @@ private:
     void PlaceInLine(const Rect& room) const;
     void PlaceInGrid(const Rect& room) const;
 
-    /// Kept between the calls of each pass, which come several times a frame, and emptied after each, so that they hold
-    /// nothing that is destroyed meanwhile.
     mutable std::vector<Ref<Widget>> members_;
     mutable std::vector<float> lengths_;
 };

@@ -19,7 +19,7 @@ Vec2 Widget::SizeWithin(Vec2 room) const {
     if (fit) {
         for (const Ref<Component>& component : object().components()) {
             // The cast that is remembered per class: every pass asks this of each fitted widget's components.
-            if (const Measurable* content = detail::Cast<Measurable>(component.get())) {
+            if (const Measurable* content = EntityAs<Measurable>(component.get())) {
                 result = content->Measure(result);
             }
         }

@@ -16,7 +16,7 @@ using Call = void (PointerListener::*)(const Pointer&);
 
 /// With the cast that is remembered per class: the shown-widget list asks this of every component that it passes.
 PointerListener* AsListener(const Ref<Component>& component) {
-    return detail::Cast<PointerListener>(component.get());
+    return EntityAs<PointerListener>(component.get());
 }
 
 bool Listens(const Ref<Component>& component) {

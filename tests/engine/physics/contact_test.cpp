@@ -63,6 +63,13 @@ TEST_F(ContactTest, ListenersThatComeAndGoDuringATouchHearOnlyWhileThere) {
     EXPECT_EQ(first->stays, 2);
     EXPECT_EQ(second->stays, 1);
     EXPECT_EQ(third->stays, 2);
+
+    // Five, more than are held without an allocation: each still hears once a step.
+    std::vector<Ref<ContactDiary>> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(visitor->Add<ContactDiary>());
+    StepPhysics();
+    EXPECT_EQ(third->stays, 3);
+    for (const Ref<ContactDiary>& each : crowd) EXPECT_EQ(each->stays, 1);
 }
 
 TEST_F(ContactTest, ACollisionTellsEachSideOfTheOtherAndSleepIsNoExit) {

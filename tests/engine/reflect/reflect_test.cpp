@@ -65,6 +65,9 @@ TEST(ReflectionTest, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
         EXPECT_FALSE(crate.As<Kit>());
         EXPECT_EQ(crate.As<Crate>().get(), &dynamic_cast<Crate&>(*crate));
         EXPECT_FALSE(Ref<Entity>().As<Kit>());
+        EXPECT_EQ(EntityAs<Tool>(armoury.get()), static_cast<Tool*>(&held));
+        EXPECT_EQ(EntityAs<Tool>(crate.get()), nullptr);
+        EXPECT_EQ(EntityAs<Kit>(nullptr), nullptr);
     }
 }
 

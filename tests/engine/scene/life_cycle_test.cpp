@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "engine/scene/spawn.h"
 #include "tests/engine/scene/probe.h"
 
@@ -237,6 +238,13 @@ TEST_F(LifeCycleTest, AMoveReachesWhatIsBelowAsTheTreeNowStands) {
 
     child->SetParent(first, Keep::Local);
     DestroyNow(child);
+    // A buried transform is freed at the next scene change. A link to it left below `first` would then be followed by
+    // the move: the sanitized run catches that.
+    first->KeepAcrossScenes();
+    WriteResource("settings/scenes.json", R"({"scenes": ["Next"]})");
+    WriteResource("scenes/Next.json", R"({"objects": []})");
+    Scenes::Load("Next");
+    Step();
     first->transform().Move(kUp);
     EXPECT_THAT(first->transform().position(), IsNear(Vec3(0, 2, 0), 1e-5f));
 }
