@@ -31,10 +31,6 @@ void Renderer::Demand() {
     if (const auto& start = PerRun<LateStart>().start) start();
 }
 
-void Renderer::WarmUp() {
-    painter_->device().WarmUp();
-}
-
 void Renderer::AskToWarmUp() {
     PerRun<WarmUpAsked>().asked = true;
 }
@@ -42,7 +38,7 @@ void Renderer::AskToWarmUp() {
 void Renderer::WarmUpIfAsked() {
     WarmUpAsked& warmUp = PerRun<WarmUpAsked>();
     if (!warmUp.asked || std::exchange(warmUp.done, true)) return;
-    WarmUp();
+    painter_->device().WarmUp();
 }
 
 bool Renderer::hasGraphicsCard() const {

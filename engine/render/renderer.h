@@ -33,10 +33,9 @@ public:
     static void StartOnDemand(std::function<void()> start);
     static void Demand();
 
-    /// Compiles the shaders of a fight ahead of time, so that the first muzzle flash does not stall. It takes a few
-    /// tenths of a second, which a screen that waits anyway can hide: it asks with `AskToWarmUp`.
-    void WarmUp();
-    /// Has the renderer warm up once in a run, after the next picture is shown.
+    /// Has the renderer compile the shaders of a fight once in a run, so that the first muzzle flash does not stall.
+    /// It takes a few tenths of a second, which a screen that waits anyway hides: it asks, and the host warms up after
+    /// the next picture is shown.
     static void AskToWarmUp();
     /// For the host, once the picture is shown.
     void WarmUpIfAsked();
