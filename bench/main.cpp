@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "bench/scenes.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace tessera {
@@ -68,8 +69,10 @@ void Count(benchmark::State& state, const std::string& name, std::vector<double>
 
 /// Brings the scene up as the game does, from the menu: returns the seconds from the load to the scene's first drawn
 /// frame, which read the scene, wake its objects and build and send its meshes. The menu drawn first has made the
-/// window and its context, as the game has by then, and no loading screen waits in between.
+/// window and its context, and the shaders that the game's first loading screen makes while it waits, as the game has
+/// by then; no loading screen waits in between.
 double Start(Driver& driver, const BenchScene& bench) {
+    Renderer::AskToWarmUp();
     const auto open = [&](const std::string& scene) {
         driver.Load(scene);
         for (int frame = 0; frame < kMostFramesToStart && Scenes::Active().name != scene; ++frame) driver.Step();

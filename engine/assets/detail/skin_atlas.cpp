@@ -1,5 +1,7 @@
 #include "engine/assets/detail/skin_atlas.h"
 
+#include <bit>
+
 #include <stb/stb_rect_pack.h>
 
 #include "engine/math/random.h"
@@ -7,12 +9,14 @@
 namespace tessera::detail {
 namespace {
 
+/// The least size of a skin. Every skin is a power of two on each side: the software driver builds a shader anew for
+/// each kind of texture size, and the renderer's warm-up makes them for that kind only.
 constexpr Int2 kSkinUnit{64, 32};
 /// Each patch's rim is repeated around it, so that no neighbour shows at a seam.
 constexpr int kMargin = 1;
 
-int RoundUp(int value, int unit) {
-    return (value + unit - 1) / unit * unit;
+int PowerOfTwoAtLeast(int value, int least) {
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(value, least))));
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ Int2 SkinAtlas::Arrange() {
         widest = std::max<int>(widest, places[i].w);
     }
 
-    const int width = RoundUp(std::max(widest, CeilToInt(std::sqrt(area))), kSkinUnit.x);
+    const int width = PowerOfTwoAtLeast(std::max(widest, CeilToInt(std::sqrt(area))), kSkinUnit.x);
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer;
     stbrp_init_target(&packer, width, Texture::kLargestSide, nodes.data(), Size(nodes));
@@ -53,7 +57,7 @@ Int2 SkinAtlas::Arrange() {
         corners_[patches_[i]] = Int2(places[i].x, places[i].y) + kMargin;
         height = std::max(height, places[i].y + places[i].h);
     }
-    return {width, RoundUp(height, kSkinUnit.y)};
+    return {width, PowerOfTwoAtLeast(height, kSkinUnit.y)};
 }
 
 void SkinAtlas::CopyPatches() {

@@ -12,6 +12,7 @@ namespace {
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
 /// flush. Flushing now and then lets the two overlap.
 constexpr int kTrianglesPerFlush = 12000;
+/// Square and a power of two, as every model's skin is: the driver's shaders tell such textures from others.
 constexpr int kSampleSide = 16;
 
 /// The software driver takes and frees megabytes in every frame. If they go back to the system each time, page faults

@@ -1,5 +1,7 @@
 #include "engine/assets/model.h"
 
+#include <bit>
+
 #include "tests/support/scene_test.h"
 
 namespace tessera {
@@ -136,10 +138,16 @@ TEST_F(ModelTest, TheFarMeshLeavesOutTheSmallestBoxesUnlessTheyGlowOrAreAll) {
 }
 
 TEST_F(ModelTest, DebrisCanSampleASkinAnywhere) {
-    const Shared<Texture> skin = Make(R"("boxes": [{"box": [0, 0, 0, 70, 3, 9], "color": "g"}])")->skin();
-    EXPECT_EQ(skin->size() % Int2(64, 32), Int2(0));
-    for (int i = 0; i < skin->width() * skin->height(); ++i) {
-        ASSERT_EQ(skin->Pixel(i % skin->width(), i / skin->width()), kGreen);
+    for (const std::string size : {"70, 3, 9", "130, 3, 9"}) {
+        const Shared<Texture> skin = Make(R"("boxes": [{"box": [0, 0, 0, )" + size + R"(], "color": "g"}])")->skin();
+        EXPECT_EQ(skin->size() % Int2(64, 32), Int2(0)) << size;
+        // One kind of texture size for every skin, which the renderer's warm-up prepares its shaders for.
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(skin->width())) &&
+                    std::has_single_bit(static_cast<unsigned>(skin->height())))
+            << size << ": " << skin->width() << "x" << skin->height();
+        for (int i = 0; i < skin->width() * skin->height(); ++i) {
+            ASSERT_EQ(skin->Pixel(i % skin->width(), i / skin->width()), kGreen) << size;
+        }
     }
 }
 
