@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "bench/scenes.h"
+#include "engine/base/memory.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
@@ -91,6 +92,8 @@ double Start(Driver& driver, const BenchScene& bench) {
 void Measure(benchmark::State& state, const BenchScene& bench, const std::filesystem::path& dataFolder,
              const std::filesystem::path& shots) {
     std::filesystem::remove_all(dataFolder);
+    // What the last scene's driver freed is given back, as the game gives back a scene's memory when the next opens.
+    ReturnFreedMemory();
     ResetPeakMemory();
     Driver driver({.dataFolder = dataFolder});
     state.counters["load"] = Start(driver, bench);

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/base/memory.h"
 #include "engine/base/strings.h"
 #include "engine/scene/detail/clock.h"
 #include "engine/scene/detail/life_cycle.h"
@@ -84,6 +85,8 @@ void Open(const Request& request) {
         PerRun<Scheduler>().SweepForSceneChange();
         PerRun<LifeCycle>().EmptyGraveyard();
         Assets::ReleaseUnused();
+        // The old scene's memory is otherwise kept for reuse, and what the new one does not need of it stays resident.
+        ReturnFreedMemory();
         PerRun<Clock>().sceneLoadedAt = Time::Exact();
         state.open.clear();
         state.active = info;
