@@ -72,15 +72,21 @@ void SkinAtlas::CopyPatches() {
 }
 
 void SkinAtlas::FillGaps() {
-    std::vector<Int2> painted, gaps;
-    for (int y = 0; y < texture_->height(); ++y) {
-        for (int x = 0; x < texture_->width(); ++x) (texture_->Pixel(x, y).a > 0 ? painted : gaps).emplace_back(x, y);
+    // Pixel by pixel through the bytes: a skin has tens of thousands of them, and every model is skinned at the start.
+    constexpr size_t kChannels = 4;
+    std::vector<std::uint8_t> bytes(texture_->bytes().begin(), texture_->bytes().end());
+    std::vector<size_t> painted, gaps;
+    for (size_t pixel = 0; pixel < bytes.size(); pixel += kChannels) {
+        (bytes[pixel + 3] > 0 ? painted : gaps).push_back(pixel);
     }
+    if (painted.empty()) return;
     Rng rng;
-    for (const Int2& gap : gaps) {
-        const Int2 from = painted[rng.Range(0, Size(painted))];
-        texture_->SetPixel(gap.x, gap.y, texture_->Pixel(from.x, from.y));
+    for (const size_t gap : gaps) {
+        const size_t from = painted[rng.Range(0, Size(painted))];
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), kChannels,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(gap));
     }
+    texture_->SetBytes(texture_->size(), std::move(bytes));
 }
 
 }  // namespace tessera::detail
