@@ -2,6 +2,7 @@
 
 #include "engine/assets/detail/model_box.h"
 #include "engine/assets/detail/skin_atlas.h"
+#include "engine/base/parallel.h"
 #include "engine/math/random.h"
 
 namespace tessera {
@@ -30,15 +31,44 @@ void Model::KeepEntries() {
 void Model::OnLoaded() {
     if (pixelsPerUnit_ <= 0 || detail_ <= 0) throw Error("pixelsPerUnit and detail must be above 0");
     const detail::ModelStyle style{detail::Palette(palette_), pixelsPerUnit_, detail_, grain_, edges_};
+
+    // Reading an entry may load other assets, which only this thread may do. Painting its faces is the slow part of
+    // every model, and each entry paints its own, so the entries are painted side by side.
+    struct Job {
+        int part = 0;
+        detail::ModelBox box;
+        detail::FacePictures pictures;
+        std::uint64_t seed = 0;
+        std::vector<Facet> facets;
+        std::exception_ptr error;
+    };
+    const std::vector<Entry> entries = std::exchange(entries_, {});
+    std::vector<Job> jobs;
     Rng seeds;
-    for (const Entry& entry : std::exchange(entries_, {})) {
+    for (const Entry& entry : entries) {
         AtPlace(entry.place, [&] {
-            const int part = PartIndex(entry.part);
-            for (Facet& facet : detail::FacetsOf(FromValue<detail::ModelBox>(entry.box), style, seeds.Next())) {
-                for (MeshVertex& corner : facet.corners) corner.part = part;
-                facets_.push_back(std::move(facet));
-            }
+            Job& job = jobs.emplace_back();
+            job.part = PartIndex(entry.part);
+            job.box = FromValue<detail::ModelBox>(entry.box);
+            job.pictures = detail::PicturesOn(job.box, style.palette);
+            job.seed = seeds.Next();
         });
+    }
+    RunInParallel(Size(jobs), [&](int i) {
+        Job& job = jobs[i];
+        try {
+            job.facets = detail::FacetsOf(job.box, job.pictures, style, job.seed);
+        } catch (...) {
+            job.error = std::current_exception();
+        }
+    });
+    for (int i = 0; i < Size(jobs); ++i) {
+        Job& job = jobs[i];
+        if (job.error) AtPlace(entries[i].place, [&] { std::rethrow_exception(job.error); });
+        for (Facet& facet : job.facets) {
+            for (MeshVertex& corner : facet.corners) corner.part = job.part;
+            facets_.push_back(std::move(facet));
+        }
     }
     if (facets_.empty()) throw Error("a model needs at least one box");
     BuildMesh();

@@ -138,29 +138,32 @@ Int2 Texture::SizeToPaint() const {
 void Texture::Reset(Int2 size, Color color) {
     std::vector<std::uint8_t> bytes(ByteCount(size));
     const glm::u8vec4 pixel = PackColor(color);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = pixel[i % kChannels];
+    if (pixel != glm::u8vec4(0)) {
+        for (std::size_t i = 0; i < bytes.size(); i += kChannels) std::copy_n(&pixel[0], kChannels, &bytes[i]);
+    }
     SetBytes(size, std::move(bytes));
 }
 
 // Filtering mixes in the colour of clear pixels too; left black, they would give every shape a dark fringe.
 void Texture::TintClearPixels() {
-    // On the bytes themselves: this runs over every pixel of every texture as the game starts.
+    // On the bytes themselves: this runs over every pixel of every texture as the game starts, and most show.
     const auto at = [&](int x, int y) {
         return &bytes_[(Clamp(y, 0, height() - 1) * width() + Clamp(x, 0, width() - 1)) * kChannels];
     };
     bool tinted = false;
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) {
-            std::uint8_t* pixel = at(x, y);
-            if (pixel[kChannels - 1] > 0) continue;
-            // Of the neighbours that show, the last in reading order gives its colour.
-            for (int i = 8; i >= 0; --i) {
-                const std::uint8_t* neighbour = at(x + i % 3 - 1, y + i / 3 - 1);
-                if (neighbour[kChannels - 1] == 0) continue;
-                std::copy_n(neighbour, kChannels - 1, pixel);
-                tinted = true;
-                break;
-            }
+    const int count = width() * height();
+    for (int index = 0; index < count; ++index) {
+        std::uint8_t* pixel = &bytes_[static_cast<std::size_t>(index) * kChannels];
+        if (pixel[kChannels - 1] > 0) continue;
+        const int x = index % width();
+        const int y = index / width();
+        // Of the neighbours that show, the last in reading order gives its colour.
+        for (int i = 8; i >= 0; --i) {
+            const std::uint8_t* neighbour = at(x + i % 3 - 1, y + i / 3 - 1);
+            if (neighbour[kChannels - 1] == 0) continue;
+            std::copy_n(neighbour, kChannels - 1, pixel);
+            tinted = true;
+            break;
         }
     }
     if (tinted) ++revision_;

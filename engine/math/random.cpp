@@ -22,14 +22,6 @@ V InBall(Rng& rng) {
 
 }  // namespace
 
-// SplitMix64: any seed is a good one, so neighbouring seeds give unrelated streams.
-std::uint64_t Rng::Next() {
-    std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
-    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-    return bits ^ bits >> 31;
-}
-
 float Rng::Range(float min, float max) {
     constexpr std::uint32_t kSteps = (1 << 24) - 1;
     const double fraction = static_cast<double>(Next() & kSteps) / kSteps;

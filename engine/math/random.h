@@ -12,7 +12,14 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed = 0) : state_(seed) {}
 
-    std::uint64_t Next();
+    // SplitMix64: any seed is a good one, so neighbouring seeds give unrelated streams. Inline, since painting
+    // draws several for every pixel of every texture.
+    std::uint64_t Next() {
+        std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
+        bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+        bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+        return bits ^ bits >> 31;
+    }
     /// From `min` to `max`, both included.
     float Range(float min, float max);
     /// From `min` up to but excluding `max`; `min` when there is nothing between them.

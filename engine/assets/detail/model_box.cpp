@@ -18,8 +18,9 @@ void MoveCorners(std::vector<Facet>& facets, Change change) {
     }
 }
 
-std::vector<Facet> Unplaced(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
-    if (box.box) return BoxFacets(box, style, seed);
+std::vector<Facet> Unplaced(const ModelBox& box, const FacePictures& pictures, const ModelStyle& style,
+                            std::uint64_t seed) {
+    if (box.box) return BoxFacets(box, pictures, style, seed);
     if (!box.model) return AtPlace("profile", [&] { return ProfileFacets(box, style, seed); });
     std::vector<Facet> facets = box.model->facets();
     MoveCorners(facets, [&](Vec3 point) { return point * style.pixelsPerUnit * box.scale; });
@@ -81,8 +82,9 @@ void ModelBox::Check() {
     if (repeat.x < 1 || repeat.x > kMostRepeats) throw Error("a box stands 1 to {} times", kMostRepeats);
 }
 
-std::vector<Facet> FacetsOf(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
-    std::vector<Facet> facets = Unplaced(box, style, seed);
+std::vector<Facet> FacetsOf(const ModelBox& box, const FacePictures& pictures, const ModelStyle& style,
+                            std::uint64_t seed) {
+    std::vector<Facet> facets = Unplaced(box, pictures, style, seed);
     const Vec3 pivot = box.pivot.value_or(box.at + (box.box ? MiddleOf(*box.box) : Vec3()));
     const Quat rotation = FromEuler(box.turn);
     MoveCorners(facets, [&](Vec3 point) { return pivot + rotation * (point + box.at - pivot); });

@@ -65,11 +65,19 @@ Shared<Texture> PaintFace(const BoxVolume& solid, const BoxFace& face, const Sha
 
 float LongestSide(const Bounds& bounds);
 
+/// The pictures on a box's faces, in the order of `kBoxFaces`; any may be absent, and an entry that is no box has
+/// none. Reading them may load other assets, which only one thread may do, so they are read before anything is
+/// painted; painting touches nothing but the entry, and may run beside the painting of the others.
+using FacePictures = std::array<Shared<Texture>, kBoxFaces.size()>;
+FacePictures PicturesOn(const ModelBox& box, const Palette& palette);
+
 /// Each gives its surface in model pixels, before it is turned, mirrored and repeated.
-std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed);
+std::vector<Facet> BoxFacets(const ModelBox& box, const FacePictures& pictures, const ModelStyle& style,
+                             std::uint64_t seed);
 std::vector<Facet> ProfileFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed);
 
 /// The finished surface of an entry, in world units.
-std::vector<Facet> FacetsOf(const ModelBox& box, const ModelStyle& style, std::uint64_t seed);
+std::vector<Facet> FacetsOf(const ModelBox& box, const FacePictures& pictures, const ModelStyle& style,
+                            std::uint64_t seed);
 
 }  // namespace tessera::detail

@@ -59,15 +59,6 @@ Shared<Texture> ReadPicture(const Value& written, const Palette& palette) {
     return Assets::Make<Texture>(recipe);
 }
 
-Shared<Texture> PictureOn(const ModelBox& box, int face, const Palette& palette) {
-    const Value& own = *std::array{&box.front, &box.back, &box.left, &box.right, &box.top, &box.bottom}[face];
-    const auto read = [&](const char* name, const Value& written) {
-        return AtPlace(name, [&] { return ReadPicture(written, palette); });
-    };
-    if (!own.isNull()) return read(kBoxFaces[face].name, own);
-    return kBoxFaces[face].upright() && !box.sides.isNull() ? read("sides", box.sides) : read("all", box.all);
-}
-
 BoxVolume SolidOf(const ModelBox& box, const Palette& palette) {
     const auto [x, y, z, width, height, depth] = *box.box;
     const Bounds bounds{{x, y, z}, {x + width, y + height, z + depth}};
@@ -87,16 +78,36 @@ Vec3 Tapered(Vec3 point, Vec2 taper, int axis) {
 
 }  // namespace
 
+FacePictures PicturesOn(const ModelBox& box, const Palette& palette) {
+    FacePictures pictures;
+    if (!box.box) return pictures;
+    const auto read = [&](const char* name, const Value& written) {
+        return AtPlace(name, [&] { return ReadPicture(written, palette); });
+    };
+    const std::array owns{&box.front, &box.back, &box.left, &box.right, &box.top, &box.bottom};
+    for (int face = 0; face < Size(kBoxFaces); ++face) {
+        const Value& own = *owns[face];
+        if (!own.isNull()) {
+            pictures[face] = read(kBoxFaces[face].name, own);
+        } else {
+            const bool sides = kBoxFaces[face].upright() && !box.sides.isNull();
+            pictures[face] = sides ? read("sides", box.sides) : read("all", box.all);
+        }
+    }
+    return pictures;
+}
+
 float LongestSide(const Bounds& bounds) {
     const Vec3 size = bounds.size();
     return std::max({size.x, size.y, size.z});
 }
 
-std::vector<Facet> BoxFacets(const ModelBox& box, const ModelStyle& style, std::uint64_t seed) {
+std::vector<Facet> BoxFacets(const ModelBox& box, const FacePictures& pictures, const ModelStyle& style,
+                             std::uint64_t seed) {
     const BoxVolume solid = SolidOf(box, style.palette);
     std::vector<Shared<Texture>> patches;
     for (int face = 0; face < Size(kBoxFaces); ++face) {
-        patches.push_back(PaintFace(solid, kBoxFaces[face], PictureOn(box, face, style.palette), style, seed + face));
+        patches.push_back(PaintFace(solid, kBoxFaces[face], pictures[face], style, seed + face));
     }
 
     const int axis = static_cast<int>(box.axis);
