@@ -146,24 +146,35 @@ void Texture::Reset(Int2 size, Color color) {
 
 // Filtering mixes in the colour of clear pixels too; left black, they would give every shape a dark fringe.
 void Texture::TintClearPixels() {
-    // On the bytes themselves: this runs over every pixel of every texture as the game starts, and most show.
-    const auto at = [&](int x, int y) {
-        return &bytes_[(Clamp(y, 0, height() - 1) * width() + Clamp(x, 0, width() - 1)) * kChannels];
+    // On the bytes themselves: this runs over every pixel of every texture as the game starts, and most of a picture
+    // may be clear and far from anything that shows.
+    const int w = width();
+    const int h = height();
+    const auto shows = [&](int x, int y) {
+        const auto index = static_cast<std::size_t>(Clamp(y, 0, h - 1) * w + Clamp(x, 0, w - 1));
+        return bytes_[index * kChannels + kChannels - 1] > 0;
     };
+    // Whether anything shows beside each pixel in its own row, the edge repeating outward.
+    std::vector<bool> besides(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) besides[y * w + x] = shows(x - 1, y) || shows(x, y) || shows(x + 1, y);
+    }
     bool tinted = false;
-    const int count = width() * height();
-    for (int index = 0; index < count; ++index) {
-        std::uint8_t* pixel = &bytes_[static_cast<std::size_t>(index) * kChannels];
-        if (pixel[kChannels - 1] > 0) continue;
-        const int x = index % width();
-        const int y = index / width();
-        // Of the neighbours that show, the last in reading order gives its colour.
-        for (int i = 8; i >= 0; --i) {
-            const std::uint8_t* neighbour = at(x + i % 3 - 1, y + i / 3 - 1);
-            if (neighbour[kChannels - 1] == 0) continue;
-            std::copy_n(neighbour, kChannels - 1, pixel);
-            tinted = true;
-            break;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (shows(x, y)) continue;
+            const auto near = [&](int row) { return besides[Clamp(row, 0, h - 1) * w + x]; };
+            if (!near(y - 1) && !near(y) && !near(y + 1)) continue;
+            // Of the neighbours that show, the last in reading order gives its colour.
+            for (int i = 8; i >= 0; --i) {
+                const int nx = Clamp(x + i % 3 - 1, 0, w - 1);
+                const int ny = Clamp(y + i / 3 - 1, 0, h - 1);
+                if (!shows(nx, ny)) continue;
+                std::copy_n(&bytes_[static_cast<std::size_t>(ny * w + nx) * kChannels], kChannels - 1,
+                            &bytes_[static_cast<std::size_t>(y * w + x) * kChannels]);
+                tinted = true;
+                break;
+            }
         }
     }
     if (tinted) ++revision_;
