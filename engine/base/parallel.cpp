@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,33 +29,48 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        threads_.clear();
     }
 
-    /// False when another run holds them, or when a job itself asks: that run then goes on this thread alone.
+    /// False when a job asks, when another thread's run holds the helpers, or when there is no other core: that run
+    /// then goes on its caller's thread alone.
     bool Run(int count, const std::function<void(int)>& job) {
-        std::unique_lock lock(mutex_, std::try_to_lock);
-        if (!lock.owns_lock() || running_ || helping_) return false;
-        const int wanted = std::min({static_cast<int>(std::thread::hardware_concurrency()), kMaxThreads, count}) - 1;
-        while (Size() < wanted) threads_.emplace_back([this](const std::stop_token&) { Serve(); });
+        const int wanted = std::min(threadCount_, count) - 1;
+        if (helping_ || wanted < 1) return false;
+        std::unique_lock lock(mutex_);
+        if (running_) return false;
+        while (Size() < wanted) threads_.emplace_back([this] { Serve(); });
         running_ = true;
         job_ = &job;
         count_ = count;
         next_ = 0;
-        joined_ = std::min(wanted, Size());
-        left_ = joined_;
+        open_ = wanted;
+        busy_ = wanted;
         ++round_;
         lock.unlock();
         wake_.notify_all();
 
-        Work();
+        std::exception_ptr error;
+        try {
+            Work();
+        } catch (...) {
+            error = std::current_exception();
+            next_ = count_;
+        }
         lock.lock();
-        done_.wait(lock, [&] { return left_ == 0; });
+        // The jobs are all handed out, so a helper that has not woken yet has nothing to do.
+        busy_ -= open_;
+        open_ = 0;
+        done_.wait(lock, [&] { return busy_ == 0; });
         running_ = false;
         job_ = nullptr;
+        if (error) std::rethrow_exception(error);
         return true;
     }
 
 private:
+    Helpers() : threadCount_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads)) {}
+
     int Size() const { return static_cast<int>(threads_.size()); }
 
     void Work() {
@@ -65,17 +82,18 @@ private:
         std::uint64_t seen = 0;
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [&] { return stopping_ || (round_ != seen && joined_ > 0); });
+            wake_.wait(lock, [&] { return stopping_ || (round_ != seen && open_ > 0); });
             if (stopping_) return;
             seen = round_;
-            --joined_;
+            --open_;
             lock.unlock();
             Work();
             lock.lock();
-            if (--left_ == 0) done_.notify_one();
+            if (--busy_ == 0) done_.notify_one();
         }
     }
 
+    const int threadCount_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -85,8 +103,11 @@ private:
     const std::function<void(int)>* job_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_ = 0;
-    int joined_ = 0;
-    int left_ = 0;
+    /// The places in this run that no helper has taken yet.
+    int open_ = 0;
+    /// The places taken or still open, whose helpers the run waits for.
+    int busy_ = 0;
+    /// Counts the runs, so that a helper joins each at most once.
     std::uint64_t round_ = 0;
     static thread_local bool helping_;
 };

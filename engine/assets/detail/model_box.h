@@ -67,7 +67,8 @@ float LongestSide(const Bounds& bounds);
 
 /// The pictures on a box's faces, in the order of `kBoxFaces`; any may be absent, and an entry that is no box has
 /// none. Reading them may load other assets, which only one thread may do, so they are read before anything is
-/// painted; painting touches nothing but the entry, and may run beside the painting of the others.
+/// painted, and a fault in a picture is named before one in the box's colour; painting touches nothing but the entry,
+/// and may run beside the painting of the others.
 using FacePictures = std::array<Shared<Texture>, kBoxFaces.size()>;
 FacePictures PicturesOn(const ModelBox& box, const Palette& palette);
 

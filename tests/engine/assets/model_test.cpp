@@ -157,6 +157,10 @@ TEST_F(ModelTest, AFaultNamesTheFileAndThePlace) {
         {R"({"boxes": [{"box": [0, 0, 0, 1, 1, 1], "color": "#ffffff", "top": ["?"]}]})", "boxes[0].top"},
         {R"({"boxes": [{"box": [0, 0, 0, 1, -1, 1], "color": "#ffffff"}]})", "boxes[0]"},
         {R"({"boxes": [{"profile": ["..", "."]}]})", "boxes[0].profile"},
+        // Entries are painted side by side; the first fault in the file is the one named.
+        {R"({"boxes": [{"box": [0, 0, 0, 1, 1, 1], "color": "#ffffff"}, {"box": [0, 0, 0, 1, 1, 1], "color": "teal"},
+                       {"box": [0, 0, 0, 1, 1, 1], "color": "navy"}]})",
+         "boxes[1].color"},
         {R"({"without": ["Tail"]})", "Tail"},
         {R"({})", "at least one box"}};
     for (const auto& [text, expected] : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -34,6 +36,24 @@ TEST(ParallelTest, AJobMayRunInParallelItselfAndTwoThreadsMayAskAtOnce) {
     for (int i = 0; i < kOuter * kInner; ++i) {
         ASSERT_EQ(first[i], 1) << i;
         ASSERT_EQ(second[i], 1) << i;
+    }
+}
+
+// Two jobs that wait for each other finish only if they run at once. Each run follows a larger one, whose helpers may
+// still be waking when it starts.
+TEST(ParallelTest, TwoJobsRunAtOnce) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core";
+    for (int run = 0; run < 50; ++run) {
+        RunInParallel(100, [](int) {});
+        std::array<std::atomic<bool>, 2> started{};
+        std::atomic<bool> alone = false;
+        RunInParallel(2, [&](int i) {
+            started[i] = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (!started[1 - i] && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            if (!started[1 - i]) alone = true;
+        });
+        ASSERT_FALSE(alone) << "run " << run << " went on one thread";
     }
 }
 
