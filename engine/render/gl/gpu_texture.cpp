@@ -18,37 +18,78 @@ void MultiplyAlphaIn(std::span<std::uint8_t> bytes) {
     }
 }
 
-}  // namespace
-
-GpuTexture::GpuTexture(const Texture& source) {
-    Refresh(source);
+Int2 HalfOf(Int2 size) {
+    return glm::max(size / 2, Int2(1));
 }
 
-void GpuTexture::Refresh(const Texture& source) {
+/// The next smaller copy of pictures of that size, one after another: each pixel the mean of the two by two below it.
+/// Made here rather than by the driver, which draws each copy as a picture of its own: the software driver then keeps
+/// a frame's worth of work in hand for every copy, and from 64 on it never again sorts one frame's triangles while it
+/// fills the last's.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pictures, Int2 size) {
+    const Int2 half = HalfOf(size);
+    const auto count = pictures.size() / (static_cast<size_t>(size.x) * size.y * 4);
+    std::vector<std::uint8_t> halved(count * half.x * half.y * 4);
+    std::uint8_t* to = halved.data();
+    for (size_t picture = 0; picture < count; ++picture) {
+        const std::uint8_t* from = pictures.data() + picture * size.x * size.y * 4;
+        for (int y = 0; y < half.y; ++y) {
+            const int rows[] = {2 * y * size.x, std::min(2 * y + 1, size.y - 1) * size.x};
+            for (int x = 0; x < half.x; ++x) {
+                const int columns[] = {2 * x, std::min(2 * x + 1, size.x - 1)};
+                for (int channel = 0; channel < 4; ++channel) {
+                    int sum = 2;
+                    for (const int row : rows) {
+                        for (const int column : columns) sum += from[(row + column) * 4 + channel];
+                    }
+                    *to++ = static_cast<std::uint8_t>(sum / 4);
+                }
+            }
+        }
+    }
+    return halved;
+}
+
+}  // namespace
+
+void GpuTexture::Refresh(const Texture& source, bool withSmallCopies) {
     if (revision_ == source.revision()) return;
     revision_ = source.revision();
     std::vector<std::uint8_t> bytes(source.bytes().begin(), source.bytes().end());
     MultiplyAlphaIn(bytes);
-    Replace(source.size(), bytes);
+    Upload(source.size(), bytes, withSmallCopies);
 }
 
-void GpuTexture::Replace(Int2 size, std::span<const std::uint8_t> bytes) {
+void GpuTexture::Upload(Int2 size, std::span<const std::uint8_t> bytes, bool withSmallCopies) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-    hasSmallCopies_ = false;
+    hasSmallCopies_ = withSmallCopies;
+    std::vector<std::uint8_t> smaller;
+    for (int level = 1; withSmallCopies && level <= kSmallestLevel && size != Int2(1); ++level) {
+        smaller = Halved(level == 1 ? bytes : smaller, size);
+        size = HalfOf(size);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    }
+}
+
+void GpuTexture::Replace(const Texture& source, std::span<const std::uint8_t> bytes) {
+    revision_ = source.revision();
+    Upload(source.size(), bytes, false);
 }
 
 GLuint GpuTexture::NameForWriting(const Texture& source) {
-    Refresh(source);
+    Refresh(source, false);
     hasSmallCopies_ = false;
     return name_;
 }
 
 void GpuTexture::Bind(const Texture& source, Sampling sampling) {
-    Refresh(source);
+    const bool shrinks = sampling != Sampling::Widget;
+    Refresh(source, shrinks);
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (sampling != Sampling::Widget && !std::exchange(hasSmallCopies_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    // What the driver drew into it, or what was first shown at full size only, the driver shrinks.
+    if (shrinks && !std::exchange(hasSmallCopies_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (filter_ == std::pair(sampling, source.smooth())) return;
     filter_ = {sampling, source.smooth()};
 
@@ -80,9 +121,13 @@ TextureStack::TextureStack(const std::vector<Shared<Texture>>& textures) {
     MultiplyAlphaIn(bytes);
 
     Bind();
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, side, side, Size(textures), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bytes.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    for (int level = 0;; ++level) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, side, side, Size(textures), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bytes.data());
+        if (side == 1) break;
+        bytes = Halved(bytes, Int2(side));
+        side /= 2;
+    }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
 }

@@ -17,19 +17,22 @@ enum class Sampling {
 /// A texture in the driver's memory, with alpha multiplied in so that filtering leaves no fringes.
 class GpuTexture {
 public:
-    explicit GpuTexture(const Texture& source);
+    /// Its pixels go to the driver at its first use.
+    explicit GpuTexture(const Texture&) {}
 
     /// Takes over the source's changes first.
     void Bind(const Texture& source, Sampling sampling);
-    /// Shows other pixels than the source's, until that changes. They have alpha multiplied in.
-    void Replace(Int2 size, std::span<const std::uint8_t> bytes);
+    /// Shows other pixels than the source's, of the same size, until the source changes. They have alpha multiplied in.
+    void Replace(const Texture& source, std::span<const std::uint8_t> bytes);
     /// For drawing into it.
     GLuint NameForWriting(const Texture& source);
 
 private:
-    void Refresh(const Texture& source);
+    void Refresh(const Texture& source, bool withSmallCopies);
+    void Upload(Int2 size, std::span<const std::uint8_t> bytes, bool withSmallCopies);
 
     TextureHandle name_;
+    /// Of the source's pixels that it shows; a source's first revision is 1.
     std::uint32_t revision_ = 0;
     bool hasSmallCopies_ = false;
     std::optional<std::pair<Sampling, bool>> filter_;

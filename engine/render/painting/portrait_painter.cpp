@@ -63,7 +63,7 @@ std::vector<std::uint8_t> Shrink(const Portrait& portrait, const Pixels& enlarge
 void PortraitPainter::Prepare(const Shared<Texture>& texture) {
     if (!texture || !texture->portrait().model || std::exchange(painted_.For(texture).done, true)) return;
     const Pixels enlarged{texture->size() * kEnlargement, PaintEnlarged(texture->portrait(), texture->size())};
-    device_.CopyOf(texture).Replace(texture->size(), Shrink(texture->portrait(), enlarged));
+    device_.CopyOf(texture).Replace(*texture, Shrink(texture->portrait(), enlarged));
 }
 
 std::vector<std::uint8_t> PortraitPainter::PaintEnlarged(const Portrait& portrait, Int2 size) {

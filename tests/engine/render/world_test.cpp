@@ -34,6 +34,56 @@ TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
     EXPECT_EQ(renderer->counts().triangles, 0);
 }
 
+/// Sixteen pixels on a side, white and black by turns.
+std::string Checks() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 16; ++y) {
+        std::string row;
+        for (int x = 0; x < 16; ++x) row += (x + y) % 2 == 0 ? 'w' : 'k';
+        rows.push_back(fmt::format("\"{}\"", row));
+    }
+    return fmt::format(R"({{"palette": {{"w": "#ffffff", "k": "#000000"}}, "rows": [{}]}})", fmt::join(rows, ", "));
+}
+
+// Where many of a texture's pixels fall on one of the screen, it shows their mean: its smaller copies are each the
+// mean of the larger, for a world's blocks as for a model's skin.
+TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixels) {
+    Build(fmt::format(R"({{"position": [-8, -9, -8], "components": {{"BlockWorld": {{"world": {{"size": [16, 1, 16],
+        "light": {{"sun": "#000000", "ambient": "#ffffff"}}, "blocks": {{"checks": {{"texture": {}}}}},
+        "steps": [{{"fill": "checks", "from": [0, 0, 0], "to": [15, 0, 15]}}]}}}}}}}})",
+                      Checks()));
+    AddQuad({4, -7, 0}, fmt::format(R"({{"unlit": true, "texture": {}}})", Checks()), 1)
+        ->transform()
+        .SetEuler({90, 0, 0});
+    camera->transform().SetEuler({90, 0, 0});
+    camera->backdrop = Backdrop::Color;
+    const auto span = [&](Int2 from, Int2 to) {
+        const Shared<Texture> picture = Picture();
+        std::pair<float, float> span{1, 0};
+        for (int x = from.x; x <= to.x; ++x) {
+            for (int y = from.y; y <= to.y; ++y) {
+                const float value = picture->Pixel(x, y).g;
+                span = {std::min(span.first, value), std::max(span.second, value)};
+            }
+        }
+        return span;
+    };
+    const auto [blockLow, blockHigh] = span({10, 30}, {14, 34});
+    const auto [skinLow, skinHigh] = span({49, 31}, {50, 32});
+    EXPECT_GT(blockLow, 0.35f);
+    EXPECT_LT(blockHigh - blockLow, 0.05f);
+    EXPECT_THAT(Color(skinLow, skinLow, skinLow), Looks(kGrey));
+    EXPECT_LT(skinHigh - skinLow, 0.05f);
+
+    // Close by, the pixels are seen one by one.
+    camera->transform().SetPosition({-4, -7.7f, 0});
+    const auto [nearLow, nearHigh] = span({0, 0}, {63, 63});
+    EXPECT_LT(nearLow, 0.05f);
+    EXPECT_NEAR((blockLow + blockHigh) / 2, nearHigh / 2, 0.05f);
+    camera->transform().SetPosition({4, -6.7f, 0});
+    EXPECT_EQ(span({0, 0}, {63, 63}), std::pair(0.0f, 1.0f));
+}
+
 // The sides lie in the indices in the order +z, +x, top, -z, -x, bottom, and those that follow each other there and
 // face the eye whole go in one draw.
 TEST_F(PictureTest, OnlyTheSidesOfABlockThatFaceTheEyeAreSentInAsFewDrawsAsTheyLie) {
