@@ -11,7 +11,7 @@ namespace {
 
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
 /// flush. Flushing now and then lets the two overlap.
-constexpr int kTrianglesPerFlush = 12000;
+constexpr int kTrianglesPerFlush = 8000;
 /// Square and a power of two, as every model's skin is: the driver's shaders tell such textures from others.
 constexpr int kSampleSide = 16;
 
