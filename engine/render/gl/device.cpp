@@ -10,9 +10,10 @@ namespace tessera::detail {
 namespace {
 
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
-/// flush. Flushing now and then lets the two overlap.
+/// flush. Flushing now and then lets the two overlap; more often, each flush's own cost shows, and less often, the
+/// filling threads wait longer for the first.
 constexpr int kTrianglesPerFlush = 8000;
-/// Square and a power of two, as every model's skin is: the driver's shaders tell such textures from others.
+/// A power of two on each side, as every model's skin is: the driver's shaders tell such textures from others.
 constexpr int kSampleSide = 16;
 
 /// The software driver takes and frees megabytes in every frame. If they go back to the system each time, page faults

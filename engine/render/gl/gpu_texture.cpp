@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include "engine/base/error.h"
 #include "engine/base/lists.h"
 #include "engine/render/gl/geometry.h"
 
@@ -23,9 +24,11 @@ Int2 HalfOf(Int2 size) {
 }
 
 /// The next smaller copy of pictures of that size, one after another: each pixel the mean of the two by two below it.
-/// Made here rather than by the driver, which draws each copy as a picture of its own: the software driver then keeps
-/// a frame's worth of work in hand for every copy, and from 64 on it never again sorts one frame's triangles while it
-/// fills the last's.
+/// An odd side's last row or column is left out, as it is from the copy's size.
+///
+/// Made here rather than by the driver. The software driver makes each copy as a drawing of its own, which it keeps in
+/// hand until it is filled; a world's textures give it dozens at once, and once it has held 64 it no longer sorts one
+/// frame's triangles while it fills the last's, for as long as the game runs.
 std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pictures, Int2 size) {
     const Int2 half = HalfOf(size);
     const auto count = pictures.size() / (static_cast<size_t>(size.x) * size.y * 4);
@@ -65,8 +68,9 @@ void GpuTexture::Upload(Int2 size, std::span<const std::uint8_t> bytes, bool wit
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
     hasSmallCopies_ = withSmallCopies;
+    if (!withSmallCopies) return;
     std::vector<std::uint8_t> smaller;
-    for (int level = 1; withSmallCopies && level <= kSmallestLevel && size != Int2(1); ++level) {
+    for (int level = 1; level <= kSmallestLevel && size != Int2(1); ++level) {
         smaller = Halved(level == 1 ? bytes : smaller, size);
         size = HalfOf(size);
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
@@ -74,8 +78,11 @@ void GpuTexture::Upload(Int2 size, std::span<const std::uint8_t> bytes, bool wit
 }
 
 void GpuTexture::Replace(const Texture& source, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != static_cast<size_t>(source.width()) * source.height() * 4) {
+        throw Error("{} bytes cannot fill {} by {} pixels", bytes.size(), source.width(), source.height());
+    }
     revision_ = source.revision();
-    Upload(source.size(), bytes, false);
+    Upload(source.size(), bytes, true);
 }
 
 GLuint GpuTexture::NameForWriting(const Texture& source) {
@@ -88,7 +95,7 @@ void GpuTexture::Bind(const Texture& source, Sampling sampling) {
     const bool shrinks = sampling != Sampling::Widget;
     Refresh(source, shrinks);
     glBindTexture(GL_TEXTURE_2D, name_);
-    // What the driver drew into it, or what was first shown at full size only, the driver shrinks.
+    // What the driver drew into it, and what was first shown at full size only, the driver shrinks.
     if (shrinks && !std::exchange(hasSmallCopies_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (filter_ == std::pair(sampling, source.smooth())) return;
     filter_ = {sampling, source.smooth()};
@@ -121,12 +128,13 @@ TextureStack::TextureStack(const std::vector<Shared<Texture>>& textures) {
     MultiplyAlphaIn(bytes);
 
     Bind();
+    Int2 size(side);
     for (int level = 0;; ++level) {
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, side, side, Size(textures), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size.x, size.y, Size(textures), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bytes.data());
-        if (side == 1) break;
-        bytes = Halved(bytes, Int2(side));
-        side /= 2;
+        if (size == Int2(1)) break;
+        bytes = Halved(bytes, size);
+        size = HalfOf(size);
     }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);

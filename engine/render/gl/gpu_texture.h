@@ -17,12 +17,12 @@ enum class Sampling {
 /// A texture in the driver's memory, with alpha multiplied in so that filtering leaves no fringes.
 class GpuTexture {
 public:
-    /// Its pixels go to the driver at its first use.
+    /// Its pixels go to the driver at its first use, when it is known whether they need smaller copies.
     explicit GpuTexture(const Texture&) {}
 
     /// Takes over the source's changes first.
     void Bind(const Texture& source, Sampling sampling);
-    /// Shows other pixels than the source's, of the same size, until the source changes. They have alpha multiplied in.
+    /// Shows other pixels than the source's, of the same size and with alpha multiplied in, until the source changes.
     void Replace(const Texture& source, std::span<const std::uint8_t> bytes);
     /// For drawing into it.
     GLuint NameForWriting(const Texture& source);
@@ -32,7 +32,7 @@ private:
     void Upload(Int2 size, std::span<const std::uint8_t> bytes, bool withSmallCopies);
 
     TextureHandle name_;
-    /// Of the source's pixels that it shows; a source's first revision is 1.
+    /// Of the source when its pixels were last sent: 0 before the first, as a source's revisions start at 1.
     std::uint32_t revision_ = 0;
     bool hasSmallCopies_ = false;
     std::optional<std::pair<Sampling, bool>> filter_;

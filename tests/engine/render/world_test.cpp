@@ -34,12 +34,12 @@ TEST_F(WorldPictureTest, ShowsBakedLightAndSeeThroughWaterAndCullsTheRest) {
     EXPECT_EQ(renderer->counts().triangles, 0);
 }
 
-/// Sixteen pixels on a side, white and black by turns.
-std::string Checks() {
+/// Sixteen pixels on a side, black but for one white pixel in each two by two.
+std::string Speckles() {
     std::vector<std::string> rows;
     for (int y = 0; y < 16; ++y) {
         std::string row;
-        for (int x = 0; x < 16; ++x) row += (x + y) % 2 == 0 ? 'w' : 'k';
+        for (int x = 0; x < 16; ++x) row += x % 2 == 0 && y % 2 == 0 ? 'w' : 'k';
         rows.push_back(fmt::format("\"{}\"", row));
     }
     return fmt::format(R"({{"palette": {{"w": "#ffffff", "k": "#000000"}}, "rows": [{}]}})", fmt::join(rows, ", "));
@@ -49,39 +49,38 @@ std::string Checks() {
 // mean of the larger, for a world's blocks as for a model's skin.
 TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixels) {
     Build(fmt::format(R"({{"position": [-8, -9, -8], "components": {{"BlockWorld": {{"world": {{"size": [16, 1, 16],
-        "light": {{"sun": "#000000", "ambient": "#ffffff"}}, "blocks": {{"checks": {{"texture": {}}}}},
-        "steps": [{{"fill": "checks", "from": [0, 0, 0], "to": [15, 0, 15]}}]}}}}}}}})",
-                      Checks()));
-    AddQuad({4, -7, 0}, fmt::format(R"({{"unlit": true, "texture": {}}})", Checks()), 1)
+        "light": {{"sun": "#000000", "ambient": "#ffffff"}}, "blocks": {{"specks": {{"texture": {}}}}},
+        "steps": [{{"fill": "specks", "from": [0, 0, 0], "to": [15, 0, 15]}}]}}}}}}}})",
+                      Speckles()));
+    AddQuad({4, -7, 0}, fmt::format(R"({{"unlit": true, "texture": {}}})", Speckles()), 1)
         ->transform()
         .SetEuler({90, 0, 0});
     camera->transform().SetEuler({90, 0, 0});
     camera->backdrop = Backdrop::Color;
-    const auto span = [&](Int2 from, Int2 to) {
+    const auto drawnExtremes = [&](Int2 from, Int2 to) {
         const Shared<Texture> picture = Picture();
-        std::pair<float, float> span{1, 0};
+        std::pair<float, float> extremes{1, 0};
         for (int x = from.x; x <= to.x; ++x) {
             for (int y = from.y; y <= to.y; ++y) {
                 const float value = picture->Pixel(x, y).g;
-                span = {std::min(span.first, value), std::max(span.second, value)};
+                extremes = {std::min(extremes.first, value), std::max(extremes.second, value)};
             }
         }
-        return span;
+        return extremes;
     };
-    const auto [blockLow, blockHigh] = span({10, 30}, {14, 34});
-    const auto [skinLow, skinHigh] = span({49, 31}, {50, 32});
-    EXPECT_GT(blockLow, 0.35f);
-    EXPECT_LT(blockHigh - blockLow, 0.05f);
-    EXPECT_THAT(Color(skinLow, skinLow, skinLow), Looks(kGrey));
-    EXPECT_LT(skinHigh - skinLow, 0.05f);
+    // Looking down, the floor is 8 units off at four pixels to a unit and sixteen texture pixels to a block. The quad
+    // is 7 units off and 4.6 pixels wide about x = 50.
+    for (const auto& [from, to] : {std::pair(Int2(10, 30), Int2(14, 34)), std::pair(Int2(49, 31), Int2(50, 32))}) {
+        const auto [darkest, lightest] = drawnExtremes(from, to);
+        EXPECT_NEAR(darkest, 0.25f, 0.01f) << from.x;
+        EXPECT_NEAR(lightest, 0.25f, 0.01f) << from.x;
+    }
 
     // Close by, the pixels are seen one by one.
-    camera->transform().SetPosition({-4, -7.7f, 0});
-    const auto [nearLow, nearHigh] = span({0, 0}, {63, 63});
-    EXPECT_LT(nearLow, 0.05f);
-    EXPECT_NEAR((blockLow + blockHigh) / 2, nearHigh / 2, 0.05f);
-    camera->transform().SetPosition({4, -6.7f, 0});
-    EXPECT_EQ(span({0, 0}, {63, 63}), std::pair(0.0f, 1.0f));
+    for (const Vec3& eye : {Vec3(-4, -7.7f, 0), Vec3(4, -6.7f, 0)}) {
+        camera->transform().SetPosition(eye);
+        EXPECT_EQ(drawnExtremes({0, 0}, {63, 63}), std::pair(0.0f, 1.0f)) << eye.x;
+    }
 }
 
 // The sides lie in the indices in the order +z, +x, top, -z, -x, bottom, and those that follow each other there and
