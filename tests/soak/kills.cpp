@@ -64,12 +64,14 @@ public:
         Kill();
     }
 
-    /// Sends one line and waits for its answer; nothing once the game has gone.
+    /// Sends one line and waits for its answer; nothing once the game has gone, even if it went halfway through its
+    /// answer.
     std::optional<Value> Ask(const std::string& line) {
         if (std::fputs((line + '\n').c_str(), in_) < 0 || std::fflush(in_) != 0) return std::nullopt;
         std::string answer;
-        for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
-        if (answer.empty()) return std::nullopt;
+        int c = 0;
+        while ((c = std::fgetc(out_)) != EOF && c != '\n') answer += static_cast<char>(c);
+        if (c == EOF || answer.empty()) return std::nullopt;
         return Value::FromJson(answer);
     }
 
