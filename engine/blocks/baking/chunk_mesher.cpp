@@ -55,7 +55,7 @@ public:
                 const std::vector<KindTextures>& textures, const CellBox& chunk)
         : grid_(grid), sight_(sight), textures_(textures), chunk_(chunk), light_(field, grid, chunk) {}
 
-    ChunkMesh Mesh() {
+    std::vector<ChunkMesh> Mesh() {
         chunk_.ForEachColumn([&](int x, int z) {
             for (int y = chunk_.low.y, ceiling = grid_.CeilingAt(x, z); y < ceiling; ++y) AddBlock({x, y, z});
         });
@@ -193,10 +193,10 @@ WorldMesh MeshWorld(const BlockGrid& grid, const LightField& light, const BlockS
     WorldMesh mesh;
     const std::vector<KindTextures> textures = ListTextures(grid, mesh.textures);
     const std::vector<CellBox> chunks = ListChunks(grid.box());
-    mesh.chunks.resize(chunks.size());
+    std::vector<std::vector<ChunkMesh>> slices(chunks.size());
     RunInParallel(Size(chunks),
-                  [&](int i) { mesh.chunks[i] = ChunkMesher(grid, light, sight, textures, chunks[i]).Mesh(); });
-    std::erase_if(mesh.chunks, [](const ChunkMesh& chunk) { return chunk.indices.empty(); });
+                  [&](int i) { slices[i] = ChunkMesher(grid, light, sight, textures, chunks[i]).Mesh(); });
+    for (std::vector<ChunkMesh>& column : slices) std::ranges::move(column, std::back_inserter(mesh.chunks));
     return mesh;
 }
 

@@ -7,6 +7,10 @@
 namespace tessera::detail {
 namespace {
 
+/// A chunk is a column of the world, which may run from a cave's floor up to the hills above it. Its faces go into
+/// slices this high, each with a box of its own, by which it is judged when drawn: whether it is in view, in the fog,
+/// or in a lamp's reach.
+constexpr float kSliceHeight = 16;
 /// Merged faces meet in T-junctions, through which single pixels of sky would sparkle unless they overlapped.
 constexpr float kOverlap = 0.0008f;
 
@@ -70,15 +74,27 @@ void ChunkWriter::Append(const Quad& quad, ChunkMesh& mesh) {
     mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
 }
 
-ChunkMesh ChunkWriter::Finish() const {
-    ChunkMesh mesh;
+std::vector<ChunkMesh> ChunkWriter::Finish() const {
+    std::map<int, ChunkMesh> slices;
     for (const auto& [batch, quads] : quads_) {
-        const auto first = static_cast<uint32_t>(mesh.indices.size());
-        for (const Quad& quad : quads) Append(quad, mesh);
-        mesh.batches.push_back({batch.texture, batch.pass, first, static_cast<uint32_t>(mesh.indices.size()) - first});
+        for (const Quad& quad : quads) {
+            float middle = 0;
+            for (const BlockVertex& corner : quad.corners) middle += corner.position.y / 4;
+            ChunkMesh& slice = slices[FloorToInt(middle / kSliceHeight)];
+            const auto end = static_cast<uint32_t>(slice.indices.size());
+            const bool sameBatch = !slice.batches.empty() && slice.batches.back().texture == batch.texture &&
+                                   slice.batches.back().pass == batch.pass;
+            if (!sameBatch) slice.batches.push_back({batch.texture, batch.pass, end});
+            Append(quad, slice);
+            slice.batches.back().indexCount += static_cast<uint32_t>(slice.indices.size()) - end;
+        }
     }
-    for (const BlockVertex& vertex : mesh.vertices) mesh.bounds.Include(vertex.position);
-    return mesh;
+    std::vector<ChunkMesh> meshes;
+    for (auto& [height, slice] : slices) {
+        for (const BlockVertex& vertex : slice.vertices) slice.bounds.Include(vertex.position);
+        meshes.push_back(std::move(slice));
+    }
+    return meshes;
 }
 
 }  // namespace tessera::detail

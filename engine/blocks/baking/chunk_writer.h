@@ -14,7 +14,8 @@ public:
     /// An upright square of the whole texture that stands between two points, seen from both sides.
     void AddUpright(BatchKey batch, Vec3 from, Vec3 to, glm::u8vec4 footColor, glm::u8vec4 tipColor);
 
-    ChunkMesh Finish() const;
+    /// The chunk's triangles in slices of its height, lowest first; none is empty.
+    std::vector<ChunkMesh> Finish() const;
 
 private:
     /// Corners in the order of `BlockFace::colors`.

@@ -54,6 +54,26 @@ TEST_F(BakingTest, OnlyWhatCanBeSeenIsDrawnAndEvenFacesMerge) {
     EXPECT_LT(far * 2, OnFloor(kSealedRoom)->Triangles().TriangleCount());
 }
 
+TEST_F(BakingTest, AColumnIsDrawnInSlicesEachBoxedByItsOwnFaces) {
+    const auto plan = Assets::Make<WorldPlan>(Value::FromJson(R"({"size": [16, 40, 16], "palettes": ["nature"],
+        "view": {"inside": [[5, 10, 5]]}, "steps": [
+        {"fill": "grass", "from": [0, 0, 0], "to": [15, 1, 15]}, {"fill": "grass", "from": [0, 36, 0], "to": [15, 36, 15]}
+    ]})"));
+    const std::vector<ChunkMesh>& slices = plan->Triangles().chunks;
+    ASSERT_EQ(slices.size(), 2u) << "the floor, and the roof high above it";
+    EXPECT_EQ(slices[0].bounds.max.y, 2);
+    EXPECT_EQ(slices[1].bounds.min.y, 36);
+    for (const ChunkMesh& slice : slices) {
+        uint32_t next = 0;
+        for (const BlockBatch& batch : slice.batches) {
+            EXPECT_EQ(batch.firstIndex, next);
+            next += batch.indexCount;
+        }
+        EXPECT_EQ(next, slice.indices.size()) << "the batches share out all the indices";
+        EXPECT_LT(std::ranges::max(slice.indices), slice.vertices.size());
+    }
+}
+
 TEST_F(BakingTest, NeighboursHideOnlyTheFacesThatTheyCover) {
     const std::vector<std::tuple<std::string, std::string, float>> cases = {{"planks:slab", "planks:slab", 0.5f},
                                                                             {"planks:slab", "planks:slab:flip", 1},
