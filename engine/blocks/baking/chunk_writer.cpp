@@ -75,12 +75,20 @@ void ChunkWriter::Append(const Quad& quad, ChunkMesh& mesh) {
 }
 
 std::vector<ChunkMesh> ChunkWriter::Finish() const {
+    const auto heightOf = [](const Quad& quad) {
+        float middle = 0;
+        for (const BlockVertex& corner : quad.corners) middle += corner.position.y / 4;
+        return middle;
+    };
+    // Counted from the lowest face, so that a column of rolling ground stays whole.
+    float lowest = kInfinity;
+    for (const auto& [batch, quads] : quads_) {
+        for (const Quad& quad : quads) lowest = std::min(lowest, heightOf(quad));
+    }
     std::map<int, ChunkMesh> slices;
     for (const auto& [batch, quads] : quads_) {
         for (const Quad& quad : quads) {
-            float middle = 0;
-            for (const BlockVertex& corner : quad.corners) middle += corner.position.y / 4;
-            ChunkMesh& slice = slices[FloorToInt(middle / kSliceHeight)];
+            ChunkMesh& slice = slices[FloorToInt((heightOf(quad) - lowest) / kSliceHeight)];
             const auto end = static_cast<uint32_t>(slice.indices.size());
             const bool sameBatch = !slice.batches.empty() && slice.batches.back().texture == batch.texture &&
                                    slice.batches.back().pass == batch.pass;
