@@ -27,9 +27,9 @@ struct BlockBatch {
     uint32_t indexCount = 0;
 };
 
-/// The triangles of a slice of one column of a world. For each, cross(b - a, c - a) points out of its front.
-/// Sheets and plants have triangles for both sides, so every pass may cull back faces. Opaque triangles lie square
-/// to their normal.
+/// The triangles of a slice of one column of a world, about 16 blocks high. For each, cross(b - a, c - a) points out of
+/// its front. Sheets and plants have triangles for both sides, so every pass may cull back faces. Opaque triangles lie
+/// square to their normal.
 struct ChunkMesh {
     Bounds bounds;
     std::vector<BlockVertex> vertices;

@@ -177,14 +177,14 @@ private:
     std::vector<BlockPart> parts_, neighbourParts_;
 };
 
-std::vector<CellBox> ListChunks(const CellBox& box) {
-    std::vector<CellBox> chunks;
+std::vector<CellBox> ListColumns(const CellBox& box) {
+    std::vector<CellBox> columns;
     for (int z = box.low.z; z <= box.high.z; z += kChunkWidth) {
         for (int x = box.low.x; x <= box.high.x; x += kChunkWidth) {
-            chunks.push_back(box.Within({{x, box.low.y, z}, {x + kChunkWidth - 1, box.high.y, z + kChunkWidth - 1}}));
+            columns.push_back(box.Within({{x, box.low.y, z}, {x + kChunkWidth - 1, box.high.y, z + kChunkWidth - 1}}));
         }
     }
-    return chunks;
+    return columns;
 }
 
 }  // namespace
@@ -192,11 +192,11 @@ std::vector<CellBox> ListChunks(const CellBox& box) {
 WorldMesh MeshWorld(const BlockGrid& grid, const LightField& light, const BlockSight& sight) {
     WorldMesh mesh;
     const std::vector<KindTextures> textures = ListTextures(grid, mesh.textures);
-    const std::vector<CellBox> chunks = ListChunks(grid.box());
-    std::vector<std::vector<ChunkMesh>> slices(chunks.size());
-    RunInParallel(Size(chunks),
-                  [&](int i) { slices[i] = ChunkMesher(grid, light, sight, textures, chunks[i]).Mesh(); });
-    for (std::vector<ChunkMesh>& column : slices) std::ranges::move(column, std::back_inserter(mesh.chunks));
+    const std::vector<CellBox> columns = ListColumns(grid.box());
+    std::vector<std::vector<ChunkMesh>> meshed(columns.size());
+    RunInParallel(Size(columns),
+                  [&](int i) { meshed[i] = ChunkMesher(grid, light, sight, textures, columns[i]).Mesh(); });
+    for (std::vector<ChunkMesh>& column : meshed) std::ranges::move(column, std::back_inserter(mesh.chunks));
     return mesh;
 }
 

@@ -7,9 +7,9 @@
 namespace tessera::detail {
 namespace {
 
-/// A chunk is a column of the world, which may run from a cave's floor up to the hills above it. Its faces go into
-/// slices this high, each with a box of its own, by which it is judged when drawn: whether it is in view, in the fog,
-/// or in a lamp's reach.
+/// A column of the world may run from a cave's floor up to the hills above it. It is drawn as chunks, each judged by
+/// the box of its own faces: whether it is in view, in the fog, or in a lamp's reach. Each face goes to the chunk that
+/// holds its middle, counted in steps this high from the column's lowest face; a tall wall stretches its chunk's box.
 constexpr float kSliceHeight = 16;
 /// Merged faces meet in T-junctions, through which single pixels of sky would sparkle unless they overlapped.
 constexpr float kOverlap = 0.0008f;
@@ -62,7 +62,18 @@ void ChunkWriter::AddUpright(BatchKey batch, Vec3 from, Vec3 to, glm::u8vec4 foo
     quads_[batch].push_back(quad);
 }
 
-void ChunkWriter::Append(const Quad& quad, ChunkMesh& mesh) {
+float ChunkWriter::MiddleHeight(const Quad& quad) {
+    float middle = 0;
+    for (const BlockVertex& corner : quad.corners) middle += corner.position.y / 4;
+    return middle;
+}
+
+void ChunkWriter::Append(BatchKey batch, const Quad& quad, ChunkMesh& mesh) {
+    const auto first = static_cast<uint32_t>(mesh.indices.size());
+    if (mesh.batches.empty() || mesh.batches.back().texture != batch.texture ||
+        mesh.batches.back().pass != batch.pass) {
+        mesh.batches.push_back({batch.texture, batch.pass, first});
+    }
     const auto& corners = quad.corners;
     // Splitting along the more even diagonal keeps one odd corner from streaking across the face.
     const bool rising = std::abs(Brightness(corners[0]) - Brightness(corners[3])) <=
@@ -72,35 +83,24 @@ void ChunkWriter::Append(const Quad& quad, ChunkMesh& mesh) {
     if (quad.reversed) std::ranges::reverse(order);
     for (uint32_t corner : order) mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()) + corner);
     mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
+    mesh.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size()) - first;
 }
 
 std::vector<ChunkMesh> ChunkWriter::Finish() const {
-    const auto heightOf = [](const Quad& quad) {
-        float middle = 0;
-        for (const BlockVertex& corner : quad.corners) middle += corner.position.y / 4;
-        return middle;
-    };
-    // Counted from the lowest face, so that a column of rolling ground stays whole.
     float lowest = kInfinity;
     for (const auto& [batch, quads] : quads_) {
-        for (const Quad& quad : quads) lowest = std::min(lowest, heightOf(quad));
+        for (const Quad& quad : quads) lowest = std::min(lowest, MiddleHeight(quad));
     }
-    std::map<int, ChunkMesh> slices;
+    std::map<int, ChunkMesh> chunks;
     for (const auto& [batch, quads] : quads_) {
         for (const Quad& quad : quads) {
-            ChunkMesh& slice = slices[FloorToInt((heightOf(quad) - lowest) / kSliceHeight)];
-            const auto end = static_cast<uint32_t>(slice.indices.size());
-            const bool sameBatch = !slice.batches.empty() && slice.batches.back().texture == batch.texture &&
-                                   slice.batches.back().pass == batch.pass;
-            if (!sameBatch) slice.batches.push_back({batch.texture, batch.pass, end});
-            Append(quad, slice);
-            slice.batches.back().indexCount += static_cast<uint32_t>(slice.indices.size()) - end;
+            Append(batch, quad, chunks[FloorToInt((MiddleHeight(quad) - lowest) / kSliceHeight)]);
         }
     }
     std::vector<ChunkMesh> meshes;
-    for (auto& [height, slice] : slices) {
-        for (const BlockVertex& vertex : slice.vertices) slice.bounds.Include(vertex.position);
-        meshes.push_back(std::move(slice));
+    for (auto& [step, chunk] : chunks) {
+        for (const BlockVertex& vertex : chunk.vertices) chunk.bounds.Include(vertex.position);
+        meshes.push_back(std::move(chunk));
     }
     return meshes;
 }

@@ -7,14 +7,14 @@
 
 namespace tessera::detail {
 
-/// Turns faces into the triangles of a chunk.
+/// Turns the faces of a column of the world into the triangles of its chunks.
 class ChunkWriter {
 public:
     void AddFace(const BlockFace& face);
     /// An upright square of the whole texture that stands between two points, seen from both sides.
     void AddUpright(BatchKey batch, Vec3 from, Vec3 to, glm::u8vec4 footColor, glm::u8vec4 tipColor);
 
-    /// The chunk's triangles in slices of its height, lowest first; none is empty.
+    /// The column's triangles, as chunks of its height from the lowest up; none is empty.
     std::vector<ChunkMesh> Finish() const;
 
 private:
@@ -24,7 +24,9 @@ private:
         bool reversed = false;
     };
 
-    static void Append(const Quad& quad, ChunkMesh& mesh);
+    static float MiddleHeight(const Quad& quad);
+    /// Adds the quad to the mesh's last batch, or to a new one if that is another.
+    static void Append(BatchKey batch, const Quad& quad, ChunkMesh& mesh);
 
     std::map<BatchKey, std::vector<Quad>> quads_;
 };

@@ -1,4 +1,7 @@
 #include "engine/blocks/block_world.h"
+
+#include <set>
+
 #include "tests/engine/blocks/world_test.h"
 
 namespace tessera {
@@ -54,23 +57,43 @@ TEST_F(BakingTest, OnlyWhatCanBeSeenIsDrawnAndEvenFacesMerge) {
     EXPECT_LT(far * 2, OnFloor(kSealedRoom)->Triangles().TriangleCount());
 }
 
-TEST_F(BakingTest, AColumnIsDrawnInSlicesEachBoxedByItsOwnFaces) {
-    const auto plan = Assets::Make<WorldPlan>(Value::FromJson(R"({"size": [16, 40, 16], "palettes": ["nature"],
-        "view": {"inside": [[5, 10, 5]]}, "steps": [
-        {"fill": "grass", "from": [0, 0, 0], "to": [15, 1, 15]}, {"fill": "grass", "from": [0, 36, 0], "to": [15, 36, 15]}
-    ]})"));
-    const std::vector<ChunkMesh>& slices = plan->Triangles().chunks;
-    ASSERT_EQ(slices.size(), 2u) << "the floor, and the roof high above it";
-    EXPECT_EQ(slices[0].bounds.max.y, 2);
-    EXPECT_EQ(slices[1].bounds.min.y, 36);
-    for (const ChunkMesh& slice : slices) {
+/// One column of grass, 16 wide and 40 high, seen from inside.
+std::vector<ChunkMesh> ColumnChunks(std::string_view steps) {
+    const auto plan = Assets::Make<WorldPlan>(Value::FromJson(fmt::format(
+        R"({{"size": [16, 40, 16], "palettes": ["nature"], "view": {{"inside": [[5, 20, 5]]}}, "steps": [{}]}})",
+        steps)));
+    return plan->Triangles().chunks;
+}
+
+TEST_F(BakingTest, AColumnIsDrawnInChunksEachBoxedByItsOwnFaces) {
+    const std::vector<ChunkMesh> apart = ColumnChunks(
+        R"({"fill": "grass", "from": [0, 0, 0], "to": [15, 1, 15]}, {"fill": "grass", "from": [0, 36, 0], "to": [15, 36, 15]})");
+    ASSERT_EQ(apart.size(), 2u) << "the floor, and the roof high above it";
+    EXPECT_EQ(apart[0].bounds.max.y, 2);
+    EXPECT_EQ(apart[1].bounds.min.y, 36);
+    // Steps are counted from the lowest face: from y = 0 this would be cut at 16.
+    const std::vector<ChunkMesh> rolling = ColumnChunks(
+        R"({"fill": "grass", "from": [0, 0, 0], "to": [15, 13, 15]}, {"fill": "grass", "from": [0, 14, 0], "to": [7, 17, 15]})");
+    EXPECT_EQ(rolling.size(), 1u);
+
+    for (const ChunkMesh& chunk : apart) {
         uint32_t next = 0;
-        for (const BlockBatch& batch : slice.batches) {
+        for (const BlockBatch& batch : chunk.batches) {
             EXPECT_EQ(batch.firstIndex, next);
             next += batch.indexCount;
         }
-        EXPECT_EQ(next, slice.indices.size()) << "the batches share out all the indices";
-        EXPECT_LT(std::ranges::max(slice.indices), slice.vertices.size());
+        EXPECT_EQ(next, chunk.indices.size()) << "the batches share out all the indices";
+        EXPECT_LT(std::ranges::max(chunk.indices), chunk.vertices.size());
+    }
+    // Grass has a texture of its own on top, so no batch holds both tops and sides.
+    for (const ChunkMesh& chunk : rolling) {
+        for (const BlockBatch& batch : chunk.batches) {
+            std::set<bool> upward;
+            for (uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+                upward.insert(chunk.vertices[chunk.indices[index]].normal.y > 0);
+            }
+            EXPECT_EQ(upward.size(), 1u) << "batch of texture " << batch.texture;
+        }
     }
 }
 
