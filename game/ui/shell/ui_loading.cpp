@@ -48,6 +48,9 @@ void UILoading::OnEnable() {
 
 void UILoading::OnDisable() {
     SetShown(AtOrEmpty(element, elementIndex), false);
+    // Closed before its scene came, as when another way of loading takes over: that scene's actions are void.
+    onLoaded.clear();
+    loadingScene_.clear();
     RunOnce(onClose);
 }
 
@@ -60,6 +63,9 @@ void UILoading::LoadAsync(const std::string& sceneName, std::function<void()> ac
     asyncOperation = SceneManagement::LoadAsync(sceneName);
     progress_.Stop();
     if (loadingBar) loadingBar->SetValue(0);
+    // The actions of a load that this one replaces were for a scene that will not come: the shop's, say, which hide
+    // the screens that a level needs.
+    if (sceneName != std::exchange(loadingScene_, sceneName)) onLoaded.clear();
     if (action) onLoaded.push_back(std::move(action));
     progress_ = StartRoutine(ShowProgress());
 }
@@ -78,8 +84,10 @@ Routine UILoading::ShowProgress() {
         if (loadingLabel) loadingLabel->text = fmt::format("Loading {}%", RoundToInt(target));
         co_await NextFrame();
     }
+    std::vector<std::function<void()>> loaded = std::exchange(onLoaded, {});
+    loadingScene_.clear();
     object().SetActive(false);
-    RunOnce(onLoaded);
+    RunOnce(loaded);
 }
 
 void UILoading::RunOnce(std::vector<std::function<void()>>& actions) {

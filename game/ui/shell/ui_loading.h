@@ -44,6 +44,8 @@ private:
     Ref<UIManager> managerUI;
     Shared<SceneLoad> asyncOperation;
     RoutineHandle progress_;
+    /// For the scene that `onLoaded` waits for.
+    std::string loadingScene_;
     std::vector<std::function<void()>> onLoaded;
     std::vector<std::function<void()>> onClose;
 };

@@ -386,13 +386,15 @@ TEST_F(ShellTest, TheMenuStartsTheClockHoweverItIsReached) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndEveryActionRunsOnce) {
+TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndOnlyTheArrivingScenesActionsRun) {
     WriteScene("Credits");
     Start("Menu");
     std::string order;
-    UIManager::LoadScene("Menu", [&] { order += "first "; });
+    UIManager::LoadScene("Menu", [&] { order += "menu "; });
     UI().Loader()->AddOnClose([&] { order += "close "; });
     StepSeconds(0.4f);
+    UIManager::LoadScene("Credits", [&] { order += "first "; });
+    StepSeconds(0.2f);
     UIManager::LoadScene("Credits", [&] { order += "second"; });
     StepSeconds(0.4f);
     EXPECT_TRUE(Loading() && Shows("TIP"));
@@ -400,7 +402,16 @@ TEST_F(ShellTest, ASecondLoadRestartsTheLoadingScreenAndEveryActionRunsOnce) {
     FinishLoading();
     UIManager::LoadScene("Credits");
     FinishLoading();
-    EXPECT_EQ(order, "close first second");
+    EXPECT_EQ(order, "close first second") << "the menu never came, so its action is void";
+
+    // A screen closed before its scene came leaves nothing for the next load to run.
+    order.clear();
+    UIManager::LoadScene("Menu", [&] { order += "stale "; });
+    StepSeconds(0.2f);
+    UI().Loader()->object().SetActive(false);
+    UIManager::LoadScene("Menu", [&] { order += "fresh"; });
+    FinishLoading();
+    EXPECT_EQ(order, "fresh");
 }
 
 TEST_F(ShellTest, TheSensitivitiesOutlastARestart) {
