@@ -10,9 +10,10 @@ namespace tessera::detail {
 namespace {
 
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
-/// flush. Flushing now and then lets the two overlap; more often, each flush's own cost shows, and less often, the
-/// filling threads wait longer for the first.
-constexpr int kTrianglesPerFlush = 8000;
+/// flush. Flushing now and then lets the two overlap, and the first flush comes early so that the filling threads do
+/// not wait long for their first work; more often, each flush's own cost shows.
+constexpr int kTrianglesBeforeFirstFlush = 2000;
+constexpr int kTrianglesPerFlush = 4000;
 /// A power of two on each side, as every model's skin is: the driver's shaders tell such textures from others.
 constexpr int kSampleSide = 16;
 
@@ -120,7 +121,8 @@ void Device::Draw(const Geometry& geometry, IndexRange range) {
     geometry.Draw(range);
     ++counts_.draws;
     counts_.triangles += range.count / 3;
-    if (counts_.triangles - trianglesAtFlush_ >= kTrianglesPerFlush) {
+    const int due = trianglesAtFlush_ == 0 ? kTrianglesBeforeFirstFlush : kTrianglesPerFlush;
+    if (counts_.triangles - trianglesAtFlush_ >= due) {
         trianglesAtFlush_ = counts_.triangles;
         glFlush();
     }
