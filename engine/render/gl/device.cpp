@@ -10,8 +10,9 @@ namespace tessera::detail {
 namespace {
 
 /// The software driver sorts triangles on our thread and fills them on its own threads, but only starts filling at a
-/// flush. Flushing now and then lets the two overlap, and the first flush comes early so that the filling threads do
-/// not wait long for their first work; more often, each flush's own cost shows.
+/// flush. A frame flushes after the draw that takes it to the first of these counts, so that filling starts early, and
+/// then after each further run of the second: with longer runs the filling threads wait between batches, and with
+/// shorter ones each flush's own cost shows.
 constexpr int kTrianglesBeforeFirstFlush = 2000;
 constexpr int kTrianglesPerFlush = 4000;
 /// A power of two on each side, as every model's skin is: the driver's shaders tell such textures from others.
@@ -121,7 +122,8 @@ void Device::Draw(const Geometry& geometry, IndexRange range) {
     geometry.Draw(range);
     ++counts_.draws;
     counts_.triangles += range.count / 3;
-    const int due = trianglesAtFlush_ == 0 ? kTrianglesBeforeFirstFlush : kTrianglesPerFlush;
+    const bool flushed = trianglesAtFlush_ > 0;
+    const int due = flushed ? kTrianglesPerFlush : kTrianglesBeforeFirstFlush;
     if (counts_.triangles - trianglesAtFlush_ >= due) {
         trianglesAtFlush_ = counts_.triangles;
         glFlush();
