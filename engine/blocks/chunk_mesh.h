@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/blocks/block_kind.h"
+#include "engine/blocks/sight_bricks.h"
 #include "engine/math/shapes.h"
 
 namespace tessera {
@@ -41,6 +42,8 @@ struct ChunkMesh {
 struct WorldMesh {
     std::vector<Shared<Texture>> textures;
     std::vector<ChunkMesh> chunks;  ///< None is empty.
+    /// What a camera can see through.
+    SightBricks sight;
 
     int TriangleCount() const;
 };

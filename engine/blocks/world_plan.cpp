@@ -47,7 +47,11 @@ const detail::LightField& WorldPlan::Light() const {
 }
 
 const WorldMesh& WorldPlan::Triangles() const {
-    if (!mesh_) mesh_ = detail::MeshWorld(grid_, Light(), detail::BlockSight(grid_, view_));
+    if (!mesh_) {
+        detail::BlockSight sight(grid_, view_);
+        mesh_ = detail::MeshWorld(grid_, Light(), sight);
+        mesh_->sight = SightBricks(std::move(sight).TakeOpenCells());
+    }
     return *mesh_;
 }
 

@@ -16,6 +16,8 @@ public:
     bool IsOpen(Coord cell) const { return open_.Get(cell, view_.rim || cell.y > open_.box().high.y); }
     /// Whether the camera comes near enough to tell smooth light from flat.
     bool IsNear(Coord cell) const;
+    /// Not 0 for each cell of the world that a camera can see into.
+    CellArray<uint8_t> TakeOpenCells() && { return std::move(open_); }
 
 private:
     WorldView view_;

@@ -2,6 +2,7 @@
 
 #include "engine/blocks/world_plan.h"
 #include "engine/render/painting/face_stack.h"
+#include "engine/render/painting/sky_cover.h"
 #include "engine/render/painting/view.h"
 
 namespace tessera::detail {
@@ -17,6 +18,8 @@ public:
     void PaintCutouts(Device& device, const View& view);
     /// Water and glass.
     void PaintTranslucent(Device& device, const View& view);
+    /// Whether the blocks stand in front of all of the sky.
+    bool HidesSky(const View& view);
 
 private:
     enum Pass { kOpaque, kCutout, kGlass, kWater, kPassCount };
@@ -51,6 +54,7 @@ private:
     AssetCache<WorldPlan, World> worlds_;
     /// The nearest first, so that hidden pixels fail the depth test before they are shaded.
     std::vector<SeenChunk> seen_;
+    SkyCover skyCover_;
 };
 
 }  // namespace tessera::detail

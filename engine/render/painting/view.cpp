@@ -101,6 +101,20 @@ float View::BeyondNear(Vec3 point) const {
     return (Dot(Vec3(plane), point - eye_) + plane.w) / Length(Vec3(plane));
 }
 
+float View::NearReach() const {
+    const Vec4 plane = planes_[4];
+    const float near = -plane.w / Length(Vec3(plane));
+    return near * Length(Vec3(1 / projection_[0][0], 1 / projection_[1][1], 1));
+}
+
+bool View::Reaches(const Bounds& box) const {
+    const Vec3 center = box.center() - eye_;
+    const Vec3 half = box.size() / 2.0f;
+    const Vec4 far = planes_[5];
+    const bool shortOfFar = Dot(Vec3(far), center) - Dot(glm::abs(Vec3(far)), half) + far.w >= 0;
+    return shortOfFar && FogAt(FarthestFrom(box)) < 1;
+}
+
 float View::PixelsAcross(float size, float distance) const {
     if (pixelsHigh_ == 0) return kInfinity;
     const float across = size * projection_[1][1] * static_cast<float>(pixelsHigh_) / 2;
@@ -113,8 +127,12 @@ float View::FogAt(float distance) const {
 }
 
 bool View::Fogs(const Bounds& box) const {
+    return FogAt(FarthestFrom(box)) > 0;
+}
+
+float View::FarthestFrom(const Bounds& box) const {
     const Vec3 farthest = glm::max(glm::abs(box.min - eye_), glm::abs(box.max - eye_));
-    return FogAt(Length(farthest) * kFogMargin) > 0;
+    return Length(farthest) * kFogMargin;
 }
 
 float View::Veil() const {

@@ -47,6 +47,11 @@ public:
     bool Sees(const Bounds& box) const;
     /// How far a point lies in front of the near plane; less than 0 behind it.
     float BeyondNear(Vec3 point) const;
+    /// How far the near plane's corners lie from the eye: what is nearer may be cut away.
+    float NearReach() const;
+    /// Whether all of the box lies short of the far plane and of where the fog hides everything, so that whatever of
+    /// it is in view is drawn.
+    bool Reaches(const Bounds& box) const;
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return Distance(glm::clamp(eye_, box.min, box.max), eye_); }
     /// How many pixels high something of that size looks at that distance; in a picture of no known height, more
@@ -68,6 +73,8 @@ public:
     Program& UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const;
 
 private:
+    /// To the box's farthest corner, stretched beyond the shaders' rounding of it.
+    float FarthestFrom(const Bounds& box) const;
     std::vector<const PlacedLight*> LampsReaching(const Bounds& box, int layer) const;
     void SetBeams(Program& program, int layer) const;
     void SetLamps(Program& program, const std::vector<const PlacedLight*>& lamps) const;
