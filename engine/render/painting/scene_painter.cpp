@@ -23,7 +23,7 @@ void ScenePainter::Paint(const View& view, bool withSky, const std::vector<World
     }
     blocks_.PaintOpaque(device_, view);
     blocks_.PaintCutouts(device_, view);
-    if (withSky && !blocks_.HidesSky(view)) sky_.Paint(device_, flats_, view);
+    if (withSky) sky_.Paint(device_, flats_, view);
 
     flats_.Begin(view);
     shadows_.Paint(flats_, view);

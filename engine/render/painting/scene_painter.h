@@ -21,6 +21,8 @@ public:
     void Paint(const View& view, bool withSky, const std::vector<WorldOverlay>& overlays, bool solidsPainted = false);
     /// The opaque models and meshes alone, for a view that lies in front of others that are drawn after it.
     void PaintSolids(const View& view);
+    /// Whether the blocks stand in front of all of the sky.
+    bool HidesSky(const View& view) { return blocks_.HidesSky(view); }
 
 private:
     struct Blended {

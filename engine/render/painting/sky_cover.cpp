@@ -19,8 +19,11 @@ bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& 
     // An orthographic camera's lines of sight do not start at its eye.
     const bool orthographic = view.projection()[3][3] != 0;
     const Mat4 toLocal = glm::inverse(toWorld);
-    const Coord eye(glm::floor(Vec3(toLocal * Vec4(view.eye(), 1))));
-    if (orthographic || !sight.IsOpenCell(eye) || IsCutOpen(sight, toLocal, view)) return false;
+    const Vec3 local = toLocal * Vec4(view.eye(), 1);
+    // A world squashed flat has no inside.
+    if (orthographic || !IsFinite(local)) return false;
+    const Coord eye(glm::floor(local));
+    if (!sight.IsOpenCell(eye) || IsCutOpen(sight, toLocal, view)) return false;
 
     visits_.resize(sight.bricks().size().x * sight.bricks().size().y * sight.bricks().size().z);
     if (++search_ == 0) std::ranges::fill(visits_, search_++);
@@ -50,6 +53,8 @@ bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& 
 
 bool SkyCover::IsCutOpen(const SightBricks& sight, const Mat4& toLocal, const View& view) const {
     const Bounds near = Bounds::Around(view.eye(), Vec3(2 * view.NearReach())).Transformed(toLocal);
+    // A near plane so far off may cut away whole rooms.
+    if (!glm::all(glm::lessThan(near.size(), Vec3(SightBricks::kSize)))) return true;
     const CellBox cells{Coord(glm::floor(near.min)), Coord(glm::floor(near.max))};
     bool cut = false;
     cells.ForEach([&](Coord cell) { cut |= !sight.IsOpenCell(cell); });

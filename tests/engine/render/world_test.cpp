@@ -204,5 +204,23 @@ TEST_F(WorldPictureTest, OnlyTheCloudsInViewAreSent) {
     }
 }
 
+TEST_F(WorldPictureTest, InACaveTheSkyIsLeftOutAndNothingElseChanges) {
+    Build(R"({"components": {"Atmosphere": {"fog": {"color": "#ff0000"}, "sky": {"color": "#00ff00", "clouds": 1}}}})");
+    // A hollow in thick rock, far from the floor.
+    Build(R"({"position": [1000, 0, 0], "components": {"BlockWorld": {"world": {"size": [24, 16, 24],
+        "blocks": {"rock": {"texture": {"paint": [{"fill": "#808080"}]}}}, "view": {"inside": [[8, 5, 9]]},
+        "steps": [{"fill": "rock", "from": [0, 0, 0], "to": [23, 15, 23]},
+                  {"fill": "air", "from": [6, 4, 6], "to": [17, 7, 13]}]}}}})");
+    camera->transform().SetPosition({1008.5f, 5.5f, 9.5f});
+    camera->transform().Face({1, 0.3f, 0.2f});
+    camera->background = kRed;
+    const auto walls = Picture()->EncodePng();
+    const int draws = renderer->counts().draws;
+
+    camera->backdrop = Backdrop::Sky;
+    EXPECT_TRUE(Picture()->EncodePng() == walls);
+    EXPECT_EQ(renderer->counts().draws, draws);
+}
+
 }  // namespace
 }  // namespace tessera
