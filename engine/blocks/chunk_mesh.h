@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/blocks/block_kind.h"
-#include "engine/blocks/sight_bricks.h"
 #include "engine/math/shapes.h"
 
 namespace tessera {
@@ -42,8 +41,6 @@ struct ChunkMesh {
 struct WorldMesh {
     std::vector<Shared<Texture>> textures;
     std::vector<ChunkMesh> chunks;  ///< None is empty.
-    /// What a camera can see through.
-    SightBricks sight;
 
     int TriangleCount() const;
 };

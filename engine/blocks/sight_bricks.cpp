@@ -1,25 +1,29 @@
 #include "engine/blocks/sight_bricks.h"
 
+#include <utility>
+
 namespace tessera {
 
 SightBricks::SightBricks(CellArray<std::uint8_t> openCells)
-    : openCells_(std::move(openCells)), openBricks_({Coord(0), (openCells_.box().size() - 1) / kSize}) {
+    : openCells_(std::move(openCells)), openBricks_({Coord(0), BrickOf(openCells_.box().high)}) {
     const CellBox& cells = openCells_.box();
-    cells.ForEachColumn([&](int x, int z) {
-        const Coord column = (Coord(x, cells.low.y, z) - cells.low) / kSize;
-        for (int y = cells.low.y; y <= cells.high.y; ++y) {
-            openBricks_[{column.x, (y - cells.low.y) / kSize, column.z}] |= openCells_[{x, y, z}];
-        }
-    });
+    cells.ForEach([&](Coord cell) { openBricks_[BrickOf(cell)] |= openCells_[cell]; });
     // The last bricks along an axis may reach past the world's cells.
-    const CellBox& bricks = openBricks_.box();
-    bricks.ForEach([&](Coord brick) {
+    openBricks_.box().ForEach([&](Coord brick) {
         if (glm::any(glm::greaterThan(cells.low + (brick + 1) * kSize - 1, cells.high))) openBricks_[brick] = 1;
     });
 }
 
+Bounds SightBricks::bounds() const {
+    const CellBox& cells = openCells_.box();
+    return {Vec3(cells.low), Vec3(cells.high + 1)};
+}
+
 Coord SightBricks::BrickOf(Coord cell) const {
-    return Coord(glm::floor(Vec3(cell - openCells_.box().low) / static_cast<float>(kSize)));
+    const Coord from = cell - openCells_.box().low;
+    // Rounded down, also before the first cell.
+    const auto down = [](int cells) { return cells >= 0 ? cells / kSize : -((kSize - 1 - cells) / kSize); };
+    return {down(from.x), down(from.y), down(from.z)};
 }
 
 Bounds SightBricks::BoundsOf(Coord brick) const {

@@ -18,12 +18,14 @@ public:
     /// Not 0 for an open cell.
     explicit SightBricks(CellArray<std::uint8_t> openCells);
 
+    /// The world's cells, in its own space, one unit to a block.
+    Bounds bounds() const;
     /// In bricks; the first starts at the world's first cell.
     const CellBox& bricks() const { return openBricks_.box(); }
     Coord BrickOf(Coord cell) const;
-    /// In the world's own space, one unit to a block.
+    /// In the world's own space.
     Bounds BoundsOf(Coord brick) const;
-    /// For a brick in `bricks()`: its place in a list of one value for each.
+    /// For a brick in `bricks()`: its index in a flat array with one entry for each brick.
     int NumberOf(Coord brick) const;
 
     /// False out of the world.

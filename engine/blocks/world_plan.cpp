@@ -50,9 +50,14 @@ const WorldMesh& WorldPlan::Triangles() const {
     if (!mesh_) {
         detail::BlockSight sight(grid_, view_);
         mesh_ = detail::MeshWorld(grid_, Light(), sight);
-        mesh_->sight = SightBricks(std::move(sight).TakeOpenCells());
+        sight_ = SightBricks(std::move(sight).TakeOpenCells());
     }
     return *mesh_;
+}
+
+const SightBricks& WorldPlan::Sight() const {
+    Triangles();
+    return sight_;
 }
 
 const std::vector<SurfaceBoxes>& WorldPlan::Solids() const {

@@ -5,6 +5,7 @@
 #include "engine/blocks/block_grid.h"
 #include "engine/blocks/chunk_mesh.h"
 #include "engine/blocks/daylight.h"
+#include "engine/blocks/sight_bricks.h"
 #include "engine/blocks/steps/build_step.h"
 #include "engine/blocks/surface_boxes.h"
 #include "engine/blocks/world_view.h"
@@ -30,6 +31,8 @@ public:
     const Daylight& daylight() const { return light_; }
 
     const WorldMesh& Triangles() const;
+    /// What a camera can see into, worked out with the triangles.
+    const SightBricks& Sight() const;
     /// What is solid, and what is liquid, each sorted by surface.
     const std::vector<SurfaceBoxes>& Solids() const;
     const std::vector<SurfaceBoxes>& Liquids() const;
@@ -55,6 +58,7 @@ private:
     BlockGrid grid_;
     mutable std::unique_ptr<detail::LightField> lightField_;
     mutable std::optional<WorldMesh> mesh_;
+    mutable SightBricks sight_;
     mutable std::optional<std::vector<SurfaceBoxes>> solids_, liquids_;
 };
 

@@ -126,18 +126,18 @@ void BlockPainter::PaintCutouts(Device& device, const View& view) {
     for (const SeenChunk& seen : seen_) Paint(device, view, seen, kCutout);
 }
 
-bool BlockPainter::HidesSky(const View& view) {
-    return std::ranges::any_of(BlockWorld::All(), [&](const Ref<BlockWorld>& placed) {
-        return placed->world && view.Shows(placed->object().layer()) &&
-               skyCover_.Hides(placed->world->Triangles().sight, placed->transform().matrix(), view);
-    });
-}
-
 void BlockPainter::PaintTranslucent(Device& device, const View& view) {
     for (auto seen = seen_.rbegin(); seen != seen_.rend(); ++seen) {
         Paint(device, view, *seen, kWater);
         Paint(device, view, *seen, kGlass);
     }
+}
+
+bool BlockPainter::HidesSky(const View& view) {
+    return std::ranges::any_of(BlockWorld::All(), [&](const Ref<BlockWorld>& placed) {
+        return placed->world && view.Shows(placed->object().layer()) &&
+               skyCover_.Hides(placed->world->Sight(), placed->transform().matrix(), view);
+    });
 }
 
 }  // namespace tessera::detail

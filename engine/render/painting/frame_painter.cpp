@@ -135,19 +135,18 @@ void FramePainter::PaintCamera(const Camera& camera, const Frame& frame, const T
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(extent.x) / static_cast<float>(extent.y));
     const Transform& place = camera.transform();
     const View view(place.position(), place.rotation(), projection, camera.cullingMask, frame.surroundings, extent.y);
-    // Where the blocks stand in front of all of the sky, as in a cave, it is left out; a crack between two blocks then
-    // shows the colour of the horizon.
+    // Where the blocks stand in front of all of the sky, as in a cave, it is left out. The picture is still not
+    // cleared, as under a sky it never is: a deeper camera may have drawn its models into it already.
     const bool skyBackdrop = camera.backdrop == Backdrop::Sky && frame.surroundings.sky;
     const bool withSky = skyBackdrop && !scene_.HidesSky(view);
-    const bool withColor = camera.backdrop != Backdrop::Keep && !withSky;
-    const Color background = skyBackdrop ? frame.surroundings.fog.color : camera.background;
+    const bool withColor = camera.backdrop != Backdrop::Keep && !skyBackdrop;
 
     target.Bind();
     glViewport(low.x, low.y, extent.x, extent.y);
     glScissor(low.x, low.y, extent.x, extent.y);
     if (viewport != kWhole) glEnable(GL_SCISSOR_TEST);
     const GLbitfield buffers = (clearsDepth ? GL_DEPTH_BUFFER_BIT : 0) | (withColor ? GL_COLOR_BUFFER_BIT : 0);
-    if (pass != Pass::AfterSolids) device_.Clear(buffers, background.WithAlpha(1));
+    if (pass != Pass::AfterSolids) device_.Clear(buffers, camera.background.WithAlpha(1));
     glDisable(GL_SCISSOR_TEST);
 
     if (pass == Pass::SolidsFirst) return scene_.PaintSolids(view);

@@ -8,11 +8,6 @@ namespace {
 /// More than a great cavern's worth; past this many, the sky is drawn.
 constexpr int kMostBricks = 4096;
 
-/// The heap keeps the farthest on top.
-bool Nearer(const std::pair<float, Coord>& a, const std::pair<float, Coord>& b) {
-    return a.first < b.first;
-}
-
 }  // namespace
 
 bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& view) {
@@ -20,20 +15,26 @@ bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& 
     const bool orthographic = view.projection()[3][3] != 0;
     const Mat4 toLocal = glm::inverse(toWorld);
     const Vec3 local = toLocal * Vec4(view.eye(), 1);
-    // A world squashed flat has no inside.
-    if (orthographic || !IsFinite(local)) return false;
+    if (orthographic || !sight.bounds().Contains(local)) return false;
     const Coord eye(glm::floor(local));
     if (!sight.IsOpenCell(eye) || IsCutOpen(sight, toLocal, view)) return false;
+    const Coord start = sight.BrickOf(eye);
+    if (!view.Reaches(sight.BoundsOf(start).Transformed(toWorld))) return false;
 
     visits_.resize(sight.bricks().size().x * sight.bricks().size().y * sight.bricks().size().z);
-    if (++search_ == 0) std::ranges::fill(visits_, search_++);
-    front_.clear();
-    front_.push_back({0, sight.BrickOf(eye)});
-    visits_[sight.NumberOf(front_.back().second)] = search_;
+    if (++search_ == 0) {
+        std::ranges::fill(visits_, 0);
+        search_ = 1;
+    }
+    // The heap keeps the farthest on top.
+    const auto nearer = [](const Step& a, const Step& b) { return a.distance < b.distance; };
+    front_ = {{0, start}};
+    visits_[sight.NumberOf(start)] = search_;
 
     for (int searched = 0; !front_.empty(); ++searched) {
-        std::ranges::pop_heap(front_, Nearer);
-        const Coord brick = front_.back().second;
+        if (searched == kMostBricks) return false;
+        std::ranges::pop_heap(front_, nearer);
+        const Coord brick = front_.back().brick;
         front_.pop_back();
         for (const Side side : kSides) {
             const Coord next = brick + NormalOf(side);
@@ -42,10 +43,10 @@ bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& 
             const Bounds box = sight.BoundsOf(next).Transformed(toWorld);
             if (!view.Sees(box)) continue;
             // Out of the world there are no blocks; so far away, they are not drawn.
-            if (!inWorld || !view.Reaches(box) || searched == kMostBricks) return false;
+            if (!inWorld || !view.Reaches(box)) return false;
             visits_[sight.NumberOf(next)] = search_;
             front_.push_back({Distance(box.center(), view.eye()), next});
-            std::ranges::push_heap(front_, Nearer);
+            std::ranges::push_heap(front_, nearer);
         }
     }
     return true;
@@ -53,7 +54,7 @@ bool SkyCover::Hides(const SightBricks& sight, const Mat4& toWorld, const View& 
 
 bool SkyCover::IsCutOpen(const SightBricks& sight, const Mat4& toLocal, const View& view) const {
     const Bounds near = Bounds::Around(view.eye(), Vec3(2 * view.NearReach())).Transformed(toLocal);
-    // A near plane so far off may cut away whole rooms.
+    // A near plane this far out, which no player's camera has, is taken to cut into the blocks, and the sky is drawn.
     if (!glm::all(glm::lessThan(near.size(), Vec3(SightBricks::kSize)))) return true;
     const CellBox cells{Coord(glm::floor(near.min)), Coord(glm::floor(near.max))};
     bool cut = false;

@@ -7,8 +7,8 @@ namespace tessera::detail {
 
 /// Tells whether a world's blocks hide all of the sky from a view, as a cave's walls do, so that it need not be drawn:
 /// whether every line of sight from the eye ends on the drawn face of an opaque cube. It follows the open bricks that
-/// the view sees, from the eye's on. The sky may show where they lead out of the world or too far to be drawn, and
-/// where a block stands so near the eye that the near plane may cut it open.
+/// the view sees, from the eye's brick on. The sky may show where they lead out of the world or too far to be drawn,
+/// and where a block stands so near the eye that the near plane may cut it open.
 class SkyCover {
 public:
     bool Hides(const SightBricks& sight, const Mat4& toWorld, const View& view);
@@ -19,8 +19,12 @@ private:
     /// For each brick, the search that last came to it.
     std::vector<std::uint32_t> visits_;
     std::uint32_t search_ = 0;
+    struct Step {
+        float distance;
+        Coord brick;
+    };
     /// The bricks still to look beyond, the farthest first, so that a way out is soon found where there is one.
-    std::vector<std::pair<float, Coord>> front_;
+    std::vector<Step> front_;
 };
 
 }  // namespace tessera::detail

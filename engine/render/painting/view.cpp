@@ -89,11 +89,7 @@ View::View(Vec3 eye, Quat rotation, const Mat4& projection, LayerMask layers, co
 
 bool View::Sees(const Bounds& box) const {
     if (box.empty()) return false;
-    const Vec3 center = box.center() - eye_;
-    const Vec3 half = box.size() / 2.0f;
-    return std::ranges::all_of(planes_, [&](Vec4 plane) {
-        return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
-    });
+    return std::ranges::all_of(planes_, [&](Vec4 plane) { return Inside(plane, box).y >= 0; });
 }
 
 float View::BeyondNear(Vec3 point) const {
@@ -108,11 +104,7 @@ float View::NearReach() const {
 }
 
 bool View::Reaches(const Bounds& box) const {
-    const Vec3 center = box.center() - eye_;
-    const Vec3 half = box.size() / 2.0f;
-    const Vec4 far = planes_[5];
-    const bool shortOfFar = Dot(Vec3(far), center) - Dot(glm::abs(Vec3(far)), half) + far.w >= 0;
-    return shortOfFar && FogAt(FarthestFrom(box)) < 1;
+    return Inside(planes_[5], box).x >= 0 && FogAt(FarthestFrom(box)) < 1;
 }
 
 float View::PixelsAcross(float size, float distance) const {
@@ -128,6 +120,12 @@ float View::FogAt(float distance) const {
 
 bool View::Fogs(const Bounds& box) const {
     return FogAt(FarthestFrom(box)) > 0;
+}
+
+Vec2 View::Inside(Vec4 plane, const Bounds& box) const {
+    const float center = Dot(Vec3(plane), box.center() - eye_) + plane.w;
+    const float reach = Dot(glm::abs(Vec3(plane)), box.size() / 2.0f);
+    return {center - reach, center + reach};
 }
 
 float View::FarthestFrom(const Bounds& box) const {

@@ -73,6 +73,8 @@ public:
     Program& UseLit(Device& device, ShaderVariant variant, const Bounds& box, int layer) const;
 
 private:
+    /// The plane's value at the box's corners least and most inside it; below 0 is outside.
+    Vec2 Inside(Vec4 plane, const Bounds& box) const;
     /// To the box's farthest corner, stretched beyond the shaders' rounding of it.
     float FarthestFrom(const Bounds& box) const;
     std::vector<const PlacedLight*> LampsReaching(const Bounds& box, int layer) const;

@@ -63,18 +63,23 @@ TEST_F(SkyCoverTest, TheSkyIsHiddenOnlyWhenEveryLineOfSightEndsOnADrawnBlock) {
                                                    : glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 100.0f);
         const View view(check.eye, Facing(check.toward), projection, LayerMask::All(), surroundings);
         SkyCover cover;
-        EXPECT_EQ(cover.Hides(plan->Triangles().sight, Mat4(1), view), check.hides) << check.name;
+        EXPECT_EQ(cover.Hides(plan->Sight(), Mat4(1), view), check.hides) << check.name;
     }
 }
 
 TEST_F(SkyCoverTest, AMovedWorldIsSearchedWhereItStands) {
-    const auto plan = Plan(kCave, kOpen);
-    const Mat4 moved = glm::translate(Mat4(1), Vec3(100, 0, 0));
-    const View view(kEye + Vec3(100, 0, 0), Facing(kRight), glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 100.0f),
-                    LayerMask::All(), {});
-    SkyCover cover;
-    EXPECT_TRUE(cover.Hides(plan->Triangles().sight, moved, view));
-    EXPECT_FALSE(cover.Hides(plan->Triangles().sight, Mat4(1), view)) << "the eye is out of the world";
+    const auto plan = Plan(fmt::format("{}, {}", kCave, kShaft));
+    const Mat4 toWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 0, 0)), Radians(90), kUp);
+    const Mat3 turn(toWorld);
+    const auto hides = [&](Vec3 eye, Vec3 toward) {
+        const View view(eye, Facing(toward), glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 100.0f),
+                        LayerMask::All(), {});
+        return SkyCover().Hides(plan->Sight(), toWorld, view);
+    };
+    const Vec3 eye = toWorld * Vec4(kEye, 1);
+    EXPECT_FALSE(hides(eye, turn * Normalized(Vec3(1, 1, 0)))) << "the shaft";
+    EXPECT_TRUE(hides(eye, turn * kLeft)) << "away from the shaft";
+    EXPECT_FALSE(hides(kEye, kLeft)) << "the eye is out of the world";
 }
 
 }  // namespace

@@ -206,19 +206,25 @@ TEST_F(WorldPictureTest, OnlyTheCloudsInViewAreSent) {
 
 TEST_F(WorldPictureTest, InACaveTheSkyIsLeftOutAndNothingElseChanges) {
     Build(R"({"components": {"Atmosphere": {"fog": {"color": "#ff0000"}, "sky": {"color": "#00ff00", "clouds": 1}}}})");
-    // A hollow in thick rock, far from the floor.
+    // A hollow in thick rock, far from the floor, and a deeper camera whose models, drawn first under a sky, must not
+    // be lost to the cave.
     Build(R"({"position": [1000, 0, 0], "components": {"BlockWorld": {"world": {"size": [24, 16, 24],
         "blocks": {"rock": {"texture": {"paint": [{"fill": "#808080"}]}}}, "view": {"inside": [[8, 5, 9]]},
         "steps": [{"fill": "rock", "from": [0, 0, 0], "to": [23, 15, 23]},
                   {"fill": "air", "from": [6, 4, 6], "to": [17, 7, 13]}]}}}})");
+    Build(R"({"position": [1008.5, 5.5, 9.5],
+        "components": {"Camera": {"depth": 1, "backdrop": "Keep", "cullingMask": [8], "fieldOfView": 90}}})");
+    camera->cullingMask = ~LayerMask{8};
     camera->transform().SetPosition({1008.5f, 5.5f, 9.5f});
-    camera->transform().Face({1, 0.3f, 0.2f});
-    camera->background = kRed;
+    AddQuad({1008.5f, 5.5f, 11.5f}, R"({"unlit": true, "color": "#00ff00"})", 0.5f)->SetLayer(8);
+    camera->background = kBlue;
     const auto walls = Picture()->EncodePng();
     const int draws = renderer->counts().draws;
 
     camera->backdrop = Backdrop::Sky;
+    EXPECT_THAT(DrawnAt(), Looks(kGreen));
     EXPECT_TRUE(Picture()->EncodePng() == walls);
+    // The sky alone would add its backdrop and its clouds; the deeper camera's models now go first.
     EXPECT_EQ(renderer->counts().draws, draws);
 }
 
