@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "bench/scenes.h"
 #include "engine/base/memory.h"
@@ -192,24 +193,25 @@ public:
                       cell("draws", 0), cell("triangles", 0)});
             peakMegabytes_ = std::max(peakMegabytes_, value("memory"));
             if (const auto enemies = run.counters.find("enemies"); enemies != run.counters.end()) {
-                scaling_.push_back({enemies->second.value, value("simulation")});
+                const auto [quickest, first] = scaling_.try_emplace(enemies->second.value, value("simulation"));
+                if (!first) quickest->second = std::min(quickest->second, value("simulation"));
             }
         }
     }
 
     /// The simulation is no worse than linear in the enemies when, from each count to the next, its time grows by no
-    /// more than the count does, give or take the tenth that two runs of one scene differ by on a busy machine.
+    /// more than the count does, give or take the tenth that two runs of one scene differ by on a busy machine. Each
+    /// count's time is the median of its quickest round, since the load of other programs only ever adds to it.
     void ReportScaling() const {
         if (scaling_.size() < 2) return;
         std::string steps;
         bool worse = false;
-        for (std::size_t step = 1; step < scaling_.size(); ++step) {
-            const auto [fewer, before] = scaling_[step - 1];
-            const auto [more, after] = scaling_[step];
-            const double growth = after / before;
-            worse |= growth > more / fewer * kTimingNoise;
-            steps += fmt::format("{}{:.0f} to {:.0f} enemies: x{:.2f} for x{:.1f}", step > 1 ? "; " : "", fewer, more,
-                                 growth, more / fewer);
+        for (auto fewer = scaling_.begin(), more = std::next(fewer); more != scaling_.end(); fewer = more++) {
+            const double growth = more->second / fewer->second;
+            worse |= growth > more->first / fewer->first * kTimingNoise;
+            steps += fmt::format("{}{:.0f} to {:.0f} enemies: {:.2f} to {:.2f} ms, x{:.2f} for x{:.1f}",
+                                 steps.empty() ? "" : "; ", fewer->first, more->first, fewer->second, more->second,
+                                 growth, more->first / fewer->first);
         }
         fmt::print("\nSimulation against enemies ({}): {}\n", worse ? "**worse than linear**" : "no worse than linear",
                    steps);
@@ -225,7 +227,8 @@ private:
 
     bool failed_ = false;
     double peakMegabytes_ = 0;
-    std::vector<std::pair<double, double>> scaling_;
+    /// The quickest simulation of each count of enemies.
+    std::map<double, double> scaling_;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
+constexpr int kScalingRounds = 3;
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
@@ -81,8 +82,9 @@ BenchScene LastWave(std::string title, std::string scene) {
 
 /// The horde's first wave grown to that many riflemen, who come out as fast as the frames allow. The player holds his
 /// fire, so that they all stay in the fight, and is measured once they have all come out and closed in on the chapel.
-BenchScene Horde(int enemies) {
-    return {fmt::format("Horde with {} enemies", enemies),
+/// Rounds after the first say which they are.
+BenchScene Horde(int enemies, int round) {
+    return {fmt::format("Horde with {} enemies{}", enemies, round > 1 ? fmt::format(", round {}", round) : ""),
             "Level1_Horde_Woods",
             [enemies](Driver& driver) {
                 driver.Step();
@@ -104,7 +106,7 @@ BenchScene Horde(int enemies) {
 }  // namespace
 
 std::vector<BenchScene> BenchScenes() {
-    return {
+    std::vector<BenchScene> scenes{
         {"Sandbox", "Sandbox"},
         {"Menu", "Menu"},
         {"Range", "Range"},
@@ -145,10 +147,6 @@ std::vector<BenchScene> BenchScenes() {
         // From the hide above the valley, where the defence's riflemen, gunners, snipers and heavies come on.
         LastWave("Level1SniperDefence wave 10", "Level1SniperDefence"),
         LastWave("Level1SniperVehicleDefence wave 10", "Level1SniperVehicleDefence"),
-        Horde(10),
-        Horde(50),
-        Horde(100),
-        Horde(200),
         {"WeaponUpgrade", "WeaponUpgrade",
          // The focus goes along the strip and picks an entry far on, so the row slides all the while.
          [](Driver& driver) {
@@ -156,6 +154,12 @@ std::vector<BenchScene> BenchScenes() {
              Press(driver, "Return");
          }},
     };
+    // The rows of the horde come round several times, each count after the other, so that a spell of load on a shared
+    // machine falls on all the counts alike rather than on one.
+    for (int round = 1; round <= kScalingRounds; ++round) {
+        for (const int enemies : {10, 50, 100, 200}) scenes.push_back(Horde(enemies, round));
+    }
+    return scenes;
 }
 
 }  // namespace tessera
