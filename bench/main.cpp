@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -77,7 +80,9 @@ double Start(Driver& driver, const BenchScene& bench) {
     Renderer::AskToWarmUp();
     const auto open = [&](const std::string& scene) {
         driver.Load(scene);
-        for (int frame = 0; frame < kMostFramesToStart && Scenes::Active().name != scene; ++frame) driver.Step();
+        // The next frame makes the change, also when the scene is open already, as the menu is.
+        driver.Step();
+        for (int frame = 1; frame < kMostFramesToStart && Scenes::Active().name != scene; ++frame) driver.Step();
         driver.Draw();
     };
     open("Menu");
@@ -134,15 +139,32 @@ int DrawFirstMenuFrame(const std::filesystem::path& dataFolder) {
 /// The seconds from starting a process of this program to the menu's first drawn frame in it; negative if it failed.
 double SecondsToMenu(const std::filesystem::path& dataFolder) {
     std::filesystem::remove_all(dataFolder);
-    const std::string command = fmt::format("'{}' {} '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
-                                            kFirstMenuFrame, dataFolder.string());
+    // Started without a shell, so that no folder's name can change the command.
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag(kFirstMenuFrame);
+    std::string folder = dataFolder.string();
+    std::array<char*, 4> arguments{program.data(), flag.data(), folder.data(), nullptr};
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
     const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return -1;
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    FILE* output = fdopen(ends[0], "r");
+    if (!output) close(ends[0]);
     char line[16] = {};
-    const bool drawn = std::fgets(line, sizeof line, child) && std::string_view(line) == "drawn\n";
+    const bool drawn =
+        spawned && output && std::fgets(line, sizeof line, output) && std::string_view(line) == "drawn\n";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool succeeded = pclose(child) == 0;
+    if (output) std::fclose(output);
+    int status = 0;
+    const bool succeeded =
+        spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::filesystem::remove_all(dataFolder);
     return drawn && succeeded ? seconds : -1;
 }
