@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/reflect/enums.h"
 #include "engine/storage/store.h"
 #include "game/core/stored_arrays.h"
@@ -81,7 +84,8 @@ void Data::LastWeapon(WeaponID value) {
 
 Vec3 Data::PlayerSpawnPoint() {
     const std::vector<float> xyz = StoredArrays::GetFloats(kSpawnPointKey);
-    return xyz.size() >= 3 ? Vec3(xyz[0], xyz[1], xyz[2]) : Vec3();
+    const Vec3 point = xyz.size() >= 3 ? Vec3(xyz[0], xyz[1], xyz[2]) : Vec3();
+    return IsFinite(point) ? point : Vec3();
 }
 
 void Data::PlayerSpawnPoint(Vec3 position) {
@@ -90,8 +94,9 @@ void Data::PlayerSpawnPoint(Vec3 position) {
 
 Quat Data::PlayerSpawnRotation() {
     const std::vector<float> xyzw = StoredArrays::GetFloats(kSpawnRotationKey);
+    const bool finite = std::ranges::all_of(xyzw, [](float value) { return std::isfinite(value); });
     // The constructor takes w first.
-    return xyzw.size() >= 4 ? Quat(xyzw[3], xyzw[0], xyzw[1], xyzw[2]) : Quat();
+    return xyzw.size() >= 4 && finite ? Quat(xyzw[3], xyzw[0], xyzw[1], xyzw[2]) : Quat();
 }
 
 void Data::PlayerSpawnRotation(Quat rotation) {

@@ -68,7 +68,8 @@ Value FittedInteger(const Value& source) {
 Value FittedNumber(const Value& source) {
     if (source.isNumber()) return source.AsDouble();
     if (source.isString()) {
-        if (const std::optional<double> number = NumberIn<double>(source.AsString())) return *number;
+        const std::optional<double> number = NumberIn<double>(source.AsString());
+        if (number && std::isfinite(*number)) return *number;
     }
     return {};
 }

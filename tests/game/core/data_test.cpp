@@ -55,6 +55,8 @@ TEST_F(DataTest, MissingAndDamagedPlacementsFallBack) {
     EXPECT_EQ(Data::PlayerSpawnRotation(), Quat(1, 0, 0, 0));
     Store::SetString("PlayerSpawnRotation", "AAAAwD8AAADAAAAAAA==");
     EXPECT_EQ(Data::PlayerSpawnRotation(), Quat(1, 0, 0, 0));
+    Store::SetString("PlayerSpawnRotation", "AAAAAAAAAIB/AAAAAAAAgD8=");
+    EXPECT_EQ(Data::PlayerSpawnRotation(), Quat(1, 0, 0, 0)) << "not finite";
 
     const std::string corrupt = "Corrupt preference file for PlayerSpawnPoint";
     const struct {
@@ -65,6 +67,7 @@ TEST_F(DataTest, MissingAndDamagedPlacementsFallBack) {
     } cases[] = {
         {"two floats", "AAAAwD8AAADA", {}, {}},
         {"four floats", "AAAAAL8AAAA/AAAAPwAAAD8=", {-0.5f, 0.5f, 0.5f}, {}},
+        {"not a number", "AAAAwH8AAADAAAAAAA==", {}, {}},
         {"nothing", "", {}, {corrupt}},
         {"a float cut short", "AAAAwD8AAADAAAAA", {}, {corrupt}},
         {"no Base64", "AAAAwD8AAAD!AAAAAA==", {}, {corrupt}},

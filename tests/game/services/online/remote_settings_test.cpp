@@ -98,7 +98,8 @@ TEST_F(RemoteSettingsTest, AReplyIsReadAsFarAsItFitsSkippingWhatIsUnknownHere) {
         "EnemyValues": {"Enemy": [{"name": "Scout", "enemy_data": {"Run": "7", "Health": 3000000000,
             "Damage": "a lot", "Walk": " 3", "Range": 12.0, "FireRate": 2.5, "Shield": 4}}, 5]},
         "WeaponValues": 4,
-        "DifficultyValues": {"LevelDifficulty": [{"Level": 3, "difficulty_data": {"Medium": "1.5", "Hard": 2}}]}})";
+        "DifficultyValues": {"LevelDifficulty": [{"Level": 3, "difficulty_data": {"Medium": "1.5", "Hard": 2}},
+            {"Level": 4, "difficulty_data": {"Medium": "nan", "Hard": "-inf"}}]}})";
     holder.UseNewSettings(reply);
     ASSERT_TRUE(holder.parsedJSON);
     const RemoteSettings::RootObject& read = *holder.parsedJSON;
@@ -116,10 +117,12 @@ TEST_F(RemoteSettingsTest, AReplyIsReadAsFarAsItFitsSkippingWhatIsUnknownHere) {
     EXPECT_EQ(scout.Damage, 0);
     EXPECT_EQ(scout.Walk, 0) << "only digits";
     EXPECT_TRUE(read.WeaponValues.Weapon.empty());
-    ASSERT_EQ(read.DifficultyValues.LevelDifficulty.size(), 1u);
+    ASSERT_EQ(read.DifficultyValues.LevelDifficulty.size(), 2u);
     EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].Level, "3");
     EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].difficulty_data.Medium, 1.5);
     EXPECT_EQ(read.DifficultyValues.LevelDifficulty[0].difficulty_data.Hard, 2);
+    EXPECT_EQ(read.DifficultyValues.LevelDifficulty[1].difficulty_data.Medium, 0) << "no finite number";
+    EXPECT_EQ(read.DifficultyValues.LevelDifficulty[1].difficulty_data.Hard, 0) << "no finite number";
     EXPECT_EQ(DataFiles::Read(RemoteSettingsCentral::CacheFile()), reply) << "a readable reply is kept";
 }
 
