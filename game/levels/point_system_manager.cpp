@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/base/strings.h"
 #include "engine/storage/store.h"
 #include "game/core/launch_controller.h"
 #include "game/core/locator.h"
@@ -76,7 +75,7 @@ void PointSystemManager::StartSystem() {
 }
 
 int PointSystemManager::ScoreLevel(const std::string& scene) {
-    if (SceneManagement::IsWaveMode(scene) || HasText(scene, "Linear")) return kModeScoreLevel;
+    if (SceneManagement::IsModeScene(scene)) return kModeScoreLevel;
     constexpr std::size_t kDigit = SceneManagement::kLevelDigitPlace;
     if (scene.size() <= kDigit) return 0;
     int level = 0;

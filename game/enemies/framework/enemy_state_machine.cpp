@@ -277,7 +277,7 @@ void BaseEnemyStateMachine::Attack_Exit() {
 void BaseEnemyStateMachine::Dead_Enter() {
     Enemy& dead = *enemy;
     const std::string scene = SceneManagement::Name();
-    if (HasText(scene, "Sniper") && !HasText(scene, "Vehicle")) {
+    if (SceneManagement::IsSniperMode(scene) && !SceneManagement::IsVehicleMode(scene)) {
         Log::Info("Remove Arrow offscreen indicator for: {}", dead.object().name());
         if (!dead.OffScreenScript) dead.OffScreenScript = Find::ByType<OffScreenIndicator>();
         Log::Info("OffScreenScript check: {}", dead.OffScreenScript ? dead.OffScreenScript->object().name() : "null");

@@ -14,7 +14,6 @@ namespace tessera::pickup {
 namespace {
 
 constexpr float kVolume = 0.75f;
-constexpr std::string_view kSniperScenes = "Sniper";
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void PlaySound(const Shared<Sound>& sound, Vec3 place) {
 }
 
 bool InSniperScene() {
-    return HasText(SceneManagement::Name(), kSniperScenes);
+    return SceneManagement::IsSniperMode(SceneManagement::Name());
 }
 
 Routine ShowFor(Ref<Object> note, int seconds) {

@@ -1,6 +1,5 @@
 #include "game/player/touch/joystick_switches.h"
 
-#include "engine/base/strings.h"
 #include "engine/scene/find.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/core/scene_management.h"
@@ -68,7 +67,7 @@ void HideJoystick::OnDisable() {
 }
 
 bool HideJoystick::ShouldHide() const {
-    return hideJoystick && HasText(SceneManagement::Name(), "Sniper");
+    return hideJoystick && SceneManagement::IsSniperMode(SceneManagement::Name());
 }
 
 void HideJoystick::ShowStick(bool shown) const {

@@ -5,7 +5,6 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sounds.h"
-#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "game/core/scene_management.h"
 #include "game/player/fps_player.h"
@@ -90,7 +89,7 @@ void Ironsights::OnFirstFrame() {
     if (weaponObj) inventory_ = weaponObj->Get<PlayerWeapons>();
     if (WeapCameraObj) weaponCamera_ = WeapCameraObj->Get<Camera>();
     mainCamera_ = Camera::Main();
-    steadyScene_ = HasText(SceneManagement::Name(), "Sniper");
+    steadyScene_ = SceneManagement::IsSniperMode(SceneManagement::Name());
 }
 
 bool Ironsights::HasPeers() const {

@@ -1,4 +1,3 @@
-#include "engine/base/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/spawn.h"
 #include "game/core/layers.h"
@@ -23,7 +22,7 @@ constexpr float kThawedScale = 0.05f;
 constexpr float kSightsFreezeAfter = 1;
 
 bool InSniperScene() {
-    return HasText(SceneManagement::Name(), "Sniper");
+    return SceneManagement::IsSniperMode(SceneManagement::Name());
 }
 
 }  // namespace

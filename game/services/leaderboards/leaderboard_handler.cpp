@@ -158,4 +158,13 @@ ScoreSpan LeaderboardHandler::m_timeSpan() {
     return Current().timeSpan;
 }
 
+std::string LeaderboardHandler::RankText(int rank) {
+    return fmt::format("{}°", rank);
+}
+
+std::string LeaderboardHandler::PlayerName() {
+    const auto& player = GameServices::Player();
+    return player ? player->name : std::string();
+}
+
 }  // namespace tessera

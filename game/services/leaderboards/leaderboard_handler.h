@@ -44,6 +44,11 @@ public:
     /// status text.
     static void Init(bool reload);
 
+    /// How the boards show a place: "3°".
+    static std::string RankText(int rank);
+    /// The signed-in player's name; empty while no one is.
+    static std::string PlayerName();
+
     // What the last load brought.
     static const std::vector<ScoreEntry>& m_scores();
     static const std::optional<ScoreEntry>& m_player();

@@ -21,19 +21,8 @@ namespace {
 constexpr int kPlayerRow = 3;
 /// Where the level's scores keep their total.
 constexpr int kTotalScore = 4;
-constexpr std::string_view kRankSuffix = "°";
-
-std::string RankText(int rank) {
-    return fmt::format("{}{}", rank, kRankSuffix);
-}
-
 ScoreSpan SpanOf(int number) {
     return number == 1 ? ScoreSpan::Today : number == 2 ? ScoreSpan::Week : ScoreSpan::AllTime;
-}
-
-std::string PlayerName() {
-    const auto& player = GameServices::Player();
-    return player ? player->name : std::string();
 }
 
 }  // namespace
@@ -180,24 +169,24 @@ void LeaderboardManager::UsersLoaded(const LeaderBoardData& data) {
     for (int row = 0; row < shown; ++row) {
         SetText(AtOrEmpty(leaderboardNames, row), data.UserNames[row]);
         if (!AtOrEmpty(leaderboardRanks, row)) continue;
-        SetText(AtOrEmpty(leaderboardRanks, row), RankText(data.Rank[row]));
+        SetText(AtOrEmpty(leaderboardRanks, row), LeaderboardHandler::RankText(data.Rank[row]));
         SetText(AtOrEmpty(leaderboardScores, row), data.Score[row]);
     }
     LocalUserRankMatch(data);
 }
 
 void LeaderboardManager::LocalUserRankMatch(const LeaderBoardData& data) {
-    const std::string name = PlayerName();
+    const std::string name = LeaderboardHandler::PlayerName();
     const auto match = std::ranges::find(data.UserNames, name);
     if (match != data.UserNames.end()) {
         const auto i = static_cast<size_t>(match - data.UserNames.begin());
-        SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), RankText(data.Rank[i]));
+        SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), LeaderboardHandler::RankText(data.Rank[i]));
         SetText(AtOrEmpty(leaderboardNames, kPlayerRow), data.UserNames[i]);
         SetText(AtOrEmpty(leaderboardScores, kPlayerRow), data.Score[i]);
         return;
     }
     const int rank = data.PlayerScore ? data.PlayerScore->rank : 0;
-    SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), RankText(rank));
+    SetText(AtOrEmpty(leaderboardRanks, kPlayerRow), LeaderboardHandler::RankText(rank));
     SetShown(m_questionMarkbutton, rank == 0);
     SetText(AtOrEmpty(leaderboardNames, kPlayerRow), name);
     const auto points = Locator::Get<UIPoitSystemController>();

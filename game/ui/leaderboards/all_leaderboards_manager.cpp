@@ -18,7 +18,6 @@
 namespace tessera {
 namespace {
 
-constexpr std::string_view kRankSuffix = "°";
 constexpr std::string_view kNoData = "No data";
 constexpr int kLevels = 6;
 /// The log grows by about a hundred lines a load; this keeps the last few loads.
@@ -36,10 +35,6 @@ const std::string& Board(int level) {
     return LeaderboardHandler::leaderBoardCollection[std::clamp(level, 1, kLevels) - 1];
 }
 
-std::string RankText(int rank) {
-    return fmt::format("{}{}", rank, kRankSuffix);
-}
-
 Ref<Text> TextOf(const Ref<Object>& object) {
     return object ? object->Get<Text>() : Ref<Text>();
 }
@@ -51,11 +46,6 @@ Ref<Text> RankOf(const Ref<Object>& parts) {
 
 Ref<Text> PartOf(const Ref<Object>& parts, int child) {
     return TextOf(parts ? parts->Child(child) : Ref<Object>());
-}
-
-std::string PlayerName() {
-    const auto& player = GameServices::Player();
-    return player ? player->name : std::string();
 }
 
 }  // namespace
@@ -287,7 +277,7 @@ void AllLeaderboardsManager::OnLeaderboardUsersLoaded(const LeaderBoardData& dat
         const Ref<Text> rank = AtOrEmpty(leaderboardRanks, row);
         Note("LeaderbardRank: " + (rank ? std::string(rank->object().name()) : std::string()));
         ShowRow(row, true);
-        SetText(rank, RankText(AtOrEmpty(data.Rank, row)));
+        SetText(rank, LeaderboardHandler::RankText(AtOrEmpty(data.Rank, row)));
         SetText(AtOrEmpty(leaderboardNames, row), data.UserNames[row]);
         SetText(AtOrEmpty(leaderboardScores, row), AtOrEmpty(data.Score, row));
         Note("LeaderbardRowUpdated: " + ToText(row));
@@ -303,7 +293,7 @@ void AllLeaderboardsManager::OnLeaderboardLocalUserRankMatch(const LeaderBoardDa
         Note("clearing to standard record UI, index: " + ToText(row));
         ShowHighlight(row, false);
     }
-    const std::string name = PlayerName();
+    const std::string name = LeaderboardHandler::PlayerName();
     for (int i = 0; i < Size(data.UserNames); ++i) {
         Note("\nUser ID: " + data.UserNames[i]);
         if (data.UserNames[i] != name) {
@@ -314,7 +304,7 @@ void AllLeaderboardsManager::OnLeaderboardLocalUserRankMatch(const LeaderBoardDa
         ShowHighlight(i, true);
         const Ref<Object> row = grid ? grid->object().Child(i) : Ref<Object>();
         const Ref<Object> highlight = row ? row->Child(kHighlight) : Ref<Object>();
-        SetText(RankOf(highlight), RankText(AtOrEmpty(data.Rank, i)));
+        SetText(RankOf(highlight), LeaderboardHandler::RankText(AtOrEmpty(data.Rank, i)));
         SetText(PartOf(highlight, kName), data.UserNames[i]);
         SetText(PartOf(highlight, kScore), AtOrEmpty(data.Score, i));
     }
