@@ -38,7 +38,8 @@ private:
     std::optional<std::pair<Sampling, bool>> filter_;
 };
 
-/// Textures as the layers of one, each scaled to the size of the largest. They repeat and keep crisp pixels.
+/// Textures as the layers of one, each scaled to the size of the largest, up to 128 pixels. They repeat and keep crisp
+/// pixels.
 class TextureStack {
 public:
     explicit TextureStack(const std::vector<Shared<Texture>>& textures);

@@ -82,5 +82,21 @@ TEST_F(SkyCoverTest, AMovedWorldIsSearchedWhereItStands) {
     EXPECT_FALSE(hides(kEye, kLeft)) << "the eye is out of the world";
 }
 
+TEST_F(SkyCoverTest, AHallWithMoreBricksInViewThanTheSearchLooksThroughShowsTheSky) {
+    // Sealed, with walls four blocks thick; seen from a corner along the diagonal, nearly all of it is in view.
+    const auto hides = [](int side) {
+        const auto plan = Assets::Make<WorldPlan>(Value::FromJson(fmt::format(
+            R"({{"size": [{0}, 13, {0}], "palettes": ["building"], "view": {{"inside": [[4, 5, 4]]}}, "steps": [
+                {{"fill": "bricks", "from": [0, 0, 0], "to": [{1}, 12, {1}]}},
+                {{"fill": "air", "from": [4, 4, 4], "to": [{2}, 7, {2}]}}]}})",
+            side, side - 1, side - 5)));
+        const View view({4.5f, 5.5f, 4.5f}, Facing(Normalized(Vec3(1, 0, 1))),
+                        glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 1000.0f), LayerMask::All(), {});
+        return SkyCover().Hides(plan->Sight(), Mat4(1), view);
+    };
+    EXPECT_TRUE(hides(60)) << "a hall of 169 open bricks";
+    EXPECT_FALSE(hides(300)) << "a hall of 5,329 open bricks";
+}
+
 }  // namespace
 }  // namespace tessera::detail
