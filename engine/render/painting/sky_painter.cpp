@@ -83,6 +83,12 @@ Mat4 SkyProjection(const View& view) {
     return glm::frustumLH_NO(-lens.x, lens.x, -lens.y, lens.y, 1.0f, kSkyDistance);
 }
 
+/// The view turned as the camera is, from the origin, far into clear air: where the sun and the clouds are drawn.
+View SkyView(const View& view) {
+    static const Surroundings clearAir;
+    return {{}, view.rotation(), SkyProjection(view), {}, clearAir};
+}
+
 }  // namespace
 
 SkyPainter::SkyPainter() : glow_(PaintGlow()) {
@@ -110,8 +116,7 @@ void SkyPainter::Paint(Device& device, FlatPainter& flats, const View& view) {
 
 void SkyPainter::PaintSun(Device& device, FlatPainter& flats, const View& view) const {
     const Sky& sky = *view.surroundings().sky;
-    const Surroundings clearAir;
-    const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
+    const View fromOrigin = SkyView(view);
     const Quat facing = Facing(view.surroundings().toSun);
     const float radius = std::tan(Radians(Clamp(sky.sunSize, 0.0f, 90.0f)) / 2);
     const Color color = Lerp(sky.sunColor, kWhite, 0.4f).WithAlpha(sky.sunColor.a * (1 - view.Veil()));
@@ -141,15 +146,15 @@ void SkyPainter::PaintClouds(Device& device, const View& view) {
     const Vec2 origin = (Vec2(center) - inCells) * kCloudCell.x;
     const float reach = (kCloudCells - 2) * kCloudCell.x;
 
+    const Vec3 offset(origin.x, sky.cloudHeight - view.eye().y, origin.y);
+
     Program& program = view.Use(device, {Shader::Clouds});
     program.Set("uViewProjection", SkyProjection(view) * glm::mat4_cast(Inverse(view.rotation())));
-    program.Set("uOrigin", Vec3(origin.x, sky.cloudHeight - view.eye().y, origin.y));
+    program.Set("uOrigin", offset);
     program.Set("uCloudColor", sky.cloudColor.rgb());
     program.Set("uCloudFade", Vec2(kCloudOpacity * sky.cloudColor.a * (1 - view.Veil()), 1 / (reach * reach)));
     device.Set({});
-    const Surroundings clearAir;
-    const View fromOrigin({}, view.rotation(), SkyProjection(view), {}, clearAir);
-    const Vec3 offset = Vec3(origin.x, sky.cloudHeight - view.eye().y, origin.y);
+    const View fromOrigin = SkyView(view);
     // Neighbours in view share a draw.
     IndexRange run;
     for (const CloudSlice& slice : slices_) {
