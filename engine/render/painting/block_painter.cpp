@@ -1,5 +1,8 @@
 #include "engine/render/painting/block_painter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/blocks/block_world.h"
