@@ -108,6 +108,10 @@ Ref<UIWeapon> UIWeaponUpgradeScreen::Centred() const {
     return page ? page->Selected() : nullptr;
 }
 
+Ref<UIWeapon> UIWeaponUpgradeScreen::Settled() const {
+    return page && !page->Moving() ? page->Selected() : nullptr;
+}
+
 void UIWeaponUpgradeScreen::RefreshSelected() {
     UpdateSelectedWeapon(Centred());
 }
@@ -191,7 +195,7 @@ void UIWeaponUpgradeScreen::UpdateBlockCurrencyText() {
 
 void UIWeaponUpgradeScreen::BuyWeapon() {
     Log::Info("BUY WEAPON");
-    const Ref<UIWeapon> selected = Centred();
+    const Ref<UIWeapon> selected = Settled();
     if (!selected || !selected->stats() || selected->Unlocked()) return;
     const Shared<WeaponStats>& stats = selected->stats();
     if (BlockCurrency::Balance() < stats->WeaponCost()) {
@@ -210,7 +214,7 @@ void UIWeaponUpgradeScreen::BuyWeapon() {
 }
 
 void UIWeaponUpgradeScreen::ToggleUpgrade(WeaponUpgrade::ID id, bool on) {
-    const Ref<UIWeapon> selected = Centred();
+    const Ref<UIWeapon> selected = Settled();
     if (!selected || !selected->stats() || !selected->Unlocked()) return;
     const WeaponAttachment* first = selected->AttachmentManager().GetFirst(id);
     if (!first) return;
@@ -223,7 +227,7 @@ void UIWeaponUpgradeScreen::ToggleUpgrade(WeaponUpgrade::ID id, bool on) {
 }
 
 void UIWeaponUpgradeScreen::BuyUpgrade(WeaponUpgrade::ID id, const Shared<WeaponStats>& stats) {
-    const Ref<UIWeapon> selected = Centred();
+    const Ref<UIWeapon> selected = Settled();
     const WeaponUpgrade* upgrade = stats ? stats->GetUpgrade(id) : nullptr;
     if (!selected || !upgrade) return;
     const int cost = upgrade->Cost();

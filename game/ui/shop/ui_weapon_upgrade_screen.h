@@ -74,6 +74,9 @@ private:
     void RefreshSelected();
     void GrantFreeCubes();
     Ref<UIWeapon> Centred() const;
+    /// The centred weapon once the row has stopped; none while it is on its way, so that a purchase meant for the
+    /// weapon that was tapped cannot go to one that passes.
+    Ref<UIWeapon> Settled() const;
     void ShowSlot(const Ref<UIWeapon>& selected, const WeaponUpgrade& upgrade);
 };
 

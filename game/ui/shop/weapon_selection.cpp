@@ -34,6 +34,7 @@ void WeaponSelection::OnClick() {
     // Only the latest tap steps, or taps on both sides would pull the row to and fro for ever.
     if (WWSP->stepping) WWSP->stepping->Stop();
     WWSP->stepping = this;
+    steps_ = true;
     if (current < index) {
         StartRoutine(kStepLeft, Left());
     } else {
@@ -44,24 +45,27 @@ void WeaponSelection::OnClick() {
 void WeaponSelection::Stop() {
     StopRoutines(kStepLeft);
     StopRoutines(kStepRight);
+    steps_ = false;
 }
 
 Routine WeaponSelection::Left() {
     WWSP->ScrollLeft();
     while (true) {
         co_await Seconds(secondsToWait);
-        if (!WWSP || WWSP->SelectedWeaponIndex() >= index) co_return;
+        if (!WWSP || WWSP->SelectedWeaponIndex() >= index) break;
         WWSP->ScrollLeft();
     }
+    steps_ = false;
 }
 
 Routine WeaponSelection::Right() {
     WWSP->ScrollRight();
     while (true) {
         co_await Seconds(secondsToWait);
-        if (!WWSP || WWSP->SelectedWeaponIndex() <= index) co_return;
+        if (!WWSP || WWSP->SelectedWeaponIndex() <= index) break;
         WWSP->ScrollRight();
     }
+    steps_ = false;
 }
 
 }  // namespace tessera

@@ -21,6 +21,8 @@ public:
     void OnClick();
     /// Ends this entry's stepping.
     void Stop();
+    /// Whether the row is still stepping towards this entry's weapon.
+    bool Steps() const { return steps_; }
 
 private:
     void OnFirstFrame() override;
@@ -29,6 +31,7 @@ private:
     Routine Right();
 
     Ref<WeaponWorldSpacePage> WWSP;
+    bool steps_ = false;
 };
 
 }  // namespace tessera

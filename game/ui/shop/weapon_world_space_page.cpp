@@ -58,6 +58,13 @@ Ref<UIWeapon> WeaponWorldSpacePage::Selected() const {
     return At(selectedWeaponIndex);
 }
 
+bool WeaponWorldSpacePage::Moving() const {
+    // Between its steps the row stands still for a while on a weapon that is only passing.
+    const bool onTheWay =
+        stepping && stepping->Steps() && InRange(weapon, stepping->index) && stepping->index != selectedWeaponIndex;
+    return scrolling || onTheWay;
+}
+
 Ref<UIWeapon> WeaponWorldSpacePage::At(int index) const {
     return AtOrEmpty(weapon, index);
 }

@@ -33,6 +33,8 @@ public:
     static void Describe(Type<WeaponWorldSpacePage>& type);
 
     Ref<UIWeapon> Selected() const;
+    /// Whether the row is still on its way: sliding, or stepping towards a tapped entry.
+    bool Moving() const;
     int SelectedWeaponIndex() const { return selectedWeaponIndex; }
     int Count() const { return static_cast<int>(weapon.size()); }
     const std::vector<Ref<UIWeapon>>& WeaponUpgrade() const { return weapon; }

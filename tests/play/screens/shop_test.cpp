@@ -49,15 +49,19 @@ protected:
         return std::ranges::any_of(ScreenReport::Take().controls,
                                    [&](const auto& shown) { return shown.object->name() == control; });
     }
-    /// Turns the wheel over the strip until the entry is in reach, taps it, and waits while the row steps there.
-    void Choose(std::string_view entry, WeaponID id) {
+    /// Turns the wheel over the strip until the entry is in reach, and taps it.
+    void Tap(std::string_view entry) {
         driver().MoveMouseTo(ControlNamed("Glock entry").rect.center());
         for (int notch = 0; notch < row().Count() && !InReach(entry); ++notch) {
             driver().TurnWheel(-1);
             Step();
         }
         Click(entry);
-        ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == PlaceOf(id) && !row().scrolling; }, 40));
+    }
+    /// The same, and waits while the row steps there.
+    void Choose(std::string_view entry, WeaponID id) {
+        Tap(entry);
+        ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == PlaceOf(id) && !row().Moving(); }, 40));
     }
     std::vector<Ref<Slider>> Bars() { return The<UIWeaponUpgradeScreen>()->statsSlider; }
     static std::string Key(std::string_view flag) { return fmt::format("{}_Upgrade1_Clip_{}", EnumName(kSold), flag); }
@@ -127,6 +131,24 @@ TEST_F(ShopTest, OneReleaseOfTheUpgradeButtonBuysOneUpgrade) {
     EXPECT_EQ(Store::GetInt(fmt::format("{}_Upgrade2_Scope_unlocked", EnumName(kSold))), 0);
     EXPECT_EQ(BlockCurrency::Balance(), 1000 - clip);
     EXPECT_TRUE(Shows("Buy Scope")) << "the next offer waits for the next release";
+}
+
+TEST_F(ShopTest, NothingIsBoughtWhileTheRowIsOnItsWayToATappedEntry) {
+    driver();
+    for (const Ref<Weapon>& weapon : Assets::Load<PlayerWeaponSettings>("weapons")->Weapons()) {
+        Data::WeaponUnlocked(weapon->id, true);
+    }
+    EnterShop(1000);
+    ASSERT_GT(PlaceOf(kSold), 1);
+    Tap(kSoldEntry);
+    // After the first step the row stands for a while on a weapon that it passes.
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 1 && !row().scrolling; }, 5));
+    ASSERT_TRUE(row().Moving());
+    Click("Buy upgrade");
+    EXPECT_EQ(BlockCurrency::Balance(), 1000) << "nothing bought on the way";
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == PlaceOf(kSold) && !row().Moving(); }, 40));
+    Click("Buy upgrade");
+    EXPECT_TRUE(Bought("unlocked")) << "the tapped weapon's clip";
 }
 
 TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
