@@ -215,7 +215,9 @@ void UIWeaponUpgradeScreen::BuyWeapon() {
 
 void UIWeaponUpgradeScreen::ToggleUpgrade(WeaponUpgrade::ID id, bool on) {
     const Ref<UIWeapon> selected = Settled();
-    if (!selected || !selected->stats() || !selected->Unlocked()) return;
+    // A slot shows its tap at once; a refused one is put back as it was.
+    if (!selected) return RefreshSelected();
+    if (!selected->stats() || !selected->Unlocked()) return;
     const WeaponAttachment* first = selected->AttachmentManager().GetFirst(id);
     if (!first) return;
     if (!first->unlocked) {

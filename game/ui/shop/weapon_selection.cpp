@@ -16,13 +16,18 @@ void WeaponSelection::Describe(Type<WeaponSelection>& type) {
     type.Field("index", &WeaponSelection::index)
         .Field("secondsToWait", &WeaponSelection::secondsToWait)
         .Field("lockedIcon", &WeaponSelection::lockedIcon);
-    type.State("WWSP", &WeaponSelection::WWSP);
+    type.State("WWSP", &WeaponSelection::WWSP).State("steps", &WeaponSelection::steps_);
     type.Method("OnClick", &WeaponSelection::OnClick).Method("Stop", &WeaponSelection::Stop);
 }
 TESSERA_CLASS(WeaponSelection);
 
 void WeaponSelection::OnFirstFrame() {
     WWSP = Find::ByType<WeaponWorldSpacePage>();
+}
+
+// Its routines end with it.
+void WeaponSelection::OnDisable() {
+    steps_ = false;
 }
 
 void WeaponSelection::OnClick() {

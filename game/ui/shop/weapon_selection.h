@@ -26,6 +26,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnDisable() override;
 
     Routine Left();
     Routine Right();

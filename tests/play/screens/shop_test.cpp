@@ -151,6 +151,23 @@ TEST_F(ShopTest, NothingIsBoughtWhileTheRowIsOnItsWayToATappedEntry) {
     EXPECT_TRUE(Bought("unlocked")) << "the tapped weapon's clip";
 }
 
+TEST_F(ShopTest, NoWeaponIsBoughtAsTheRowSlidesOnOrStandsOnOneThatItPasses) {
+    constexpr int kCubes = 100000;
+    EnterShop(kCubes);
+    const Ref<WeaponSelection> last = row().weaponSelection.back();
+    Tap(last->object().name());
+    const auto passingOneOnSale = [&] {
+        const Ref<UIWeapon> middle = row().Selected();
+        return middle && !middle->Unlocked() && row().Moving() && row().SelectedWeaponIndex() != last->index;
+    };
+    ASSERT_TRUE(StepUntil([&] { return passingOneOnSale() && !row().scrolling; }, 20));
+    Click("Buy");
+    EXPECT_EQ(BlockCurrency::Balance(), kCubes) << "standing on it";
+    ASSERT_TRUE(StepUntil([&] { return passingOneOnSale() && row().scrolling; }, 20));
+    Click("Buy");
+    EXPECT_EQ(BlockCurrency::Balance(), kCubes) << "sliding on";
+}
+
 TEST_F(ShopTest, AWeaponOnSaleShowsItsOwnUpgradesOutOfReach) {
     EnterShop(5000);
     Choose("Machete entry", WeaponID::Machete);
