@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,13 +8,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/scenes.h"
@@ -150,7 +156,7 @@ double SecondsToMenu(const std::filesystem::path& dataFolder) {
     std::string folder = dataFolder.string();
     std::array<char*, 4> arguments{program.data(), flag.data(), folder.data(), nullptr};
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) return -1;
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
@@ -168,8 +174,10 @@ double SecondsToMenu(const std::filesystem::path& dataFolder) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (output) std::fclose(output);
     int status = 0;
-    const bool succeeded =
-        spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited = -1;
+    while (spawned && (waited = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
+    }
+    const bool succeeded = spawned && waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::filesystem::remove_all(dataFolder);
     return drawn && succeeded ? seconds : -1;
 }
@@ -227,8 +235,8 @@ public:
     }
 
     /// The simulation is no worse than linear in the enemies when, from each count to the next, its time grows by no
-    /// more than the count does, give or take the tenth that two runs of one scene differ by on a busy machine. Each
-    /// count's time is the median of its quickest round, since the load of other programs only ever adds to it.
+    /// more than the count does, give or take a tenth for the host's noise. Each count's time is the median of its
+    /// quickest round, since the load of other programs only ever adds to it.
     void ReportScaling() const {
         if (scaling_.size() < 2) return;
         std::string steps;

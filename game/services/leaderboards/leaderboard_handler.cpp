@@ -1,5 +1,7 @@
 #include "game/services/leaderboards/leaderboard_handler.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/lists.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/guard.h"

@@ -66,12 +66,11 @@ Value FittedInteger(const Value& source) {
 }
 
 Value FittedNumber(const Value& source) {
-    if (source.isNumber()) return source.AsDouble();
-    if (source.isString()) {
-        const std::optional<double> number = NumberIn<double>(source.AsString());
-        if (number && std::isfinite(*number)) return *number;
-    }
-    return {};
+    std::optional<double> number;
+    if (source.isNumber()) number = source.AsDouble();
+    if (source.isString()) number = NumberIn<double>(source.AsString());
+    if (!number || !std::isfinite(*number)) return {};
+    return *number;
 }
 
 Value Fitted(const Value& source, const Value& shape) {

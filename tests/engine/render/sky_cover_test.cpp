@@ -71,9 +71,10 @@ TEST_F(SkyCoverTest, AMovedWorldIsSearchedWhereItStands) {
     const auto plan = Plan(fmt::format("{}, {}", kCave, kShaft));
     const Mat4 toWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 0, 0)), Radians(90), kUp);
     const Mat3 turn(toWorld);
+    const Surroundings clearAir;
     const auto hides = [&](Vec3 eye, Vec3 toward) {
         const View view(eye, Facing(toward), glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 100.0f),
-                        LayerMask::All(), {});
+                        LayerMask::All(), clearAir);
         return SkyCover().Hides(plan->Sight(), toWorld, view);
     };
     const Vec3 eye = toWorld * Vec4(kEye, 1);
@@ -90,8 +91,9 @@ TEST_F(SkyCoverTest, AHallWithMoreBricksInViewThanTheSearchLooksThroughShowsTheS
                 {{"fill": "bricks", "from": [0, 0, 0], "to": [{1}, 12, {1}]}},
                 {{"fill": "air", "from": [4, 4, 4], "to": [{2}, 7, {2}]}}]}})",
             side, side - 1, side - 5)));
+        const Surroundings clearAir;
         const View view({4.5f, 5.5f, 4.5f}, Facing(Normalized(Vec3(1, 0, 1))),
-                        glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 1000.0f), LayerMask::All(), {});
+                        glm::perspectiveLH_NO(Radians(60), 16.0f / 9, 0.1f, 1000.0f), LayerMask::All(), clearAir);
         return SkyCover().Hides(plan->Sight(), Mat4(1), view);
     };
     EXPECT_TRUE(hides(60)) << "a hall of 169 open bricks";
