@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
+#include "engine/scene/find.h"
 #include "game/core/scene_names.h"
 
 namespace tessera {
@@ -67,6 +68,13 @@ Shared<SceneLoad> SceneManagement::LoadAsync(std::string_view sceneName, LoadMod
 
 Shared<SceneLoad> SceneManagement::LoadAsync(int sceneBuildIndex, LoadMode mode) {
     return Scenes::LoadAsync(sceneBuildIndex, mode);
+}
+
+Ref<Object> SceneManagement::FindObject(std::string_view name) {
+    Log::Info("Number of objects: {}", Size(Find::AllObjects(Search::All)));
+    const Ref<Object> found = Find::ByName(name, Search::All);
+    Log::Info("{} {}", name, found ? "found" : "not found");
+    return found;
 }
 
 }  // namespace tessera

@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/ref.h"
 #include "engine/scene/scenes.h"
 
 namespace tessera {
+
+class Object;
 
 /// Which scene is running, what its name means, and the way to another. An additive load changes none of the answers.
 class SceneManagement {
@@ -41,6 +44,10 @@ public:
     static void Load(int sceneBuildIndex, LoadMode mode = LoadMode::Single);
     static Shared<SceneLoad> LoadAsync(std::string_view sceneName, LoadMode mode = LoadMode::Single);
     static Shared<SceneLoad> LoadAsync(int sceneBuildIndex, LoadMode mode = LoadMode::Single);
+
+    /// The first loaded object of that name, inactive ones too. Logs how many objects there are and whether it was
+    /// found.
+    static Ref<Object> FindObject(std::string_view name);
 };
 
 }  // namespace tessera

@@ -121,14 +121,7 @@ void ABTest_HordeModeManager::DescribeMethods(Type<ABTest_HordeModeManager>& typ
 }
 
 Ref<Object> ABTest_HordeModeManager::FindObject(std::string_view name) {
-    Log::Info("Number of objects: {}", Find::AllObjects(Search::All).size());
-    const Ref<Object> found = Find::ByName(name, Search::All);
-    if (found) {
-        Log::Info("{} found", name);
-    } else {
-        Log::Info("{} not found", name);
-    }
-    return found;
+    return SceneManagement::FindObject(name);
 }
 
 void ABTest_HordeModeManager::OnFirstFrame() {

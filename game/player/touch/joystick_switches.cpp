@@ -39,10 +39,7 @@ void HideJoystick::Describe(Type<HideJoystick>& type) {
 TESSERA_CLASS(HideJoystick);
 
 Ref<Object> HideJoystick::FindObject(const std::string& name) {
-    Log::Info("Number of objects: {}", Find::AllObjects(Search::All).size());
-    const Ref<Object> found = Find::ByName(name, Search::All);
-    Log::Info("{} {}", name, found ? "found" : "not found");
-    return found;
+    return SceneManagement::FindObject(name);
 }
 
 void HideJoystick::OnFirstFrame() {

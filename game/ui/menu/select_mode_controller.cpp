@@ -72,10 +72,7 @@ void SelectModeController::OnButtonclick(const std::string& buttonName) {
 }
 
 Ref<Object> SelectModeController::FindObject(const std::string& name) const {
-    Log::Info("Number of objects: {}", Size(Find::AllObjects(Search::All)));
-    const Ref<Object> found = Find::ByName(name, Search::All);
-    Log::Info("{} {}", name, found ? "found" : "not found");
-    return found;
+    return SceneManagement::FindObject(name);
 }
 
 }  // namespace tessera
