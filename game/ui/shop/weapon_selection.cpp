@@ -35,10 +35,11 @@ void WeaponSelection::OnClick() {
     if (!WWSP) return;
     const int current = WWSP->SelectedWeaponIndex();
     Log::Info("Current {}, this weapon {}", current, index);
-    if (current == index) return;
-    // Only the latest tap steps, or taps on both sides would pull the row to and fro for ever.
+    // Only the latest tap steps, or taps on both sides would pull the row to and fro for ever; a tap on the weapon that
+    // the row is passing stops it there.
     if (WWSP->stepping) WWSP->stepping->Stop();
     WWSP->stepping = this;
+    if (current == index) return;
     steps_ = true;
     if (current < index) {
         StartRoutine(kStepLeft, Left());

@@ -151,6 +151,24 @@ TEST_F(ShopTest, NothingIsBoughtWhileTheRowIsOnItsWayToATappedEntry) {
     EXPECT_TRUE(Bought("unlocked")) << "the tapped weapon's clip";
 }
 
+TEST_F(ShopTest, ATapOnTheWeaponThatTheRowIsPassingStopsItThere) {
+    EnterShop(0);
+    const Ref<WeaponSelection> last = row().weaponSelection.back();
+    // Long enough between steps to bring the passing weapon's entry back into reach.
+    last->secondsToWait = 5;
+    Tap(last->object().name());
+    ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 1 && !row().scrolling; }, 5));
+    const std::string passing = row().weaponSelection[1]->object().name();
+    for (int notch = 0; notch < row().Count() && !InReach(passing); ++notch) {
+        driver().TurnWheel(1);
+        Step();
+    }
+    Click(passing);
+    StepSeconds(6);
+    EXPECT_EQ(row().SelectedWeaponIndex(), 1);
+    EXPECT_FALSE(row().Moving());
+}
+
 TEST_F(ShopTest, NoWeaponIsBoughtAsTheRowSlidesOnOrStandsOnOneThatItPasses) {
     constexpr int kCubes = 100000;
     EnterShop(kCubes);
