@@ -109,7 +109,7 @@ Ref<UIWeapon> UIWeaponUpgradeScreen::Centred() const {
 }
 
 Ref<UIWeapon> UIWeaponUpgradeScreen::Settled() const {
-    return page && !page->Moving() ? page->Selected() : nullptr;
+    return page && !page->Moving() ? Centred() : nullptr;
 }
 
 void UIWeaponUpgradeScreen::RefreshSelected() {

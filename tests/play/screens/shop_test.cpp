@@ -49,13 +49,17 @@ protected:
         return std::ranges::any_of(ScreenReport::Take().controls,
                                    [&](const auto& shown) { return shown.object->name() == control; });
     }
-    /// Turns the wheel over the strip until the entry is in reach, and taps it.
-    void Tap(std::string_view entry) {
-        driver().MoveMouseTo(ControlNamed("Glock entry").rect.center());
-        for (int notch = 0; notch < row().Count() && !InReach(entry); ++notch) {
-            driver().TurnWheel(-1);
+    /// Turns the wheel under the mouse a notch at a time, each way `notch` says, until the entry is in reach.
+    void TurnUntilInReach(std::string_view entry, int notch) {
+        for (int turned = 0; turned < row().Count() && !InReach(entry); ++turned) {
+            driver().TurnWheel(notch);
             Step();
         }
+    }
+    /// From the strip's start, turns the wheel over it until the entry is in reach, and taps it.
+    void Tap(std::string_view entry) {
+        driver().MoveMouseTo(ControlNamed("Glock entry").rect.center());
+        TurnUntilInReach(entry, -1);
         Click(entry);
     }
     /// The same, and waits while the row steps there.
@@ -159,10 +163,7 @@ TEST_F(ShopTest, ATapOnTheWeaponThatTheRowIsPassingStopsItThere) {
     Tap(last->object().name());
     ASSERT_TRUE(StepUntil([&] { return row().SelectedWeaponIndex() == 1 && !row().scrolling; }, 5));
     const std::string passing = row().weaponSelection[1]->object().name();
-    for (int notch = 0; notch < row().Count() && !InReach(passing); ++notch) {
-        driver().TurnWheel(1);
-        Step();
-    }
+    TurnUntilInReach(passing, 1);
     Click(passing);
     StepSeconds(6);
     EXPECT_EQ(row().SelectedWeaponIndex(), 1);
