@@ -16,7 +16,6 @@ constexpr std::string_view kRewardedDayKey = "rewardedDay";
 constexpr std::string_view kRewardedDayNumberKey = "rewardedDayNumber";
 constexpr std::string_view kDayCounterKey = "dayCounter";
 constexpr std::string_view kCubesKey = "CubesPickup";
-constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
 enum Word { kToday, kDay, kCubes };
 
@@ -63,16 +62,15 @@ void DailyRewardManager::OnFirstFrame() {
     const int today = now.dayOfYear();
     const int last = Store::GetInt(kRewardedDayNumberKey);
     const bool chainEnded = Store::GetInt(kDayCounterKey) == kDays;
-    // The weekday alone would take a return a week later for the same day, so the day of the year must match too.
-    if (Store::GetString(kRewardedDayKey) == weekday && last == today) {
+    // By the weekday alone: a return a week later, on the same weekday, counts as the same day.
+    if (Store::GetString(kRewardedDayKey) == weekday) {
         if (chainEnded) return RestartChain(weekday, today);
         // Nothing to give today: the balance shows at once.
         return ClosePopUp();
     }
     Store::SetString(kRewardedDayKey, weekday);
-    // Yesterday's own number, so that the first of January follows the last day of the year before.
-    const int yesterday = now.After(-kSecondsInADay).dayOfYear();
-    if ((last != yesterday && last != 0) || chainEnded) return RestartChain(weekday, today);
+    // The first of January does not follow the last day of the year before: a new year starts the chain again.
+    if ((today != last + 1 && last != 0) || chainEnded) return RestartChain(weekday, today);
     Store::SetInt(kRewardedDayNumberKey, today);
     const int day = Store::GetInt(kDayCounterKey) + 1;
     Store::SetInt(kDayCounterKey, day);

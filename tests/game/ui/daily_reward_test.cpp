@@ -115,12 +115,13 @@ TEST_F(DailyRewardTest, EachCalendarDayInARowGivesTheNextDayAndAnythingElseStart
         {"the same day", {2026, 3, 2, 23, 0, 0}, {"Monday", 61, 1}, 0},
         {"the next day", {2026, 3, 3, 0, 5, 0}, {"Monday", 61, 1}, 2},
         {"a day skipped", {2026, 3, 4, 9, 0, 0}, {"Monday", 61, 2}, 1},
-        {"a week later, on the same weekday", {2026, 3, 9, 9, 0, 0}, {"Monday", 61, 3}, 1},
+        {"a week later, on the same weekday", {2026, 3, 9, 9, 0, 0}, {"Monday", 61, 3}, 0},
+        {"a week and a day later", {2026, 3, 10, 9, 0, 0}, {"Monday", 61, 3}, 1},
         {"the seventh day", {2026, 3, 8, 9, 0, 0}, {"Saturday", 66, 6}, 7},
         {"later on the seventh day", {2026, 3, 8, 20, 0, 0}, {"Sunday", 67, 7}, 1},
         {"the day after the seventh", {2026, 3, 9, 9, 0, 0}, {"Sunday", 67, 7}, 1},
-        {"the new year", {2027, 1, 1, 9, 0, 0}, {"Thursday", 365, 4}, 5},
-        {"the new year after a leap year", {2029, 1, 1, 9, 0, 0}, {"Sunday", 366, 2}, 3},
+        {"the new year", {2027, 1, 1, 9, 0, 0}, {"Thursday", 365, 4}, 1},
+        {"the new year after a leap year", {2029, 1, 1, 9, 0, 0}, {"Sunday", 366, 2}, 1},
         {"the last day of a year, long after", {2027, 12, 31, 9, 0, 0}, {"Thursday", 365, 2}, 1},
     };
     for (const Case& test : cases) {
