@@ -161,7 +161,7 @@ Ref<Object> NewRadarScript::MakeDot(const Ref<Transform>& followed, bool special
     const Vec3 offset = followed->position() - player->transform().position();
     const float range = static_cast<float>(distance);
     dot->transform().SetLocalPosition(Vec3(Vec2(offset.x, offset.z), 0));
-    if (Dot(offset, offset) > range * range || !followed->object().activeInScene()) dot->SetActive(false);
+    if (Dot(offset, offset) > range * range) dot->SetActive(false);
     return dot;
 }
 
@@ -209,8 +209,7 @@ void NewRadarScript::MoveDots() {
     const Vec3 from = player->transform().position();
     for (const Ref<Object>& dot : std::vector(navRadar->object().children())) {
         const Ref<NavBlipReference> blip = dot->Get<NavBlipReference>();
-        // An ambusher still in hiding would give the ambush away.
-        if (!blip || !blip->m_NavBlipReference || !blip->m_NavBlipReference->object().activeInScene()) {
+        if (!blip || !blip->m_NavBlipReference) {
             dot->SetActive(false);
             continue;
         }

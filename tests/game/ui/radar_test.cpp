@@ -59,17 +59,20 @@ protected:
     }
 };
 
-TEST_F(RadarSceneTest, AnAmbusherGetsADotOnlyOnceHeComesOutOfHiding) {
+TEST_F(RadarSceneTest, EveryEnemyOfTheRosterInRangeHasADotThatFollowsHimAndGoesWhenHeDoes) {
     const Ref<Object> open = DotOf("Rifleman");
     const Ref<Object> hidden = DotOf("Ambusher");
     ASSERT_TRUE(open && hidden);
     EXPECT_TRUE(open->active());
-    EXPECT_FALSE(hidden->active());
-
-    Find::ByName("Ambusher", Search::All)->SetActive(true);
-    Step();
-    EXPECT_TRUE(hidden->active());
+    EXPECT_TRUE(hidden->active()) << "the radar knows where an ambusher waits";
     EXPECT_THAT(hidden->transform().localPosition(), IsNear(Vec3(0, 20, 0), 1e-3f));
+
+    Find::ByName("Ambusher", Search::All)->transform().SetPosition({0, 0, 30});
+    Step();
+    EXPECT_THAT(hidden->transform().localPosition(), IsNear(Vec3(0, 30, 0), 1e-3f));
+    Destroy(Find::ByName("Ambusher", Search::All));
+    Step(2);
+    EXPECT_FALSE(hidden->active());
 }
 
 }  // namespace
