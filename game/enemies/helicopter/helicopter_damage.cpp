@@ -1,13 +1,10 @@
 #include "game/enemies/helicopter/helicopter_damage.h"
 
-#include "engine/audio/sounds.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/find.h"
 #include "game/core/scene_names.h"
 #include "game/enemies/enemy_common.h"
-#include "game/enemies/helicopter/bullet_pooling.h"
 #include "game/enemies/helicopter/helicopter_names.h"
-#include "game/enemies/helicopter/helicopter_sound_manager.h"
 #include "game/levels/economy/cube_pickup_manager.h"
 
 namespace tessera {
@@ -81,17 +78,7 @@ void HelicopterDamage::BlockyExplosion() {
             cubePickUpManager->SpawnBlocks(transform().position(), material);
         }
     }
-    ShowWreck();
     Destroy(&object());
-}
-
-void HelicopterDamage::ShowWreck() {
-    // One of its own pooled explosions marks where it burst, since its sound sources go with it.
-    if (const Ref<BulletPooling> pool = Get<BulletPooling>())
-        BulletPooling::WakeAt(pool->GetExplosion(), transform().position());
-    if (const Ref<HelicopterSoundManager> sounds = Get<HelicopterSoundManager>()) {
-        Sounds::PlayAt(sounds->helicopterExplosionSound, transform().position());
-    }
 }
 
 void HelicopterDamage::SetUpHelicopterDamage() {

@@ -41,7 +41,6 @@ private:
     void BlockyExplosion();
     void SetMaterialDamageColor(Color colour);
     void SetMaterialOriginalColor();
-    void ShowWreck();
 };
 
 }  // namespace tessera

@@ -169,7 +169,6 @@ TEST_F(HelicopterTest, ATommyGunShootsItDownIntoThirtyCubesAndItsShotsStillBurst
     const auto cubesOut =
         std::ranges::count_if(cubes.pool, [](const Ref<CubePickup>& c) { return c->object().active(); });
     EXPECT_EQ(cubesOut, 30) << "ten for each of its three materials";
-    EXPECT_GT(Out(pool_->explosionList), 0) << "it bursts where it was";
     // Whatever it had in the air lands, bursts and comes back, with no helicopter to serve it.
     EXPECT_TRUE(StepUntil([&] { return Out(pool_->bulletList) + Out(pool_->bombList) == 0; }, 10));
 }
