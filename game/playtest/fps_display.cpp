@@ -7,8 +7,6 @@ namespace {
 
 /// The share of the way from the smoothed time to the frame's own that each frame goes.
 constexpr float kSmoothing = 0.1f;
-/// Below this a time shows as "0.0 ms", and counts as none.
-constexpr float kShortestShown = 0.00005f;
 constexpr Color kInk{0, 0, 0.5f, 1};
 
 }  // namespace
@@ -19,15 +17,12 @@ void FPSDisplay::Describe(Type<FPSDisplay>& type) {
 TESSERA_CLASS(FPSDisplay);
 
 std::string FPSDisplay::Label(float seconds) {
-    // Only before the first frame has the smoothed time not left zero, and a rate would then grow without bound.
-    const float rate = seconds >= kShortestShown ? 1 / seconds : 0;
-    return fmt::format("{:.1f} ms ({:.0f} fps)", seconds * 1000, rate);
+    return fmt::format("{:.1f} ms ({:.0f} fps)", seconds * 1000, 1 / seconds);
 }
 
 void FPSDisplay::OnFrame() {
-    // The time the frame took to draw, not the game time it covers: in a pause the game stands still, but frames go on
-    // being drawn, and their cost is what this is for.
-    deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
+    // The game time that the frame covers: in a pause it is none, and the rate shown grows without bound.
+    deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
 }
 
 void FPSDisplay::OnGuiPass(Gui& gui) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/screen.h"
 #include "game/playtest/fps_display.h"
 #include "game/playtest/playtest_markers.h"
@@ -8,7 +10,7 @@ namespace {
 
 using PlaytestTest = SceneTest;
 
-TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndGoesOnThroughAPause) {
+TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndFallsTowardNoneInAPause) {
     const Ref<FPSDisplay> display = Build(R"({"name": "App", "components": {"FPSDisplay": {}}})")->Get<FPSDisplay>();
     Step(120);
     EXPECT_EQ(FPSDisplay::Label(display->deltaTime), "16.7 ms (60 fps)");
@@ -17,12 +19,13 @@ TEST_F(PlaytestTest, TheFrameTimeFollowsATenthOfEachFrameAndGoesOnThroughAPause)
     Step(1, 0.1);
     EXPECT_NEAR(display->deltaTime, before + (0.1f - before) * 0.1f, 1e-6f);
 
-    // Game time stands still, but the frames are drawn as before.
+    // A paused game's frames cover no time.
+    const float running = display->deltaTime;
     Time::SetScale(0);
-    Step(600);
-    EXPECT_EQ(FPSDisplay::Label(display->deltaTime), "16.7 ms (60 fps)");
-    EXPECT_EQ(FPSDisplay::Label(0), "0.0 ms (0 fps)");
-    EXPECT_EQ(FPSDisplay::Label(-1), "-1000.0 ms (0 fps)");
+    Step(60);
+    EXPECT_NEAR(display->deltaTime, running * std::pow(0.9f, 60.0f), 1e-7f);
+    EXPECT_GT(1 / display->deltaTime, 20000);
+    EXPECT_EQ(FPSDisplay::Label(0.0005f), "0.5 ms (2000 fps)");
     Time::SetScale(1);
 }
 
