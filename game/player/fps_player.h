@@ -191,7 +191,6 @@ private:
     float maxThirstPoints = 100;
     float lastThirstTime = 0;
     float lastThirstDamTime = 0;
-    RoutineHandle shield_;
 
     /// The time scale that the pause key goes back to.
     float pausedTime = 0;

@@ -132,7 +132,7 @@ void FPSPlayer::ShowCountdown() {
 
 void FPSPlayer::StopClock() {
     if (bulletTimeActive) Exitbullettime();
-    if (shield_.running() && managerUI) managerUI->SetInvulnerabilityPanelStatus(false);
+    // A shield's countdown stops with the rest, and the player stays shielded, with its panel, to the scene's end.
     StopAllRoutines();
 }
 

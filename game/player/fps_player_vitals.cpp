@@ -166,7 +166,7 @@ void FPSPlayer::PlayAtCamera(const Shared<Sound>& sound) {
 
 void FPSPlayer::setInvencibilityTimer(int invencibilityTime) {
     StopRoutines("resetInvencibility");
-    shield_ = StartRoutine("resetInvencibility", resetInvencibility(invencibilityTime));
+    StartRoutine("resetInvencibility", resetInvencibility(invencibilityTime));
 }
 
 Routine FPSPlayer::resetInvencibility(int seconds) {

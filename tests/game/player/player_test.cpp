@@ -245,13 +245,16 @@ TEST_F(PlayerTest, TheShieldCountsFromItsLastStart) {
     EXPECT_FALSE(ui().invulnerabilityPanel->active());
 }
 
-TEST_F(PlayerTest, StoppingTheClockClosesTheShieldPanelAndEndsBulletTime) {
+TEST_F(PlayerTest, StoppingTheClockHoldsTheShieldWithItsPanelAndEndsBulletTime) {
     player().setInvencibilityTimer(5);
     Press("T");
     ASSERT_TRUE(ui().invulnerabilityPanel->active());
+    const std::string left = ui().invulnerabilityPanel->GetBelow<Text>()->text;
     player().StopClock();
-    StepSeconds(2);
-    EXPECT_FALSE(ui().invulnerabilityPanel->active());
+    StepSeconds(7);
+    EXPECT_TRUE(ui().invulnerabilityPanel->active());
+    EXPECT_EQ(ui().invulnerabilityPanel->GetBelow<Text>()->text, left);
+    EXPECT_TRUE(player().invencibilityActive);
     EXPECT_EQ(Time::Scale(), 1);
 }
 
