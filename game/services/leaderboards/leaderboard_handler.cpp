@@ -58,10 +58,11 @@ void LeaderboardHandler::CallRefresh(const std::string& board, ScoreSpan timeSpa
     CheckUserAndRefresh();
 }
 
-void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callback callback, const Ref<Text>& text) {
+void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callback callback,
+                                     [[maybe_unused]] const Ref<Text>& text) {
     if (!Consent::Given()) return;
     Request& request = Current();
-    request = {index, request.timeSpan, owner, std::move(callback), text};
+    request = {index, request.timeSpan, owner, std::move(callback), request.text};
     if (!InRange(leaderBoardCollection, index)) return;
     CheckUserAndRefresh();
 }

@@ -38,7 +38,7 @@ public:
     /// `owner` hears the answer only while it lives; `text` shows how far the load has got.
     static void CallRefresh(const std::string& board, ScoreSpan timeSpan, const Ref<Entity>& owner, Callback callback,
                             const Ref<Text>& text);
-    /// By the board's place, with the current span.
+    /// By the board's place, with the current span. It writes no status text, and keeps the one that it had.
     static void CallRefresh(int index, const Ref<Entity>& owner, Callback callback, const Ref<Text>& text);
     /// Signs in; with `reload`, also loads the current board for no one. A load in flight loses its receiver and its
     /// status text.
