@@ -5,6 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "game/ui/widgets/swipe_direction.h"
 
 namespace tessera {
 
@@ -56,8 +57,6 @@ struct WeaponSelectionObj {
     static void Describe(Type<WeaponSelectionObj>& type);
 };
 
-enum class SwipeDirection { None = 0, Left = 1, Right = 2 };
-
 struct Swipe {
     SwipeDirection Direction = SwipeDirection::None;
     Vec3 mousePosition;
@@ -69,9 +68,7 @@ struct Swipe {
 
     void Reset() { Direction = SwipeDirection::None; }
     /// Whether every direction in `dir` is set.
-    bool IsSwiping(SwipeDirection dir) const {
-        return (static_cast<int>(Direction) & static_cast<int>(dir)) == static_cast<int>(dir);
-    }
+    bool IsSwiping(SwipeDirection dir) const { return HasAll(Direction, dir); }
 };
 
 }  // namespace tessera

@@ -29,8 +29,4 @@ void UISwipe::HorizontalAction() {
     Direction = SwipeDirection::None;
 }
 
-bool UISwipe::IsSwiping(SwipeDirection dir) const {
-    return (Bits(Direction) & Bits(dir)) == Bits(dir);
-}
-
 }  // namespace tessera

@@ -2,11 +2,9 @@
 
 #include "engine/scene/signal.h"
 #include "engine/widgets/pointers/pointer_listener.h"
+#include "game/ui/widgets/swipe_direction.h"
 
 namespace tessera {
-
-/// Bits: a swipe that is being reported.
-enum class SwipeDirection { None = 0, Left = 1, Right = 2 };
 
 /// Turns a sideways drag over its widget into a swipe to the left or to the right. Up and down are ignored.
 class UISwipe : public Component, public PointerListener {
@@ -23,7 +21,7 @@ public:
     /// Reports the swipe in `Direction`, if it is just one, and forgets it.
     void HorizontalAction();
     /// Every bit of `dir` is set; so `None` always is.
-    bool IsSwiping(SwipeDirection dir) const;
+    bool IsSwiping(SwipeDirection dir) const { return HasAll(Direction, dir); }
 
     void OnPress(const Pointer& pointer) override { startPosition = pointer.position; }
     void OnRelease(const Pointer& pointer) override;
