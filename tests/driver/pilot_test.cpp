@@ -3,7 +3,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"
@@ -25,8 +24,6 @@ constexpr float kStuckTravel = 0.35f;
 constexpr float kTurnBeforeWalking = 50;
 /// What stands between the eyes and a target: the world and anything solid that is not a character.
 constexpr LayerMask kCover = LayerMask{Layer::kWorld, Layer::kScenery, Layer::kBlastable};
-/// The save-me pop-up drops presses for its first real second.
-constexpr float kSaveMeGuard = 1.1f;
 
 }  // namespace
 
@@ -147,18 +144,6 @@ void PilotTest::StartMission(int level, std::string_view difficulty) {
     ASSERT_TRUE(StepUntil([&] { return Scene() == scene; }, 5)) << scene << " did not start";
     ASSERT_TRUE(StepUntil([&] { return !Loading(); }, 5));
     StepSeconds(2);
-}
-
-bool PilotTest::SaveMeShown() {
-    return IsShown(The<UIManager>()->saveMe);
-}
-
-void PilotTest::AnswerSaveMe(std::string_view button) {
-    for (const char* key : {"W", "A", "D"}) KeyUp(key);
-    driver().SetMouseButton(MouseButton::Left, false);
-    StepSeconds(kSaveMeGuard);
-    Click(button);
-    Step();
 }
 
 bool PilotTest::DieUnderFire(float seconds) {

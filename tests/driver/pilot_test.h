@@ -53,9 +53,6 @@ protected:
     /// Walks into the enemies' fire without shooting back until the save-me pop-up comes up. Whether it did in that
     /// many seconds.
     bool DieUnderFire(float seconds = 120);
-    /// Presses the save-me pop-up's button once it takes presses: "Continue" or "No thanks".
-    void AnswerSaveMe(std::string_view button);
-    bool SaveMeShown();
     /// The nearest enemy still standing, if any.
     Ref<Enemy> NearestEnemy();
     /// Of those that pass the test, the one nearest the body's centre, if any; missing ones are passed over.

@@ -14,6 +14,9 @@
 #include "game/player/movement/fps_rigid_body_walker.h"
 #include "game/player/view/smooth_mouse_look.h"
 #include "game/player/weapons/weapon.h"
+#include "game/ui/panels/ui_save_me.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/visibility.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {
@@ -21,6 +24,8 @@ namespace tessera {
 /// A player who stands at the start of "Range", facing +z down the open ground, with empty hands.
 class RangeTest : public GameTest {
 protected:
+    static constexpr float kSaveMeGuard = 1.1f;
+
     /// A test that must prepare the store or the resources first overrides this, and calls `Enter` itself.
     void SetUp() override { Enter(); }
 
@@ -77,6 +82,16 @@ protected:
 
     void KeyDown(const std::string& key) { driver().SetKey(key, true); }
     void KeyUp(const std::string& key) { driver().SetKey(key, false); }
+    bool SaveMeShown() { return IsShown(The<UIManager>()->saveMe); }
+    /// Presses the save-me pop-up's button once it takes presses, for its first real second drops them: "Continue"
+    /// or "No thanks". Walking and the trigger are let go first.
+    void AnswerSaveMe(std::string_view button) {
+        for (const char* key : {"W", "A", "D"}) KeyUp(key);
+        driver().SetMouseButton(MouseButton::Left, false);
+        StepSeconds(kSaveMeGuard);
+        Click(button);
+        Step();
+    }
     /// Draws a carried weapon by its key, and waits until it is ready.
     void Take(WeaponID id) {
         const auto place = std::ranges::find(inventory().weapons, inventory()[id]) - inventory().weapons.begin();

@@ -6,7 +6,6 @@
 #include "game/enemies/helicopter/helicopter_movement_controller.h"
 #include "game/levels/modes/horde_mode_manager.h"
 #include "game/ui/shell/ui_loading.h"
-#include "game/ui/ui_manager.h"
 
 namespace tessera {
 namespace {

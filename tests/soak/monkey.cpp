@@ -1,7 +1,6 @@
 #include <array>
 #include <set>
 
-#include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/screen_report.h"
 #include "tests/driver/driver.h"

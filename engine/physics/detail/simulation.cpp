@@ -1,6 +1,5 @@
 #include "engine/physics/detail/simulation.h"
 
-#include "engine/physics/detail/convert.h"
 #include "engine/physics/tether.h"
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"

@@ -1,6 +1,7 @@
 #include "engine/render/painting/shadow_painter.h"
 
 #include "engine/blocks/block_world.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/scene/running_list.h"
 
 namespace tessera::detail {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/blob_shadow.h"
 #include "engine/render/painting/flat_painter.h"
 
 namespace tessera::detail {

@@ -4,7 +4,6 @@
 #include "engine/scene/find.h"
 #include "game/core/scene_names.h"
 #include "game/enemies/helicopter/helicopter_attack.h"
-#include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_sight.h"
 #include "game/enemies/helicopter/helicopter_states_controller.h"
 

@@ -1,7 +1,6 @@
 #include "game/enemies/helicopter/helicopter_movement.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/scene/find.h"
 #include "game/enemies/helicopter/helicopter_animations.h"
 #include "game/enemies/helicopter/helicopter_names.h"
 #include "game/enemies/helicopter/helicopter_points.h"

@@ -2,8 +2,6 @@
 
 #include "engine/base/strings.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/scene/find.h"
-#include "game/core/layers.h"
 #include "game/enemies/helicopter/helicopter_attack.h"
 #include "game/enemies/helicopter/helicopter_chase.h"
 #include "game/enemies/helicopter/helicopter_names.h"

@@ -1,7 +1,6 @@
 #include "engine/base/log.h"
 #include "game/leveldata/converters/conversion_steps.h"
 #include "game/leveldata/converters/converter.h"
-#include "game/leveldata/proxies/enemy_proxies.h"
 #include "game/leveldata/proxies/engine_proxies.h"
 #include "game/leveldata/proxies/level_proxies.h"
 

@@ -1,4 +1,3 @@
-#include "engine/base/error.h"
 #include "game/leveldata/converters/converter.h"
 #include "game/leveldata/proxy_extensions.h"
 #include "game/leveldata/selfcheck/checks.h"

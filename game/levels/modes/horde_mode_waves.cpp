@@ -2,7 +2,6 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/find.h"
-#include "engine/widgets/text/text.h"
 #include "game/core/wait_for_real_seconds.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/modes/horde_mode_manager.h"

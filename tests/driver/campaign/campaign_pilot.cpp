@@ -2,8 +2,6 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/storage/store.h"
-#include "game/ui/shell/ui_loading.h"
-#include "game/ui/ui_manager.h"
 #include "tests/driver/campaign/empty_roster.h"
 
 namespace tessera {

@@ -1,9 +1,7 @@
 #include <optional>
 
-#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
-#include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/enemies/tank/tank_damaged.h"

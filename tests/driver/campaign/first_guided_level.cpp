@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/stats.h"
 #include "game/levels/guided/linear_level_manager.h"

@@ -1,5 +1,4 @@
 #include "engine/navigation/navigation.h"
-#include "engine/scene/time.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/player/weapons/weapon_id.h"

@@ -1,6 +1,5 @@
 #include "engine/online/sibling_app.h"
 
-#include "engine/base/files.h"
 #include "engine/storage/data_files.h"
 #include "tests/support/scene_test.h"
 

@@ -9,7 +9,6 @@
 #include "game/enemies/framework/enemy_weapon.h"
 #include "game/enemies/framework/head_shot.h"
 #include "game/enemies/framework/stats.h"
-#include "game/player/lean_collider_damage.h"
 #include "game/ui/hud/killstreak.h"
 #include "tests/driver/range_test.h"
 #include "tests/support/scene_test.h"

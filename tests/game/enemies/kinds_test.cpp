@@ -1,5 +1,4 @@
 #include "engine/physics/physics.h"
-#include "engine/scene/find.h"
 #include "game/core/layers.h"
 #include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/head_shot.h"

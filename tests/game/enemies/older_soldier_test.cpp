@@ -1,4 +1,3 @@
-#include "engine/physics/rigidbody.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/find.h"
 #include "game/enemies/arrow_projectile.h"

@@ -2,7 +2,6 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/spawn.h"
 #include "game/enemies/framework/stats.h"

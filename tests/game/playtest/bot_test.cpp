@@ -1,6 +1,5 @@
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "game/core/data.h"
 #include "game/core/layers.h"

@@ -1,4 +1,3 @@
-#include "engine/scene/find.h"
 #include "game/enemies/drone/flying_movement_controller.h"
 #include "game/enemies/drone/flying_object_damaged.h"
 #include "game/enemies/drone/flying_object_states_controller.h"

@@ -1,4 +1,3 @@
-#include "game/enemies/framework/enemy.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/ui/hud/killstreak.h"
 #include "tests/driver/pilot_test.h"

@@ -3,8 +3,6 @@
 #include "engine/storage/store.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/enemy_counter.h"
-#include "game/ui/panels/ui_save_me.h"
-#include "game/ui/ui_manager.h"
 #include "tests/driver/campaign/campaign_pilot.h"
 
 namespace tessera {

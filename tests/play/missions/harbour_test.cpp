@@ -6,7 +6,6 @@
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/layout/canvas.h"
-#include "game/player/touch/ui_input_manager.h"
 #include "game/player/water/drag_rigidbody.h"
 #include "game/services/analytics/level_analytics.h"
 #include "game/ui/hud/ui_game_play.h"
@@ -128,13 +127,11 @@ TEST_F(HarbourTest, UnderWaterNoneOfTheAirsSoundsGoesOn) {
 }
 
 TEST_F(HarbourTest, ASwimmerWhoHeadsOutToSeaGoesOnFromTheStart) {
-    const Ref<UIManager> ui = The<UIManager>();
     StandAt({40, -2, 60});
-    EXPECT_FALSE(ui->saveMe->object().activeInScene());
+    EXPECT_FALSE(SaveMeShown());
     Push({80, -2, 60}, 0, 12);
-    ASSERT_TRUE(StepUntil([&] { return ui->saveMe->object().activeInScene(); }, 8)) << Where(position());
-    StepSeconds(1.1f);
-    Click("Continue");
+    ASSERT_TRUE(StepUntil([&] { return SaveMeShown(); }, 8)) << Where(position());
+    AnswerSaveMe("Continue");
     StepSeconds(1);
     EXPECT_LT(Length(Flat(position() - Marker("Start"))), 1);
 }

@@ -1,7 +1,6 @@
 #include "engine/online/game_services.h"
 #include "engine/scene/time.h"
 #include "engine/storage/store.h"
-#include "engine/widgets/graphics/image.h"
 #include "game/enemies/framework/enemy_manager.h"
 #include "game/levels/economy/block_currency.h"
 #include "game/levels/power_up.h"

@@ -82,13 +82,11 @@ TEST_F(VillageTest, TheInnsStairsClimbToItsUpperRoom) {
 }
 
 TEST_F(VillageTest, APlayerWhoGetsOutOverTheDownsFallsAndGoesOnFromTheStart) {
-    const Ref<UIManager> ui = The<UIManager>();
     StandAt({0, 0, 60});
-    EXPECT_FALSE(ui->saveMe->object().activeInScene());
+    EXPECT_FALSE(SaveMeShown());
     StandAt({70, 12, 60});
-    ASSERT_TRUE(StepUntil([&] { return ui->saveMe->object().activeInScene(); }, 2));
-    StepSeconds(1.1f);
-    Click("Continue");
+    ASSERT_TRUE(StepUntil([&] { return SaveMeShown(); }, 2));
+    AnswerSaveMe("Continue");
     StepSeconds(1);
     EXPECT_LT(Length(Flat(position() - Marker("Start"))), 1);
 }

@@ -9,7 +9,6 @@
 #include "game/levels/pickups/pickups.h"
 #include "game/levels/runner/platform_conveyor.h"
 #include "game/ui/hud/ui_game_play.h"
-#include "game/ui/visibility.h"
 #include "tests/driver/wave_pilot.h"
 
 namespace tessera {

@@ -1,5 +1,4 @@
 #include "engine/audio/audio_source.h"
-#include "engine/scene/find.h"
 #include "game/player/mount/mounted_animal_behaviour.h"
 #include "tests/driver/range_test.h"
 

@@ -29,6 +29,15 @@ protected:
         Step();
         pool().EnterWater(body());
     }
+    /// Stands at `where`, looks at the crate of that name and holds the grab key down on it.
+    Ref<Rigidbody> Grab(std::string_view name, Vec3 where) {
+        const Ref<Rigidbody> crate = ObjectNamed(name)->Get<Rigidbody>();
+        StandAt(where);
+        LookAt(crate->transform().position());
+        KeyDown("Z");
+        StepSeconds(0.3f);
+        return crate;
+    }
 };
 
 TEST_F(WatersideTest, HowDeepThePlayerIsDecidesSwimmingAndBeingUnderTheSurface) {
@@ -140,11 +149,7 @@ TEST_F(WatersideTest, TheLadderHoldsThePlayerWhileInsideAndWaitsBeforeTheNextJum
 }
 
 TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsThoughHeavier) {
-    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
-    StandAt(kBesideCrate);
-    LookAt(crate->transform().position());
-    KeyDown("Z");
-    StepSeconds(0.3f);
+    const Ref<Rigidbody> crate = Grab("Crate", kBesideCrate);
     EXPECT_EQ(The<DragRigidbody>()->Held(), crate);
     EXPECT_EQ(crate->drag, 10);
     EXPECT_TRUE(walker().holdingObject);
@@ -154,11 +159,7 @@ TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsTho
     EXPECT_EQ(crate->drag, 0);
     EXPECT_FALSE(walker().holdingObject);
 
-    const Ref<Rigidbody> light = ObjectNamed("Light crate")->Get<Rigidbody>();
-    StandAt(kBesideCrate + Vec3{0, 0, 3});
-    LookAt(light->transform().position());
-    KeyDown("Z");
-    StepSeconds(0.3f);
+    const Ref<Rigidbody> light = Grab("Light crate", kBesideCrate + Vec3{0, 0, 3});
     ASSERT_EQ(The<DragRigidbody>()->Held(), light);
     LookAt(eye().position() + Vec3{0, 1, 10});
     ASSERT_EQ(The<DragRigidbody>()->Held(), light);
@@ -172,11 +173,7 @@ TEST_F(WatersideTest, ACarriedCrateIsSlowedWhileHeldAndAThrownLightOneFliesAsTho
 }
 
 TEST_F(WatersideTest, ACrateKnockedOutOfReachSlipsFromTheGrip) {
-    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
-    StandAt(kBesideCrate);
-    LookAt(crate->transform().position());
-    KeyDown("Z");
-    StepSeconds(0.3f);
+    const Ref<Rigidbody> crate = Grab("Crate", kBesideCrate);
     ASSERT_EQ(The<DragRigidbody>()->Held(), crate);
     crate->MoveTo(eye().position() + Vec3{0, 4, 0});
     Step(2);
@@ -187,11 +184,7 @@ TEST_F(WatersideTest, ACrateKnockedOutOfReachSlipsFromTheGrip) {
 }
 
 TEST_F(WatersideTest, ACrateThatVanishesInHandLeavesNothingBehindForTheNext) {
-    const Ref<Rigidbody> crate = ObjectNamed("Crate")->Get<Rigidbody>();
-    StandAt(kBesideCrate);
-    LookAt(crate->transform().position());
-    KeyDown("Z");
-    StepSeconds(0.3f);
+    const Ref<Rigidbody> crate = Grab("Crate", kBesideCrate);
     ASSERT_EQ(The<DragRigidbody>()->Held(), crate);
     DestroyNow(&crate->object());
     Step(2);

@@ -7,11 +7,9 @@
 #include "engine/storage/store.h"
 #include "engine/widgets/graphics/image.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
-#include "game/ui/level_select/level_selected.h"
 #include "game/ui/level_select/new_level_select_manager.h"
 #include "game/ui/shell/back_button.h"
 #include "game/ui/shell/ui_loading.h"
-#include "game/ui/ui_manager.h"
 #include "tests/driver/game_test.h"
 
 namespace tessera {

@@ -4,7 +4,6 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text.h"
 #include "game/levels/power_up.h"
-#include "game/services/analytics/ab_tests.h"
 #include "game/services/consent.h"
 #include "game/ui/hud/new_radar_script.h"
 #include "tests/driver/game_test.h"

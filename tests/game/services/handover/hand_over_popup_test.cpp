@@ -1,4 +1,3 @@
-#include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
 #include "engine/widgets/text/text.h"
