@@ -237,6 +237,16 @@ TEST_F(LevelEndTest, AnOverallScorePastSixteenMillionStillCountsUpToAnOddTarget)
     EXPECT_TRUE(StepUntil([&] { return result().OverAllScore->text == target && !result().updatingScore; }, 12));
 }
 
+TEST_F(LevelEndTest, TheBoardsQuestionCoversTheResultsButtonsUntilItIsAnswered) {
+    OpenResult(1);
+    ASSERT_TRUE(StepUntil([&] { return Shows("Next"); }, 12));
+    Click("Next");
+    ASSERT_TRUE(StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1));
+    for (const char* below : {"Retry", "Menu", "Next"}) EXPECT_FALSE(Reaches(below)) << below;
+    Click("Not now");
+    EXPECT_TRUE(StepUntil([&] { return Loading() || Scene() != "Level1"; }, 2));
+}
+
 TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {
     const auto WaitAndPress = [this](const char* button) {
         ASSERT_TRUE(StepUntil([&] { return Shows(button); }, 12));
