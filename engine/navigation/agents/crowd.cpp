@@ -1,8 +1,9 @@
 #include <recastnavigation/DetourObstacleAvoidance.h>
-#include <recastnavigation/DetourProximityGrid.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "engine/base/lists.h"
 #include "engine/base/per_run.h"
@@ -22,7 +23,7 @@ constexpr int kMaxNeighbours = 6;
 constexpr float kNoticeDistance = 2.5f;
 
 constexpr float kGridCellSize = 4;
-constexpr int kGridEntries = 16384;
+/// The most others that an agent looks at for its neighbours, so that a packed crowd costs no more than this each.
 constexpr int kMaxCandidates = 48;
 
 /// The share of an overlap that is undone in a second, and the most speed that this may give.
@@ -48,10 +49,7 @@ dtObstacleAvoidanceParams SamplingFor(AvoidanceQuality quality) {
 /// the whole, which plans over several frames and never quite arrives.
 class NavCrowd {
 public:
-    NavCrowd() {
-        grid_.init(kGridEntries, kGridCellSize);
-        avoidance_.init(kMaxNeighbours, 1);
-    }
+    NavCrowd() { avoidance_.init(kMaxNeighbours, 1); }
 
     void Update() {
         Gather();
@@ -80,30 +78,52 @@ private:
 
     void Gather() {
         members_.clear();
-        grid_.clear();
         RunningList<NavMeshAgent>::ForEach([&](NavMeshAgent& agent) {
             if (!agent.Settle()) return;
             const Vec3 base = agent.walker_->feet() + kUp * std::max(0.0f, agent.baseOffset - agent.height);
             const int index = Size(members_);
             members_.push_back({&agent, agent.walker_.get(), base, (index + Time::Frame()) % kFramesPerThought == 0});
-            const float r = agent.radius;
-            grid_.addItem(static_cast<unsigned short>(index), base.x - r, base.z - r, base.x + r, base.z + r);
         });
+        grid_.clear();
+        for (int index = 0; index < Size(members_); ++index) grid_.push_back({CellOf(members_[index].base), index});
+        std::ranges::sort(grid_);
+        widest_ = 0;
+        for (const Member& member : members_) widest_ = std::max(widest_, member.agent->radius);
     }
 
-    /// Fills `neighbours_` with the nearest others that are within `range` of its body.
+    /// Grid cells across the ground, each agent in the one under its base.
+    using Cell = std::pair<int, int>;
+    struct Placed {
+        Cell cell;
+        int member;
+        auto operator<=>(const Placed&) const = default;
+    };
+
+    static Cell CellOf(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / kGridCellSize)),
+                static_cast<int>(std::floor(point.z / kGridCellSize))};
+    }
+
+    /// Fills `neighbours_` with the nearest others that are within `range` of its body, of the first `kMaxCandidates`
+    /// that the grid holds near it.
     void FindNeighbours(const Member& self, float range) {
-        std::array<unsigned short, kMaxCandidates> candidates;
         const Vec3 at = self.base;
-        const float r = self.agent->radius + range;
-        const int count = grid_.queryItems(at.x - r, at.z - r, at.x + r, at.z + r, candidates.data(), kMaxCandidates);
+        const float reach = self.agent->radius + range + widest_;
+        const Cell low = CellOf(at - Vec3(reach, 0, reach)), high = CellOf(at + Vec3(reach, 0, reach));
         neighbours_.clear();
-        for (int i = 0; i < count; ++i) {
-            const Member& other = members_[candidates[i]];
-            const Vec3 offset = other.base - at;
-            if (&other == &self || offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
-            const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
-            if (gap < range) neighbours_.push_back({&other, gap});
+        int candidates = 0;
+        for (int x = low.first; x <= high.first && candidates < kMaxCandidates; ++x) {
+            auto placed = std::ranges::lower_bound(grid_, Placed{{x, low.second}, 0});
+            for (; placed != grid_.end() && placed->cell <= Cell(x, high.second) && candidates < kMaxCandidates;
+                 ++placed) {
+                const Member& other = members_[placed->member];
+                if (&other == &self) continue;
+                ++candidates;
+                const Vec3 offset = other.base - at;
+                if (offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
+                const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
+                if (gap < range) neighbours_.push_back({&other, gap});
+            }
         }
         std::ranges::sort(neighbours_, {}, [](const Neighbour& n) { return std::pair(n.gap, n.member); });
         if (Size(neighbours_) > kMaxNeighbours) neighbours_.resize(kMaxNeighbours);
@@ -156,7 +176,10 @@ private:
 
     std::vector<Member> members_;
     std::vector<Neighbour> neighbours_;
-    dtProximityGrid grid_;
+    /// In the order of their cells.
+    std::vector<Placed> grid_;
+    /// The largest radius of any agent, by which a search reaches past its own.
+    float widest_ = 0;
     dtObstacleAvoidanceQuery avoidance_;
 };
 
