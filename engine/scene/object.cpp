@@ -164,27 +164,32 @@ Ref<Component> Object::Add(const TypeInfo& type, const std::function<void(Compon
     return component;
 }
 
-void Object::Deliver(std::string_view method, const Value::List& arguments) {
+bool Object::Deliver(std::string_view method, const Value::List& arguments) {
     RequireAlive();
-    if (!activeInScene_) return;
+    if (!activeInScene_) return false;
+    bool taken = false;
     for (const Ref<Component>& component : std::vector(components_)) {
         const MethodInfo* receiver = component ? component->type().FindMethod(method, Size(arguments)) : nullptr;
-        if (receiver) Guarded(component, [&] { Instance(*component).Call(*receiver, arguments); });
+        if (!receiver) continue;
+        taken = true;
+        Guarded(component, [&] { Instance(*component).Call(*receiver, arguments); });
     }
+    return taken;
 }
 
-void Object::DeliverUp(std::string_view method, const Value::List& arguments) {
+bool Object::DeliverUp(std::string_view method, const Value::List& arguments) {
     const Ref<Object> parent = parent_;
-    Deliver(method, arguments);
-    if (parent) parent->DeliverUp(method, arguments);
+    const bool taken = Deliver(method, arguments);
+    return (parent && parent->DeliverUp(method, arguments)) || taken;
 }
 
-void Object::DeliverDown(std::string_view method, const Value::List& arguments) {
+bool Object::DeliverDown(std::string_view method, const Value::List& arguments) {
     const std::vector<Ref<Object>> children = children_;
-    Deliver(method, arguments);
+    bool taken = Deliver(method, arguments);
     for (const Ref<Object>& child : children) {
-        if (child) child->DeliverDown(method, arguments);
+        if (child) taken |= child->DeliverDown(method, arguments);
     }
+    return taken;
 }
 
 }  // namespace tessera

@@ -136,20 +136,20 @@ public:
     template <class Listener, class Action>
     void Notify(Action&& action);
 
-    /// Calls the declared method of that name on each component that has one, if the object is active.
+    /// Calls the declared method of that name on each component that has one, if the object is active. Whether any had.
     template <class... Args>
-    void Send(std::string_view method, const Args&... args) {
-        Deliver(method, {ToValue(args)...});
+    bool Send(std::string_view method, const Args&... args) {
+        return Deliver(method, {ToValue(args)...});
     }
     /// The same, here and on every ancestor.
     template <class... Args>
-    void SendUp(std::string_view method, const Args&... args) {
-        DeliverUp(method, {ToValue(args)...});
+    bool SendUp(std::string_view method, const Args&... args) {
+        return DeliverUp(method, {ToValue(args)...});
     }
     /// The same, here and on everything below.
     template <class... Args>
-    void SendDown(std::string_view method, const Args&... args) {
-        DeliverDown(method, {ToValue(args)...});
+    bool SendDown(std::string_view method, const Args&... args) {
+        return DeliverDown(method, {ToValue(args)...});
     }
 
     /// Visits this object and those below it, parents first. The visitor must leave the tree as it is.
@@ -177,9 +177,10 @@ private:
     std::vector<Ref<Object>>& Siblings() const;
     /// Moves on `treeRevision` here and above, so that a canvas over this object walks its tree again.
     void NoteTreeChange();
-    void Deliver(std::string_view method, const Value::List& arguments);
-    void DeliverUp(std::string_view method, const Value::List& arguments);
-    void DeliverDown(std::string_view method, const Value::List& arguments);
+    /// Whether any component took the message.
+    bool Deliver(std::string_view method, const Value::List& arguments);
+    bool DeliverUp(std::string_view method, const Value::List& arguments);
+    bool DeliverDown(std::string_view method, const Value::List& arguments);
 
     std::string name_;
     std::string tag_{kUntagged};

@@ -8,7 +8,8 @@
 namespace tessera {
 
 // What several kinds of enemy share: the red flash of a hit, the shot that finishes off a soldier of either kind, the
-// aim near the player of a gun with a spread, and the rescaling of a value when the difficulty changes.
+// aim near the player of a gun with a spread, the rescaling of a value when the difficulty changes, and the messages
+// that some part of an enemy must take.
 
 /// Game seconds that an enemy shows red after a hit.
 inline constexpr float kHitFlashSeconds = 0.5f;
@@ -29,5 +30,9 @@ Vec3 AimNearPlayer(Vec3 player, float distance, float spreadDegrees);
 /// Keeps a value's share when the difficulty changes, from the previous difficulty's factor to the current one's. A
 /// scene without a difficulty manager leaves it as it is.
 void RescaleForDifficulty(float& value);
+
+/// Warns when a message that some part of the enemy must take, as `taken` tells, reached none: a template that lacks
+/// the part.
+void RequireTaken(bool taken, const Object& enemy, std::string_view message);
 
 }  // namespace tessera

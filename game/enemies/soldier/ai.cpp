@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/layers.h"
 #include "game/core/locator.h"
+#include "game/enemies/enemy_common.h"
 #include "game/enemies/soldier/auto_way_point.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/movement/fps_rigid_body_walker.h"
@@ -298,11 +299,11 @@ Routine AI::Shoot() {
     if (Mine) {
         if (!Exploded) {
             Exploded = true;
-            object().SendDown("Explode");
+            RequireTaken(object().SendDown("Explode"), object(), "Explode");
         }
         co_return;
     }
-    object().SendDown("Fire");
+    RequireTaken(object().SendDown("Fire"), object(), "Fire");
     float fireLength = 0;
     if (animation) {
         animation->Rewind(Clip::Fire);

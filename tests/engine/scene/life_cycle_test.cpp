@@ -126,11 +126,14 @@ TEST_F(LifeCycleTest, MessagesReachActiveObjectsInEachDirection) {
     a->SetActive(true);
     Named("C")->object().SetActive(false);
     Journal();
-    a->Send("Hurt", 3);
-    a->Send("Unheard");
-    a->SendDown("Ping", "an argument that is not taken");
-    a->Child(0)->SendUp("Ping");
+    EXPECT_TRUE(a->Send("Hurt", 3));
+    EXPECT_FALSE(a->Send("Unheard"));
+    EXPECT_TRUE(a->SendDown("Ping", "an argument that is not taken"));
+    EXPECT_TRUE(a->Child(0)->SendUp("Ping"));
     EXPECT_EQ(Journal(), "A.hurt3 A.ping B.ping B.ping A.ping");
+    // Only the inactive C has it below itself, so nothing takes it.
+    EXPECT_FALSE(Named("C")->object().SendDown("Ping"));
+    EXPECT_FALSE(a->SendDown("Unheard"));
 }
 
 TEST_F(LifeCycleTest, ASignalIsWalkedAsACopyAndSkipsDestroyedOwners) {
