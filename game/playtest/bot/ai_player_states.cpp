@@ -340,7 +340,8 @@ void AIPlayer::LockOnHit(const CastHit& hit) {
     } else if (hitEnemy || close) {
         TargetNoLocked = false;
         LogNote(LogLevel::Info);
-        SetFire(!isMelee || hit.distance <= stopDistanceMax || close);
+        // A blade is swung only at what it reaches; otherwise the choice made above stands.
+        if (!isMelee || hit.distance <= stopDistanceMax || close) SetFire(true);
         stopDistance = stopDistanceMax;
     }
 }
