@@ -106,8 +106,8 @@ private:
     void RotateTowards(Vec3 position);
     /// Only picks the clip for that speed (idle, walk or run); what moves the soldier is `speedAmt`.
     void SetSpeed(float speed);
-    /// True once it stands within half a unit of the point, for a caller that waits to get there. The search does not
-    /// read it: it runs its time out whether or not the soldier gets there first.
+    /// True once it stands within half a unit of the point, for a caller that waits to get there; the search's clock
+    /// runs only while this is false.
     bool MoveTowards(Vec3 position);
     Ref<AutoWayPoint> PickNextWaypoint(const Ref<AutoWayPoint>& current);
     void Fall();

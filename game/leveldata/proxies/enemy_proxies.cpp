@@ -128,6 +128,7 @@ void EnemyWeaponProxy::AfterCopy(BaseEnemyWeapon& weapon) {
 }
 
 void EnemyWeaponProxy::AfterPaste(BaseEnemyWeapon& weapon) const {
+    // A gun without its record could not fire, so a copy that has none keeps the gun's own.
     if (properties) weapon.properties = properties;
 }
 
