@@ -127,6 +127,28 @@ TEST_F(RenderersTest, AHitShowsOnADarkModelAtNight) {
     EXPECT_THAT(DrawnAt(), Looks(kBlack));
 }
 
+TEST_F(RenderersTest, AModelsPartFollowsTheObjectOfItsNameBelowItWhateverBecomesOfIt) {
+    const Ref<Object> figure = Build(kDarkFigure);
+    const ModelRenderer& body = *figure->Get<ModelRenderer>();
+    const auto armAt = [&] { return Vec3(body.CurrentPose().parts.back()[3]); };
+    EXPECT_EQ(armAt(), Vec3(4, 0, 8));
+
+    const Ref<Object> arm = figure->FindChild("Arm");
+    arm->transform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(armAt(), Vec3(5, 0, 8));
+    arm->SetParent(nullptr);
+    EXPECT_EQ(armAt(), Vec3(0, 0, 8)) << "a part with nothing of its name below goes with the model";
+
+    const Ref<Object> other = Build(R"({"name": "Arm", "position": [-2, 0, 0]})");
+    other->SetParent(figure, Keep::Local);
+    EXPECT_EQ(armAt(), Vec3(-2, 0, 8));
+    other->SetName("Hand");
+    EXPECT_EQ(armAt(), Vec3(0, 0, 8));
+    arm->SetParent(figure);
+    DestroyNow(other);
+    EXPECT_EQ(armAt(), Vec3(5, 0, 8));
+}
+
 TEST_F(RenderersTest, SpritesLinesAndParticlesTurnToTheCamera) {
     const std::string_view cases[] = {
         R"("PictureRenderer": {"sprite": {"paint": [{"fill": "#00ff00"}]}, "billboard": "FaceCamera"})",
