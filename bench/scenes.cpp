@@ -24,7 +24,9 @@ constexpr int kEntriesAlong = 30;
 /// The tenth wave has sent all its enemies, helicopters too, about fifty seconds in; past this the row waits no longer.
 constexpr int kMostFramesIntoLastWave = 90 * 60;
 constexpr float kStandingHitPoints = 1e6f;
-constexpr int kScalingRounds = 3;
+/// The horde's rows go round this often; each count's work is the same in every round, so the quickest is the least
+/// disturbed by others, and more rounds find it more surely.
+constexpr int kScalingRounds = 5;
 
 void Press(Driver& driver, const std::string& key) {
     for (const bool down : {true, false}) {
