@@ -33,7 +33,7 @@ void RescaleForDifficulty(float& value) {
     }
 }
 
-void RequireTaken(bool taken, const Object& enemy, std::string_view message) {
+void WarnUnlessTaken(bool taken, const Object& enemy, std::string_view message) {
     if (!taken) Log::Warning("nothing on {} takes \"{}\"", enemy.name(), message);
 }
 

@@ -33,6 +33,6 @@ void RescaleForDifficulty(float& value);
 
 /// Warns when a message that some part of the enemy must take, as `taken` tells, reached none: a template that lacks
 /// the part.
-void RequireTaken(bool taken, const Object& enemy, std::string_view message);
+void WarnUnlessTaken(bool taken, const Object& enemy, std::string_view message);
 
 }  // namespace tessera

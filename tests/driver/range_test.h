@@ -83,8 +83,8 @@ protected:
     void KeyDown(const std::string& key) { driver().SetKey(key, true); }
     void KeyUp(const std::string& key) { driver().SetKey(key, false); }
     bool SaveMeShown() { return IsShown(The<UIManager>()->saveMe); }
-    /// Presses the save-me pop-up's button once it takes presses, for its first real second drops them: "Continue"
-    /// or "No thanks". Walking and the trigger are let go first.
+    /// Presses the save-me pop-up's button, "Continue" or "No thanks", once it takes presses: it drops them for its
+    /// first real second. Walking and the trigger are let go first.
     void AnswerSaveMe(std::string_view button) {
         for (const char* key : {"W", "A", "D"}) KeyUp(key);
         driver().SetMouseButton(MouseButton::Left, false);

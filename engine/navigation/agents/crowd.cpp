@@ -1,7 +1,6 @@
 #include <recastnavigation/DetourObstacleAvoidance.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +60,19 @@ public:
     }
 
 private:
+    /// Grid cells across the ground, each agent in the one under its base.
+    using Cell = std::pair<int, int>;
+    struct Placed {
+        Cell cell;
+        int member;
+        auto operator<=>(const Placed&) const = default;
+    };
+
+    static Cell CellOf(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / kGridCellSize)),
+                static_cast<int>(std::floor(point.z / kGridCellSize))};
+    }
+
     /// No rule runs during an update, so the pointers hold.
     struct Member {
         NavMeshAgent* agent;
@@ -91,19 +103,6 @@ private:
         for (const Member& member : members_) widest_ = std::max(widest_, member.agent->radius);
     }
 
-    /// Grid cells across the ground, each agent in the one under its base.
-    using Cell = std::pair<int, int>;
-    struct Placed {
-        Cell cell;
-        int member;
-        auto operator<=>(const Placed&) const = default;
-    };
-
-    static Cell CellOf(Vec3 point) {
-        return {static_cast<int>(std::floor(point.x / kGridCellSize)),
-                static_cast<int>(std::floor(point.z / kGridCellSize))};
-    }
-
     /// Fills `neighbours_` with the nearest others that are within `range` of its body, of the first `kMaxCandidates`
     /// that the grid holds near it.
     void FindNeighbours(const Member& self, float range) {
@@ -112,7 +111,12 @@ private:
         const Cell low = CellOf(at - Vec3(reach, 0, reach)), high = CellOf(at + Vec3(reach, 0, reach));
         neighbours_.clear();
         int candidates = 0;
-        for (int x = low.first; x <= high.first && candidates < kMaxCandidates; ++x) {
+        // Its own column first, then outward, so that where the cap cuts, the nearest have been looked at.
+        const int home = CellOf(at).first;
+        const int mostSteps = 2 * std::max(home - low.first, high.first - home);
+        for (int step = 0; step <= mostSteps && candidates < kMaxCandidates; ++step) {
+            const int x = home + (step % 2 == 1 ? (step + 1) / 2 : -(step / 2));
+            if (x < low.first || x > high.first) continue;
             auto placed = std::ranges::lower_bound(grid_, Placed{{x, low.second}, 0});
             for (; placed != grid_.end() && placed->cell <= Cell(x, high.second) && candidates < kMaxCandidates;
                  ++placed) {

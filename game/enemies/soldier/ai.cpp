@@ -299,11 +299,11 @@ Routine AI::Shoot() {
     if (Mine) {
         if (!Exploded) {
             Exploded = true;
-            RequireTaken(object().SendDown("Explode"), object(), "Explode");
+            WarnUnlessTaken(object().SendDown("Explode"), object(), "Explode");
         }
         co_return;
     }
-    RequireTaken(object().SendDown("Fire"), object(), "Fire");
+    WarnUnlessTaken(object().SendDown("Fire"), object(), "Fire");
     float fireLength = 0;
     if (animation) {
         animation->Rewind(Clip::Fire);

@@ -58,7 +58,7 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 /*attackDir*/, Vec3 /*attac
     if (hitPoints > 0) {
         flashCorountine = StartRoutine(Flash());
     } else {
-        RequireTaken(object().Send("Die"), object(), "Die");
+        object().Send("Die");
     }
 }
 

@@ -59,7 +59,7 @@ void LeaderboardHandler::CallRefresh(const std::string& board, ScoreSpan timeSpa
 }
 
 void LeaderboardHandler::CallRefresh(int index, const Ref<Entity>& owner, Callback callback,
-                                     [[maybe_unused]] const Ref<Text>& text) {
+                                     const Ref<Text>& /*text*/) {
     if (!Consent::Given()) return;
     Request& request = Current();
     request = {index, request.timeSpan, owner, std::move(callback), request.text};

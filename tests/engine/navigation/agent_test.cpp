@@ -152,6 +152,16 @@ TEST_F(AgentTest, AgentsPassEachOtherWithRoomAndSqueezeThroughADoor) {
     for (const auto& agent : crowd) EXPECT_EQ(agent->distanceLeft(), 0);
 }
 
+TEST_F(AgentTest, TwoThatOverlapArePushedApartAcrossTheCrowdsGridAndBesideAWideOne) {
+    BuildGround();
+    // Across the line x = 20, where one cell of the crowd's grid ends and the next begins.
+    const auto left = AddAgent({19.8f, 1, 10}), right = AddAgent({20.2f, 1, 10});
+    // A wide one further off makes every search reach further.
+    AddAgent({30, 1, 30}, R"({"radius": 2.2})");
+    StepSeconds(1);
+    EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f);
+}
+
 TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
     const auto gate = Build(R"({"position": [10.5, 2, 20.5], "components": {
         "BoxCollider": {"size": [1, 2, 0.2]}, "NavigationBarrier": {"size": [1, 2, 0.2]}}})");

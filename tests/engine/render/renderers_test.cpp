@@ -144,7 +144,9 @@ TEST_F(RenderersTest, AModelsPartFollowsTheObjectOfItsNameBelowItWhateverBecomes
     EXPECT_EQ(armAt(), Vec3(-2, 0, 8));
     other->SetName("Hand");
     EXPECT_EQ(armAt(), Vec3(0, 0, 8));
+    other->SetName("Arm");
     arm->SetParent(figure);
+    EXPECT_EQ(armAt(), Vec3(-2, 0, 8)) << "the first of that name";
     DestroyNow(other);
     EXPECT_EQ(armAt(), Vec3(5, 0, 8));
 }

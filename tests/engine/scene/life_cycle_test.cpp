@@ -131,9 +131,20 @@ TEST_F(LifeCycleTest, MessagesReachActiveObjectsInEachDirection) {
     EXPECT_TRUE(a->SendDown("Ping", "an argument that is not taken"));
     EXPECT_TRUE(a->Child(0)->SendUp("Ping"));
     EXPECT_EQ(Journal(), "A.hurt3 A.ping B.ping B.ping A.ping");
-    // Only the inactive C has it below itself, so nothing takes it.
-    EXPECT_FALSE(Named("C")->object().SendDown("Ping"));
+    EXPECT_FALSE(Named("C")->object().SendDown("Ping")) << "an inactive object takes nothing";
     EXPECT_FALSE(a->SendDown("Unheard"));
+
+    // Taken only further down, or only further up.
+    const Ref<Object> b(&Named("B")->object());
+    const Ref<Object> bare = Build(R"({"name": "Bare"})"), leaf = Build(R"({"name": "Leaf"})");
+    b->SetParent(bare);
+    leaf->SetParent(b);
+    EXPECT_TRUE(bare->SendDown("Ping"));
+    EXPECT_TRUE(leaf->SendUp("Ping"));
+    leaf->SetParent(bare);
+    DestroyNow(b);
+    EXPECT_FALSE(bare->SendDown("Ping"));
+    EXPECT_FALSE(leaf->SendUp("Ping"));
 }
 
 TEST_F(LifeCycleTest, ASignalIsWalkedAsACopyAndSkipsDestroyedOwners) {

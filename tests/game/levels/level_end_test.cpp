@@ -243,8 +243,10 @@ TEST_F(LevelEndTest, TheBoardsQuestionCoversTheResultsButtonsUntilItIsAnswered) 
     Click("Next");
     ASSERT_TRUE(StepUntil([&] { return Shows("ARE YOU SURE?"); }, 1));
     for (const char* below : {"Retry", "Menu", "Next"}) EXPECT_FALSE(Reaches(below)) << below;
+    const std::string mission = Scene();
     Click("Not now");
-    EXPECT_TRUE(StepUntil([&] { return Loading() || Scene() != "Level1"; }, 2));
+    EXPECT_FALSE(Shows("ARE YOU SURE?"));
+    EXPECT_TRUE(StepUntil([&] { return Scene() != mission; }, 5)) << "a player who says no goes on";
 }
 
 TEST_F(LevelEndTest, GoldAndTheOverallScoreArePaidOnceHoweverTheScreenIsLeft) {

@@ -47,8 +47,7 @@ TEST_F(YardTest, TheMineOnTheTrackBeepsAndThenBlowsUpWhoeverStepsOnIt) {
     KeyUp("W");
     EXPECT_LE(player().hitPoints, health - 200);
     // The blast is fatal, and time stands still behind the save-me pop-up until the player goes on.
-    StepSeconds(1.2f);
-    Click("Continue");
+    AnswerSaveMe("Continue");
     StepSeconds(3);
     EXPECT_FALSE(Find::ByName("Track mine")->FindChild("Body"));
     EXPECT_TRUE(Find::ByName("Yard mine")->FindChild("Body"));
