@@ -149,8 +149,12 @@ private:
             CollectFinished(active);
             curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
         }
-        // The game is ending: a name lookup still under way is left to end by itself (CURLOPT_QUICK_EXIT).
-        for (const TransferPtr& transfer : active) Release(*transfer);
+        // The game is ending: a name lookup still under way is left to end by itself (CURLOPT_QUICK_EXIT). What was
+        // handed over since the last turn of the loop is let go too.
+        std::lock_guard lock(mutex_);
+        for (const auto* transfers : {&active, &arriving_}) {
+            for (const TransferPtr& transfer : *transfers) Release(*transfer);
+        }
     }
 
     void CollectFinished(std::vector<TransferPtr>& active) {
