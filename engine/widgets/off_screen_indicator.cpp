@@ -47,15 +47,27 @@ Ref<Object> OffScreenIndicator::ArrowOf(const Ref<Object>& target) const {
 }
 
 void OffScreenIndicator::OnLateFrame() {
+    // By sorted lists of the targets' objects, so that a crowd of targets costs no more than their count.
+    std::vector<const Object*> living;
+    for (const Ref<Object>& target : targets_) {
+        if (target) living.push_back(target.get());
+    }
+    std::ranges::sort(living);
     std::erase_if(markers_, [&](const Marker& marker) {
-        const bool kept = marker.target && marker.arrow && std::ranges::find(targets_, marker.target) != targets_.end();
+        const bool kept = marker.target && marker.arrow && std::ranges::binary_search(living, marker.target.get());
         if (!kept && marker.arrow) Destroy(marker.arrow);
         return !kept;
     });
     const Ref<Camera> camera = Camera::Main();
     if (!arrow || !camera) return;
-    for (const Ref<Object>& target : targets()) {
-        if (!ArrowOf(target)) markers_.push_back({target, Spawn(arrow, object())});
+    std::vector<const Object*> marked;
+    for (const Marker& marker : markers_) marked.push_back(marker.target.get());
+    std::ranges::sort(marked);
+    for (const Ref<Object>& target : targets_) {
+        const auto place = std::ranges::lower_bound(marked, target.get());
+        if (!target || (place != marked.end() && *place == target.get())) continue;
+        marked.insert(place, target.get());
+        markers_.push_back({target, Spawn(arrow, object())});
     }
     const Vec2 room = RectOf(object()).size();
     for (const Marker& marker : markers_) Place(marker, *camera, room);
