@@ -47,14 +47,15 @@ Ref<Object> OffScreenIndicator::ArrowOf(const Ref<Object>& target) const {
 }
 
 void OffScreenIndicator::OnLateFrame() {
-    // By sorted lists of the targets' objects, so that a crowd of targets costs no more than their count.
-    std::vector<const Object*> living;
-    for (const Ref<Object>& target : targets_) {
-        if (target) living.push_back(target.get());
-    }
-    std::ranges::sort(living);
+    // Targets and arrows are matched through sorted lists of the targets' objects, not by a search of one list for
+    // each entry of the other, which a crowd of targets would make slow. A copy of the targets is walked, since an
+    // arrow's own components may add or remove targets as it wakes.
+    const std::vector<Ref<Object>> living = targets();
+    std::vector<const Object*> wanted;
+    for (const Ref<Object>& target : living) wanted.push_back(target.get());
+    std::ranges::sort(wanted);
     std::erase_if(markers_, [&](const Marker& marker) {
-        const bool kept = marker.target && marker.arrow && std::ranges::binary_search(living, marker.target.get());
+        const bool kept = marker.target && marker.arrow && std::ranges::binary_search(wanted, marker.target.get());
         if (!kept && marker.arrow) Destroy(marker.arrow);
         return !kept;
     });
@@ -63,9 +64,11 @@ void OffScreenIndicator::OnLateFrame() {
     std::vector<const Object*> marked;
     for (const Marker& marker : markers_) marked.push_back(marker.target.get());
     std::ranges::sort(marked);
-    for (const Ref<Object>& target : targets_) {
+    for (const Ref<Object>& target : living) {
+        if (!target) continue;
+        // A target listed twice gets one arrow.
         const auto place = std::ranges::lower_bound(marked, target.get());
-        if (!target || (place != marked.end() && *place == target.get())) continue;
+        if (place != marked.end() && *place == target.get()) continue;
         marked.insert(place, target.get());
         markers_.push_back({target, Spawn(arrow, object())});
     }

@@ -61,5 +61,40 @@ TEST_F(OffScreenIndicatorTest, AnArrowAtTheEdgePointsToEachTargetOutOfViewAndGoe
     EXPECT_TRUE(markers->ArrowOf(ahead));
 }
 
+TEST_F(OffScreenIndicatorTest, KeepsOneArrowForEachTargetAcrossFramesAndCleansUpWithoutACamera) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "A", "position": [0, 0, -10]}, {"name": "B", "position": [0, 0, -20]},
+              {"name": "HUD", "components": {"Canvas": {}}, "children": [
+                {"name": "Markers", "components": {"Widget": {"anchor": "Fill"},
+                                                   "OffScreenIndicator": {"arrow": "Arrow",
+                                                                          "targets": ["/A", "/B", "/A"]}}, "children": [
+                  {"name": "Arrow", "active": false, "components": {"Widget": {"size": 32}}}]}]}])");
+    const Ref<OffScreenIndicator> markers = Find::ByType<OffScreenIndicator>();
+    const Ref<Object> a = Find::ByName("A");
+    const Ref<Object> b = Find::ByName("B");
+    const auto arrows = [&] { return Size(markers->object().children()) - 1; };
+    Step();
+    const Ref<Object> arrowA = markers->ArrowOf(a);
+    ASSERT_TRUE(arrowA);
+    EXPECT_EQ(arrows(), 2);
+
+    // Taken off and put back before the next frame, a target keeps its arrow; an arrow destroyed under a target that
+    // stays is replaced.
+    markers->RemoveIndicator(a);
+    markers->AddIndicator(a);
+    DestroyNow(markers->ArrowOf(b));
+    Step();
+    EXPECT_EQ(markers->ArrowOf(a), arrowA);
+    EXPECT_TRUE(markers->ArrowOf(b));
+    EXPECT_EQ(arrows(), 2);
+
+    // With no camera no arrow is placed or made, but those of targets that went are still taken away.
+    DestroyNow(Find::ByName("Main Camera"));
+    markers->RemoveIndicator(a);
+    Step();
+    EXPECT_FALSE(arrowA);
+    EXPECT_EQ(arrows(), 1);
+}
+
 }  // namespace
 }  // namespace tessera
