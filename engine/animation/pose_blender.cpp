@@ -29,13 +29,26 @@ Vec3 WithLanes(Vec3 current, Vec4 numbers, Vec4 lanes) {
     return glm::mix(current, Vec3(numbers), glm::greaterThan(Vec3(lanes), Vec3(0)));
 }
 
+/// A track's lanes, flagged by 1 or 0, as bits.
+std::uint8_t BitsOf(Vec4 lanes) {
+    std::uint8_t bits = 0;
+    for (int lane = 0; lane < 4; ++lane) bits |= lanes[lane] > 0 ? 1 << lane : 0;
+    return bits;
+}
+
+Vec4 FlagsOf(std::uint8_t bits) {
+    return {bits & 1 ? 1 : 0, bits & 2 ? 1 : 0, bits & 4 ? 1 : 0, bits & 8 ? 1 : 0};
+}
+
 }  // namespace
 
-PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner) : set_(std::move(set)) {
+PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner)
+    : set_(std::move(set)), restValues_(set_->targets().size()) {
     for (const TrackTarget& target : set_->targets()) {
         Slot& slot = slots_.emplace_back(Slot{&target, target.path.Follow(owner.object())});
         if (slot.object && target.field) slot.component = slot.object->Get(target.className);
         if (target.field && !slot.component) slot.object = nullptr;
+        if (slot.object) slot.transform = &slot.object->transform();
         if (!slot.object && !target.optional) {
             Log::Error("{}: the clips \"{}\" find no {} at \"{}\"", owner.Label(), set_->assetName(),
                        target.field ? target.className : "object", target.path.text);
@@ -44,7 +57,7 @@ PoseBlender::PoseBlender(Shared<ClipSet> set, Component& owner) : set_(std::move
 }
 
 void PoseBlender::ReadRest(Slot& slot) {
-    const Transform& transform = slot.object->transform();
+    const Transform& transform = *slot.transform;
     switch (slot.target->kind) {
         case Kind::Position: slot.rest = Vec4(transform.localPosition(), 0); break;
         case Kind::Scale: slot.rest = Vec4(transform.localScale(), 0); break;
@@ -52,10 +65,10 @@ void PoseBlender::ReadRest(Slot& slot) {
             // Signed, or a limb that rests at -10 degrees would blend the long way round.
             for (int axis = 0; axis < 3; ++axis) slot.rest[axis] = AngleBetween(0, transform.localEuler()[axis]);
             break;
-        case Kind::Active: slot.restValue = slot.object->active(); break;
+        case Kind::Active: RestValue(slot) = slot.object->active(); break;
         case Kind::Field:
-            slot.restValue = Instance(*slot.component).Get(*slot.target->field);
-            slot.rest = LanesOf(slot.restValue);
+            RestValue(slot) = Instance(*slot.component).Get(*slot.target->field);
+            slot.rest = LanesOf(RestValue(slot));
     }
     slot.base = slot.mixed = slot.snapshot = slot.applied = slot.rest;
     slot.hasRest = true;
@@ -73,7 +86,7 @@ void PoseBlender::Mix(const Clip& clip, float moment, float weight) {
             const Vec4 share = track.lanes() * weight;
             slot.layerSum += (track.NumbersAt(moment) + (track.relative() ? slot.rest : Vec4(0))) * share;
             slot.layerWeight += share;
-            slot.driven = glm::max(slot.driven, track.lanes());
+            slot.driven |= BitsOf(track.lanes());
         } else if (weight > slot.chosenWeight) {
             slot.chosen = &track.ValueAt(moment);
             slot.chosenWeight = weight;
@@ -104,18 +117,19 @@ void PoseBlender::Apply(float blend) {
 }
 
 void PoseBlender::ApplyNumbers(Slot& slot, float blend) {
-    const Vec4 lanes = glm::max(slot.driven, slot.displaced);
-    if (lanes == Vec4(0)) return;
+    const Lanes lanes = slot.driven | slot.displaced;
+    if (lanes == 0) return;
     slot.applied = blend < 1 ? glm::mix(slot.snapshot, slot.mixed, blend) : slot.mixed;
     slot.displaced = blend < 1 ? lanes : slot.driven;
-    slot.everDriven = glm::max(slot.everDriven, lanes);
+    slot.everDriven |= lanes;
     slot.mixed = slot.base;
-    slot.driven = Vec4(0);
+    slot.driven = 0;
     WriteNumbers(slot, lanes);
 }
 
-void PoseBlender::WriteNumbers(const Slot& slot, Vec4 lanes) {
-    Transform& transform = slot.object->transform();
+void PoseBlender::WriteNumbers(const Slot& slot, Lanes bits) {
+    Transform& transform = *slot.transform;
+    const Vec4 lanes = FlagsOf(bits);
     switch (slot.target->kind) {
         case Kind::Position:
             return transform.SetLocalPosition(WithLanes(transform.localPosition(), slot.applied, lanes));
@@ -134,7 +148,7 @@ void PoseBlender::ApplyValue(Slot& slot) {
     // Only on a change, so that an object may hide itself until the next key.
     if (std::exchange(slot.appliedValue, chosen) == chosen) return;
     slot.everChosen = true;
-    const Value& value = chosen ? *chosen : slot.restValue;
+    const Value& value = chosen ? *chosen : RestValue(slot);
     if (slot.target->kind == Kind::Active) {
         slot.object->SetActive(value.AsBool());
     } else {
@@ -147,7 +161,7 @@ void PoseBlender::TakeSnapshot(bool keep) {
         slot.snapshot = slot.applied;
         if (!keep) continue;
         slot.base = slot.mixed = slot.applied;
-        slot.displaced = Vec4(0);
+        slot.displaced = 0;
         slot.appliedValue = nullptr;
     }
 }
@@ -156,7 +170,7 @@ void PoseBlender::Reset() {
     for (Slot& slot : slots_) {
         slot.base = slot.mixed = slot.rest;
         slot.displaced = slot.everDriven;
-        if (slot.everChosen) slot.appliedValue = &slot.restValue;
+        if (slot.everChosen) slot.appliedValue = &RestValue(slot);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/clip_set.h"
 #include "engine/scene/component.h"
 
@@ -24,40 +26,46 @@ public:
     void Reset();
 
 private:
-    /// One target. Lanes are flagged by 1 or 0.
+    /// Which of a target's four numbers a track drives, a bit for each.
+    using Lanes = std::uint8_t;
+
+    /// One target, with what each frame reads of it kept in as little memory as it fits: a crowd's poses are mixed
+    /// every frame, and each slot's memory is then read afresh.
     struct Slot {
         const TrackTarget* target = nullptr;
         Ref<Object> object;
         Ref<Component> component;
+        /// The object's own, which lasts as long as the object; followed only while `object` is alive.
+        Transform* transform = nullptr;
 
-        bool hasRest = false;
         Vec4 rest;
-        Value restValue;
-
         Vec4 layerSum;
         Vec4 layerWeight;
         Vec4 mixed;
-        Vec4 driven;
-        /// For keys that are not numbers, the heaviest clip of the highest layer decides.
-        const Value* chosen = nullptr;
-        float chosenWeight = 0;
-
         Vec4 base;  ///< What the lowest layer lies on.
         Vec4 snapshot;
         Vec4 applied;
-        Vec4 displaced;  ///< The lanes that are yet to return to `base`.
+        /// For keys that are not numbers, the heaviest clip of the highest layer decides.
+        const Value* chosen = nullptr;
         const Value* appliedValue = nullptr;
-        Vec4 everDriven;
+        float chosenWeight = 0;
+        Lanes driven = 0;
+        Lanes displaced = 0;  ///< The lanes that are yet to return to `base`.
+        Lanes everDriven = 0;
+        bool hasRest = false;
         bool everChosen = false;
     };
 
-    static void ReadRest(Slot& slot);
+    void ReadRest(Slot& slot);
     static void ApplyNumbers(Slot& slot, float blend);
-    static void ApplyValue(Slot& slot);
-    static void WriteNumbers(const Slot& slot, Vec4 lanes);
+    void ApplyValue(Slot& slot);
+    static void WriteNumbers(const Slot& slot, Lanes lanes);
+    Value& RestValue(const Slot& slot) { return restValues_[&slot - slots_.data()]; }
 
     Shared<ClipSet> set_;
     std::vector<Slot> slots_;
+    /// The slots' rests that are not numbers, by slot: read only on a change.
+    std::vector<Value> restValues_;
 };
 
 }  // namespace tessera::detail

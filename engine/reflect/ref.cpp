@@ -40,12 +40,13 @@ Ref<Entity> Entity::WithId(int id) {
 }
 
 void Entity::MarkDestroyed() {
-    cell_->alive = false;
+    cell_->alive = alive_ = false;
     PerRun<Census>().living.erase(id());
 }
 
 void Entity::ReplaceWith(Entity* heir) {
     std::swap(cell_, heir->cell_);
+    std::swap(alive_, heir->alive_);
     heir->cell_->entity = heir;
     cell_->entity = this;
     delete this;

@@ -99,7 +99,7 @@ public:
 
     /// Unique within a run, and the same in every run from one seed.
     int id() const { return cell_->id; }
-    bool alive() const { return cell_->alive; }
+    bool alive() const { return alive_; }
     /// How the log names it.
     virtual std::string Label() const = 0;
 
@@ -121,6 +121,9 @@ private:
     [[noreturn]] void RaiseDestroyed() const;
 
     detail::Cell* cell_;
+    /// A copy of the cell's: the entity's own checks read it here, beside its other fields, and not in the cell, a line
+    /// of memory away, at every move of every transform.
+    bool alive_ = true;
 };
 
 /// The entity as a `U`, or null when it is not one: what `dynamic_cast<U*>` gives, without its walk through the class

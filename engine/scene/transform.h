@@ -83,20 +83,21 @@ private:
     void Detach();
     void AttachTo(Transform& parent);
 
+    // In the order of what each move and reading touches, so that a crowd's animation reads few lines of memory.
+
+    // While one is stale, so are all below it. A destroyed one is stale for good.
+    mutable bool stale_ = true;
+    mutable std::uint32_t revision_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
-    std::vector<TransformWatcher*> watchers_;
     /// Those of the parent and the children, kept by the object as its place in the tree changes, so that a move
     /// reaches all below it, and a reading all above it, without a walk through the objects. Bare pointers, for these
     /// are followed at every move and reading, and they cannot dangle: only the objects set them, and burying an
     /// object buries and detaches its children before it detaches its own, so none is left pointing at a buried one.
     Transform* above_ = nullptr;
     std::vector<Transform*> below_;
-
-    // While one is stale, so are all below it. A destroyed one is stale for good.
-    mutable bool stale_ = true;
-    mutable std::uint32_t revision_ = 0;
+    std::vector<TransformWatcher*> watchers_;
     mutable Mat4 matrix_;
     mutable Quat rotation_;
     mutable Vec3 scale_;

@@ -71,6 +71,27 @@ TEST(ReflectionTest, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
     }
 }
 
+/// Opens an entity's own calls to the test.
+struct Bin : Entity {
+    std::string Label() const override { return "bin"; }
+    using Entity::MarkDestroyed;
+    using Entity::ReplaceWith;
+};
+
+TEST(ReflectionTest, AnHeirTakesOverTheReferencesAndTheDeathOfWhatItReplaces) {
+    const Ref<Bin> dead = new Bin;
+    const int deadId = dead->id();
+    dead->MarkDestroyed();
+    Bin* heir = new Bin;
+    const int heirId = heir->id();
+    dead->ReplaceWith(heir);
+    EXPECT_FALSE(dead);
+    EXPECT_FALSE(dead->alive());
+    EXPECT_EQ(dead->id(), deadId);
+    EXPECT_FALSE(Entity::WithId(deadId));
+    EXPECT_FALSE(Entity::WithId(heirId));
+}
+
 TEST(ReflectionTest, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
     Gun gun;
     const Instance instance(*TypeInfo::Find("Gun"), &gun);
