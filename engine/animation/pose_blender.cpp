@@ -112,6 +112,7 @@ void PoseBlender::Apply(float blend) {
             // Said once: the same keys would be refused in every frame.
             Log::Error("the clips \"{}\" at \"{}\": {}", set_->assetName(), slot.target->path.text, error.what());
             slot.object = nullptr;
+            slot.transform = nullptr;
         }
     }
 }
@@ -127,9 +128,9 @@ void PoseBlender::ApplyNumbers(Slot& slot, float blend) {
     WriteNumbers(slot, lanes);
 }
 
-void PoseBlender::WriteNumbers(const Slot& slot, Lanes bits) {
+void PoseBlender::WriteNumbers(const Slot& slot, Lanes driven) {
     Transform& transform = *slot.transform;
-    const Vec4 lanes = FlagsOf(bits);
+    const Vec4 lanes = FlagsOf(driven);
     switch (slot.target->kind) {
         case Kind::Position:
             return transform.SetLocalPosition(WithLanes(transform.localPosition(), slot.applied, lanes));

@@ -29,13 +29,12 @@ private:
     /// Which of a target's four numbers a track drives, a bit for each.
     using Lanes = std::uint8_t;
 
-    /// One target, with what each frame reads of it kept in as little memory as it fits: a crowd's poses are mixed
-    /// every frame, and each slot's memory is then read afresh.
+    /// One target. What each frame reads of it is kept small, for a crowd's poses are mixed in every frame.
     struct Slot {
         const TrackTarget* target = nullptr;
         Ref<Object> object;
         Ref<Component> component;
-        /// The object's own, which lasts as long as the object; followed only while `object` is alive.
+        /// The object's own, which lives as long as the object lives: followed only while `object` is alive.
         Transform* transform = nullptr;
 
         Vec4 rest;
@@ -59,7 +58,7 @@ private:
     void ReadRest(Slot& slot);
     static void ApplyNumbers(Slot& slot, float blend);
     void ApplyValue(Slot& slot);
-    static void WriteNumbers(const Slot& slot, Lanes lanes);
+    static void WriteNumbers(const Slot& slot, Lanes driven);
     Value& RestValue(const Slot& slot) { return restValues_[&slot - slots_.data()]; }
 
     Shared<ClipSet> set_;

@@ -19,6 +19,7 @@ struct Cell {
     Entity* entity;
     int id;
     int references = 0;
+    /// Written only by `Entity::MarkDestroyed`, which keeps the entity's copy alike.
     bool alive = true;
 };
 
@@ -122,7 +123,7 @@ private:
 
     detail::Cell* cell_;
     /// A copy of the cell's: the entity's own checks read it here, beside its other fields, and not in the cell, a line
-    /// of memory away, at every move of every transform.
+    /// of memory away, at every move of every transform. `MarkDestroyed` and `ReplaceWith` keep the two alike.
     bool alive_ = true;
 };
 

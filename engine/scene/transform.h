@@ -83,7 +83,7 @@ private:
     void Detach();
     void AttachTo(Transform& parent);
 
-    // In the order of what each move and reading touches, so that a crowd's animation reads few lines of memory.
+    // Grouped by what each move and reading touches, so that a crowd's animation reads few lines of memory.
 
     // While one is stale, so are all below it. A destroyed one is stale for good.
     mutable bool stale_ = true;

@@ -29,7 +29,7 @@ protected:
     void Make(const std::string& machine) {
         root = Build(R"({"components": {"ClipProbe": {}, "Animator": {"clips": {"clips": {
             "A": {"length": 1, "tracks": {"position.x Linear": [0, 4]}},
-            "B": {"length": 1, "tracks": {"position.y": 8}}}, "machine": )" +
+            "B": {"length": 1, "tracks": {"position.y": 8, "ClipProbe.label": "B"}}}, "machine": )" +
                      machine + "}}}}");
         animator = root->Get<Animator>();
     }
@@ -94,6 +94,16 @@ TEST_F(AnimatorTest, ShowingItAgainStartsOverFromTheRestPose) {
     root->SetActive(true);
     Run(0.25f);
     EXPECT_EQ(Place(), Vec3(1, 0, 0));
+}
+
+TEST_F(AnimatorTest, AKeptValueThatNoStateSetsReturnsToItsRestWhenShownAgain) {
+    Make(R"({"keepPose": true, "states": {"A": {"next": ["B"]}, "B": {"next": ["C"]}, "C": {}}})");
+    Run(2.5f);
+    EXPECT_EQ(root->Get<ClipProbe>()->label, "B");
+    root->SetActive(false);
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(root->Get<ClipProbe>()->label, "rest");
 }
 
 TEST_F(AnimatorTest, FollowsItsSpeedAndItsClock) {

@@ -157,6 +157,13 @@ TEST_F(ClipPlayerTest, ReportsATrackThatFitsNothingOnce) {
     Step(5);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Leg"), HasSubstr("much")));
     EXPECT_EQ(Place().x, 2);
+
+    // Refused in every frame, it is still said once: added to its rest, the key is too large to be a place.
+    Make(R"({"b": {"length": 1, "tracks": {"+position.x Linear": [3e38, 3e38]}}})");
+    root->transform().SetLocalPosition({3e38f, 0, 0});
+    player->Play("b");
+    Step(5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("finite")));
 }
 
 TEST_F(ClipPlayerTest, ASetExtendsAnotherTrackByTrack) {

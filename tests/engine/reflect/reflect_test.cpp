@@ -71,7 +71,7 @@ TEST(ReflectionTest, AReferenceCastsToWhereItsTargetHoldsThatClassEveryTime) {
     }
 }
 
-/// Opens an entity's own calls to the test.
+/// Makes an entity's protected calls open to the test.
 struct Bin : Entity {
     std::string Label() const override { return "bin"; }
     using Entity::MarkDestroyed;
