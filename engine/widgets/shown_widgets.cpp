@@ -66,6 +66,14 @@ bool StopsPointers(const Object& object) {
     return !graphic.As<Image>() && ListensToPointers(object);
 }
 
+/// A world canvas with nothing on it and no pointers to catch, as a soldier's canvas for his damage numbers is between
+/// hits, would draw nothing and be found by nothing; a crowd has one for each of its soldiers.
+bool ShowsNothing(const Canvas& canvas, const WidgetParts& parts) {
+    if (canvas.space != CanvasSpace::World || canvas.catchesPointers) return false;
+    if (parts.Of<Graphic>() || parts.Of<WidgetControl>()) return false;
+    return std::ranges::none_of(canvas.object().children(), &Object::activeInScene);
+}
+
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {
     widget.tint.a *= Clamp01(group.alpha);
     widget.catchesPointers &= group.catchesPointers;
@@ -103,6 +111,8 @@ ShownWidgets::ShownWidgets() {
 }
 
 void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
+    const WidgetParts parts(canvas->object());
+    if (ShowsNothing(*canvas, parts)) return;
     ShownWidget top{.object = canvas->object(), .canvas = canvas, .rect = canvas->rect()};
     top.catchesPointers = canvas->catchesPointers;
     if (canvas->space != CanvasSpace::World) {
@@ -110,7 +120,7 @@ void ShownWidgets::AddCanvas(const Ref<Canvas>& canvas) {
         top.toSheet = glm::scale(glm::translate(Mat4(1), Vec3(Screen::Area().center(), 0)), Vec3(scale.x, -scale.y, 1));
     }
     const int first = Size(all_);
-    Add(std::move(top), WidgetParts(canvas->object()));
+    Add(std::move(top), parts);
     std::stable_partition(all_.begin() + first, all_.end(), std::not_fn(&ShownWidget::onTop));
 }
 

@@ -7,6 +7,7 @@
 namespace tessera {
 
 class Canvas;
+class Graphic;
 class Layout;
 class Widget;
 class WidgetControl;
@@ -27,7 +28,7 @@ public:
 
 private:
     /// The kinds, each a component class; a new one is added here alone.
-    std::tuple<Ref<Canvas>, Ref<Widget>, Ref<Layout>, Ref<WidgetGroup>, Ref<WidgetControl>> parts_;
+    std::tuple<Ref<Canvas>, Ref<Widget>, Ref<Layout>, Ref<WidgetGroup>, Ref<WidgetControl>, Ref<Graphic>> parts_;
 };
 
 }  // namespace tessera

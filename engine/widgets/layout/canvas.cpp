@@ -1,5 +1,7 @@
 #include "engine/widgets/layout/canvas.h"
 
+#include <tuple>
+
 #include "engine/render/screen.h"
 #include "engine/scene/running_list.h"
 #include "engine/widgets/layout/layout.h"
@@ -13,10 +15,18 @@ void Canvas::Describe(Type<Canvas>& type) {
 TESSERA_CLASS(Canvas);
 
 std::vector<Ref<Canvas>> Canvas::InDrawingOrder() {
-    std::vector<Ref<Canvas>> canvases = RunningList<Canvas>::All();
-    std::ranges::sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        return std::tuple(canvas->space != CanvasSpace::World, canvas->sortOrder, canvas->id());
-    });
+    // Each canvas's place is read once: a sort that read it at each comparison would wander over the memory of every
+    // canvas some dozen times, and a crowd's soldiers each have one.
+    using Place = std::tuple<bool, int, int>;
+    std::vector<std::pair<Place, Ref<Canvas>>> placed;
+    placed.reserve(RunningList<Canvas>::All().size());
+    for (const Ref<Canvas>& canvas : RunningList<Canvas>::All()) {
+        placed.emplace_back(Place(canvas->space != CanvasSpace::World, canvas->sortOrder, canvas->id()), canvas);
+    }
+    std::ranges::sort(placed, {}, &std::pair<Place, Ref<Canvas>>::first);
+    std::vector<Ref<Canvas>> canvases;
+    canvases.reserve(placed.size());
+    for (auto& [place, canvas] : placed) canvases.push_back(std::move(canvas));
     return canvases;
 }
 

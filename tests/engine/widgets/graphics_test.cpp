@@ -177,6 +177,24 @@ TEST_F(GraphicsTest, AWorldCanvasIsSeenThroughTheCamera) {
     EXPECT_TRUE(ScreenReport::Take().texts.empty());
 }
 
+TEST_F(GraphicsTest, AWorldCanvasWithNothingOnItIsLeftOutUntilSomethingShowsOnIt) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "Numbers", "position": [0, 1, 10], "scale": 0.01,
+               "components": {"Canvas": {"space": "World", "catchesPointers": false}},
+               "children": [{"name": "Hit", "active": false, "components": {"Widget": {}, "Text": "12"}}]},
+              {"name": "Sign", "position": [2, 1, 10], "scale": 0.01,
+               "components": {"Canvas": {"space": "World", "catchesPointers": false}, "Text": "25"}}])");
+    Step();
+    EXPECT_EQ(ShownWidgets().Find(Named("Numbers")), nullptr);
+    EXPECT_NE(ShownWidgets().Find(Named("Sign")), nullptr);
+    EXPECT_EQ(Overlays::Collect().world.size(), 1);
+
+    Named("Hit")->SetActive(true);
+    Step();
+    EXPECT_NE(ShownWidgets().Find(Named("Hit")), nullptr);
+    EXPECT_EQ(Overlays::Collect().world.size(), 2);
+}
+
 TEST_F(GraphicsTest, TheAtlasLetsOldPagesGo) {
     GlyphAtlas atlas;
     const std::weak_ptr<Texture> first = atlas.Find({U'A', false, 20}).page;
