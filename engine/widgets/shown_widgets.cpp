@@ -69,9 +69,8 @@ bool StopsPointers(const Object& object) {
 /// A world canvas with nothing on it and no pointers to catch, as a soldier's canvas for his damage numbers is between
 /// hits, would draw nothing and be found by nothing; a crowd has one for each of its soldiers.
 bool ShowsNothing(const Canvas& canvas, const WidgetParts& parts) {
-    if (canvas.space != CanvasSpace::World || canvas.catchesPointers) return false;
-    if (parts.Of<Graphic>() || parts.Of<WidgetControl>()) return false;
-    return std::ranges::none_of(canvas.object().children(), &Object::activeInScene);
+    if (canvas.space != CanvasSpace::World || canvas.catchesPointers || parts.Of<WidgetControl>()) return false;
+    return std::ranges::none_of(canvas.object().children(), &Object::activeInScene) && !canvas.object().Get<Graphic>();
 }
 
 void ApplyGroup(const WidgetGroup& group, ShownWidget& widget) {

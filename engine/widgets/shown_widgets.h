@@ -32,7 +32,8 @@ struct ShownWidget {
     bool Covers(Vec2 pixel) const;
 };
 
-/// The widgets on show at one moment, back to front. Taking it changes nothing.
+/// The widgets on show at one moment, back to front; a world canvas with nothing on it and no pointers to catch is not
+/// among them. Taking it changes nothing.
 class ShownWidgets {
 public:
     ShownWidgets();

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/widgets/controls/widget_control.h"
-#include "engine/widgets/graphics/graphic.h"
 #include "engine/widgets/layout/canvas.h"
 #include "engine/widgets/layout/layout.h"
 #include "engine/widgets/layout/widget_group.h"

@@ -7,7 +7,6 @@
 namespace tessera {
 
 class Canvas;
-class Graphic;
 class Layout;
 class Widget;
 class WidgetControl;
@@ -28,7 +27,7 @@ public:
 
 private:
     /// The kinds, each a component class; a new one is added here alone.
-    std::tuple<Ref<Canvas>, Ref<Widget>, Ref<Layout>, Ref<WidgetGroup>, Ref<WidgetControl>, Ref<Graphic>> parts_;
+    std::tuple<Ref<Canvas>, Ref<Widget>, Ref<Layout>, Ref<WidgetGroup>, Ref<WidgetControl>> parts_;
 };
 
 }  // namespace tessera

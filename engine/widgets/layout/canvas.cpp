@@ -18,15 +18,16 @@ std::vector<Ref<Canvas>> Canvas::InDrawingOrder() {
     // Each canvas's place is read once: a sort that read it at each comparison would wander over the memory of every
     // canvas some dozen times, and a crowd's soldiers each have one.
     using Place = std::tuple<bool, int, int>;
+    const std::vector<Ref<Canvas>>& running = RunningList<Canvas>::All();
     std::vector<std::pair<Place, Ref<Canvas>>> placed;
-    placed.reserve(RunningList<Canvas>::All().size());
-    for (const Ref<Canvas>& canvas : RunningList<Canvas>::All()) {
+    placed.reserve(running.size());
+    for (const Ref<Canvas>& canvas : running) {
         placed.emplace_back(Place(canvas->space != CanvasSpace::World, canvas->sortOrder, canvas->id()), canvas);
     }
     std::ranges::sort(placed, {}, &std::pair<Place, Ref<Canvas>>::first);
     std::vector<Ref<Canvas>> canvases;
     canvases.reserve(placed.size());
-    for (auto& [place, canvas] : placed) canvases.push_back(std::move(canvas));
+    for (auto& entry : placed) canvases.push_back(std::move(entry.second));
     return canvases;
 }
 

@@ -183,16 +183,19 @@ TEST_F(GraphicsTest, AWorldCanvasWithNothingOnItIsLeftOutUntilSomethingShowsOnIt
                "components": {"Canvas": {"space": "World", "catchesPointers": false}},
                "children": [{"name": "Hit", "active": false, "components": {"Widget": {}, "Text": "12"}}]},
               {"name": "Sign", "position": [2, 1, 10], "scale": 0.01,
-               "components": {"Canvas": {"space": "World", "catchesPointers": false}, "Text": "25"}}])");
+               "components": {"Canvas": {"space": "World", "catchesPointers": false}, "Text": "25"}},
+              {"name": "Knob", "position": [-2, 1, 10], "scale": 0.01,
+               "components": {"Canvas": {"space": "World", "catchesPointers": false}, "Button": {}}}])");
     Step();
     EXPECT_EQ(ShownWidgets().Find(Named("Numbers")), nullptr);
     EXPECT_NE(ShownWidgets().Find(Named("Sign")), nullptr);
-    EXPECT_EQ(Overlays::Collect().world.size(), 1);
+    EXPECT_NE(ShownWidgets().Find(Named("Knob")), nullptr);
+    EXPECT_EQ(Overlays::Collect().world.size(), 2);
 
     Named("Hit")->SetActive(true);
     Step();
     EXPECT_NE(ShownWidgets().Find(Named("Hit")), nullptr);
-    EXPECT_EQ(Overlays::Collect().world.size(), 2);
+    EXPECT_EQ(Overlays::Collect().world.size(), 3);
 }
 
 TEST_F(GraphicsTest, TheAtlasLetsOldPagesGo) {
