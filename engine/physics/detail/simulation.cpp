@@ -61,7 +61,7 @@ void Simulation::WakeDisturbed() {
     const bool anyAsleep = std::ranges::any_of(space_.movers(), &Mover::asleep);
     for (Solid* solid : space_.solids()) {
         if (!std::exchange(solid->moved, false) || !anyAsleep || solid->isTrigger() || solid->dynamicMover()) continue;
-        space_.VisitNear(solid->bounds, [&](const Solid& other) {
+        space_.VisitRoamingNear(solid->bounds, [&](const Solid& other) {
             if (other.mover && other.mover->asleep && space_.CanMeet(*solid, other)) other.mover->Wake();
         });
     }

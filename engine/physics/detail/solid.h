@@ -46,6 +46,8 @@ struct Solid final : TransformWatcher {
     Aabb reach = bounds;
 
     btDbvtNode* leaf = nullptr;
+    /// Whether `leaf` lies in the space's tree of those that roam.
+    bool leafRoams = false;
     std::size_t slot = 0;
     Audience audience;
 };

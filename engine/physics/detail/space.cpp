@@ -28,7 +28,7 @@ void Space::Remove(Solid& solid) {
     solid.object->transform().RemoveWatcher(solid);
     Attach(solid, nullptr);
     if (std::exchange(solid.stale, false)) std::erase(stale_, &solid);
-    if (solid.leaf) tree_.remove(std::exchange(solid.leaf, nullptr));
+    if (solid.leaf) TreeOf(solid).remove(std::exchange(solid.leaf, nullptr));
     solids_.back()->slot = solid.slot;
     solids_[solid.slot] = solids_.back();
     solids_.pop_back();
@@ -64,7 +64,8 @@ void Space::Refresh() {
     for (Solid* solid : stale_) Refresh(*solid);
     stale_.clear();
     if (insertions_ > Size(solids_) / 2 + kInsertionsBeforeRebalance) {
-        Rebalance(tree_);
+        Rebalance(fixed_);
+        Rebalance(roaming_);
         insertions_ = 0;
     }
 }
@@ -73,19 +74,21 @@ void Space::Refresh(Solid& solid) {
     solid.stale = false;
     solid.moved = true;
     Attach(solid, MoverAbove(solid.object, solid.mover));
+    if (solid.leaf && solid.leafRoams != solid.roams()) TreeOf(solid).remove(std::exchange(solid.leaf, nullptr));
     if (solid.Follow() && solid.mover) {
         solid.mover->weightStale = true;
         solid.mover->Wake();
     }
     if (solid.leaf) return Extend(solid, solid.bounds);
-    solid.leaf = tree_.insert(solid.bounds, &solid);
+    solid.leafRoams = solid.roams();
+    solid.leaf = TreeOf(solid).insert(solid.bounds, &solid);
     ++insertions_;
 }
 
 void Space::Extend(Solid& solid, const Aabb& reach) {
     solid.reach = reach;
     Aabb volume = reach;
-    tree_.update(solid.leaf, volume, kLeafSlack);
+    TreeOf(solid).update(solid.leaf, volume, kLeafSlack);
 }
 
 void Space::SortMovers() {

@@ -43,23 +43,39 @@ public:
     /// Calls `visit` with each collider whose reach touches the box.
     template <class Visit>
     void VisitNear(const Aabb& box, Visit&& visit) const {
-        VisitLeaves(tree_.m_root, box, [&](const btDbvtNode& leaf) {
-            if (Intersect(SolidOf(leaf).reach, box)) visit(SolidOf(leaf));
-        });
+        for (const btDbvt* tree : {&fixed_, &roaming_}) VisitNearIn(*tree, box, visit);
+    }
+    /// The same, of the colliders alone that roam: those of bodies and of steered characters.
+    template <class Visit>
+    void VisitRoamingNear(const Aabb& box, Visit&& visit) const {
+        VisitNearIn(roaming_, box, visit);
     }
     template <class Visit>
     void VisitAlong(const Corridor& way, Visit&& visit) const {
-        VisitLeaves(tree_.m_root, way, [&](const btDbvtNode& leaf) { visit(SolidOf(leaf)); });
+        for (const btDbvt* tree : {&fixed_, &roaming_}) {
+            VisitLeaves(tree->m_root, way, [&](const btDbvtNode& leaf) { visit(SolidOf(leaf)); });
+        }
     }
 
 private:
     static Solid& SolidOf(const btDbvtNode& leaf) { return *static_cast<Solid*>(leaf.data); }
+    template <class Visit>
+    static void VisitNearIn(const btDbvt& tree, const Aabb& box, Visit& visit) {
+        VisitLeaves(tree.m_root, box, [&](const btDbvtNode& leaf) {
+            if (Intersect(SolidOf(leaf).reach, box)) visit(SolidOf(leaf));
+        });
+    }
+    btDbvt& TreeOf(const Solid& solid) { return solid.leafRoams ? roaming_ : fixed_; }
     void Refresh(Solid& solid);
     /// The nearest body at or above the object; `former`, the one that its collider had, saves a search for it.
     Mover* MoverAbove(const Object* object, Mover* former) const;
     static void Attach(Solid& solid, Mover* mover);
 
-    btDbvt tree_;
+    /// The colliders that move only when their objects are moved, and those that roam, apart: what stands still need
+    /// look only for what roams. A collider changes trees when it is next refreshed, which is also the only time that
+    /// it can come to roam.
+    btDbvt fixed_;
+    btDbvt roaming_;
     int insertions_ = 0;
     int lastSerial_ = 0;
     std::vector<Solid*> solids_;

@@ -87,11 +87,13 @@ void Touches::NoteSolid(Solid& a, const Piece& pieceA, Solid& b, const Piece& pi
 void Touches::FindTriggered(const Space& space, const std::vector<Mover*>& moving) {
     for (Solid* trigger : space.solids()) {
         if (!trigger->isTrigger()) continue;
-        space.VisitNear(trigger->bounds, [&](Solid& other) {
+        const auto check = [&](Solid& other) {
             if (!trigger->roams() && !other.roams()) return;
             if (other.isTrigger() && other.serial < trigger->serial) return;
             if (space.CanMeet(*trigger, other) && Overlap(*trigger, other)) Note(*trigger, other, true);
-        });
+        };
+        // Two colliders that both stand still can meet no one new.
+        trigger->roams() ? space.VisitNear(trigger->bounds, check) : space.VisitRoamingNear(trigger->bounds, check);
     }
     for (const Mover* mover : moving) {
         if (Length(mover->travel) < kLeap) continue;
