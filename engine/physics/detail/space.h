@@ -71,9 +71,9 @@ private:
     Mover* MoverAbove(const Object* object, Mover* former) const;
     static void Attach(Solid& solid, Mover* mover);
 
-    /// The colliders that move only when their objects are moved, and those that roam, apart: what stands still need
-    /// look only for what roams. A collider changes trees when it is next refreshed, which is also the only time that
-    /// it can come to roam.
+    /// The colliders with neither a body nor a controller, and those with one, apart: a trigger without either, and a
+    /// search for sleeping bodies, look only among the second. A collider changes trees when it is next refreshed,
+    /// which is also the only time that it can come to roam; one that has ceased to roam waits in the second till then.
     btDbvt fixed_;
     btDbvt roaming_;
     int insertions_ = 0;

@@ -88,11 +88,11 @@ void Touches::FindTriggered(const Space& space, const std::vector<Mover*>& movin
     for (Solid* trigger : space.solids()) {
         if (!trigger->isTrigger()) continue;
         const auto check = [&](Solid& other) {
-            if (!trigger->roams() && !other.roams()) return;
             if (other.isTrigger() && other.serial < trigger->serial) return;
             if (space.CanMeet(*trigger, other) && Overlap(*trigger, other)) Note(*trigger, other, true);
         };
-        // Two colliders that both stand still can meet no one new.
+        // A trigger hears only of a pair that has a body or a steered character on one side, so one that has neither
+        // looks among those that roam, which since the space's refresh all lie in the one tree.
         trigger->roams() ? space.VisitNear(trigger->bounds, check) : space.VisitRoamingNear(trigger->bounds, check);
     }
     for (const Mover* mover : moving) {

@@ -139,6 +139,18 @@ TEST_F(BodyTest, ASleepingStackWakesWhenItIsDisturbed) {
     }
 }
 
+TEST_F(BodyTest, ABodyGivenToAPlacedColliderIsWokenByScenerySlidIntoIt) {
+    Floor();
+    const Ref<Object> box = Put("Box", {0, 0.5f, 0}, R"("BoxCollider": {})");
+    StepPhysics(2);
+    const Ref<Rigidbody> body = box->Add<Rigidbody>();
+    StepSeconds(2);
+    ASSERT_TRUE(body->asleep());
+    const Ref<Object> wall = Put("Wall", {-3, 0.5f, 0}, R"("BoxCollider": {})");
+    for (int frame = 0; frame < 60; ++frame, StepPhysics()) wall->transform().Move(kRight * 0.05f);
+    EXPECT_GT(box->transform().position().x, 0.2f);
+}
+
 TEST_F(BodyTest, AHangingFruitFallsOnceItsGravityIsOn) {
     const Ref<Rigidbody> fruit = Crate({}, kFloating);
     StepSeconds(1);

@@ -127,19 +127,21 @@ TEST_F(ContactTest, AColliderTellsTheNearestBodyAboveItAsBodiesComeAndGo) {
     EXPECT_EQ(inner->stays, 2);
 }
 
-TEST_F(ContactTest, ATriggerFindsWhatComesToRoamAndWhatItPassesOnceItRoams) {
+TEST_F(ContactTest, AStillTriggerHearsOfWhatComesToRoamAndOneThatRoamsOfWhatStandsStill) {
     const Ref<ContactDiary> zone = Zone();
     const Ref<Object> crate = Put("Crate", {}, R"("BoxCollider": {})");
     StepPhysics(2);
     EXPECT_THAT(zone->Take(), IsEmpty());
 
-    const Ref<Rigidbody> body = crate->Add<Rigidbody>();
-    body->isKinematic = true;
-    StepPhysics(2);
-    EXPECT_THAT(zone->Take(), ElementsAre("enter Crate"));
-    DestroyNow(body);
-    StepPhysics(2);
-    EXPECT_THAT(zone->Take(), ElementsAre("exit Crate"));
+    for (int time = 0; time < 2; ++time) {
+        const Ref<Rigidbody> body = crate->Add<Rigidbody>();
+        body->isKinematic = true;
+        StepPhysics(2);
+        EXPECT_THAT(zone->Take(), ElementsAre("enter Crate"));
+        DestroyNow(body);
+        StepPhysics(2);
+        EXPECT_THAT(zone->Take(), ElementsAre("exit Crate"));
+    }
 
     zone->object().Add<Rigidbody>()->isKinematic = true;
     StepPhysics(2);
