@@ -186,6 +186,16 @@ TEST_F(ContactTest, AShellSkipsNeitherAThinTriggerNorAThinWall) {
     }
 }
 
+TEST_F(ContactTest, AFastTriggerMeetsAThinColliderThatItPassesInOneStep) {
+    Put("Pane", {0, 0, 11}, R"("BoxCollider": {"size": [9, 9, 0.05]})");
+    const Ref<Object> sweep =
+        Put("Sweep", {}, R"("BoxCollider": {"isTrigger": true, "size": 0.2}, "Rigidbody": {"useGravity": false})");
+    const Ref<ContactDiary> diary = sweep->Add<ContactDiary>();
+    sweep->Get<Rigidbody>()->SetVelocity({0, 0, 200});
+    StepPhysics(7);
+    EXPECT_THAT(diary->Take(), ElementsAre("enter Pane", "exit Pane"));
+}
+
 TEST_F(ContactTest, ACallMayDestroySwitchOffAndFail) {
     const Ref<ContactDiary> shredder = Zone();
     const Ref<ContactDiary> second = Zone();
