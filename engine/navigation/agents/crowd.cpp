@@ -1,12 +1,13 @@
 #include <recastnavigation/DetourObstacleAvoidance.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/base/lists.h"
 #include "engine/base/per_run.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/navigation/agents/walker.h"
 #include "engine/scene/running_list.h"
 #include "engine/scene/runtime.h"
@@ -69,8 +70,22 @@ private:
     };
 
     static Cell CellOf(Vec3 point) {
-        return {static_cast<int>(std::floor(point.x / kGridCellSize)),
-                static_cast<int>(std::floor(point.z / kGridCellSize))};
+        return {FloorToInt(point.x / kGridCellSize), FloorToInt(point.z / kGridCellSize)};
+    }
+
+    /// Calls `visit` with `home` and then with the numbers out from it on either side, nearest first, of those from
+    /// `low` to `high`, while it returns true. Returns whether it always did.
+    template <class Visit>
+    static bool Outward(int home, int low, int high, Visit&& visit) {
+        // Wide, for a cell may lie at the very end of the numbers.
+        const std::int64_t from = home, most = std::max(from - low, high - from);
+        for (std::int64_t away = 0; away <= most; ++away) {
+            for (const std::int64_t at : {from + away, from - away}) {
+                if (at >= low && at <= high && !visit(static_cast<int>(at))) return false;
+                if (away == 0) break;
+            }
+        }
+        return true;
     }
 
     /// No rule runs during an update, so the pointers hold.
@@ -111,24 +126,24 @@ private:
         const Cell low = CellOf(at - Vec3(reach, 0, reach)), high = CellOf(at + Vec3(reach, 0, reach));
         neighbours_.clear();
         int candidates = 0;
-        // Its own column first, then outward, so that where the cap cuts, the nearest have been looked at.
-        const int home = CellOf(at).first;
-        const int mostSteps = 2 * std::max(home - low.first, high.first - home);
-        for (int step = 0; step <= mostSteps && candidates < kMaxCandidates; ++step) {
-            const int x = home + (step % 2 == 1 ? (step + 1) / 2 : -(step / 2));
-            if (x < low.first || x > high.first) continue;
-            auto placed = std::ranges::lower_bound(grid_, Placed{{x, low.second}, 0});
-            for (; placed != grid_.end() && placed->cell <= Cell(x, high.second) && candidates < kMaxCandidates;
-                 ++placed) {
-                const Member& other = members_[placed->member];
-                if (&other == &self) continue;
-                ++candidates;
-                const Vec3 offset = other.base - at;
-                if (offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
-                const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
-                if (gap < range) neighbours_.push_back({&other, gap});
-            }
-        }
+        // Its own cell first, then out along its column, then the columns out from it, so that where the cap cuts, the
+        // nearest have been looked at.
+        const Cell home = CellOf(at);
+        Outward(home.first, low.first, high.first, [&](int x) {
+            return Outward(home.second, low.second, high.second, [&](int z) {
+                for (const Placed& placed : std::ranges::equal_range(grid_, Cell(x, z), {}, &Placed::cell)) {
+                    if (candidates == kMaxCandidates) return false;
+                    const Member& other = members_[placed.member];
+                    if (&other == &self) continue;
+                    ++candidates;
+                    const Vec3 offset = other.base - at;
+                    if (offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
+                    const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
+                    if (gap < range) neighbours_.push_back({&other, gap});
+                }
+                return true;
+            });
+        });
         std::ranges::sort(neighbours_, {}, [](const Neighbour& n) { return std::pair(n.gap, n.member); });
         if (Size(neighbours_) > kMaxNeighbours) neighbours_.resize(kMaxNeighbours);
     }

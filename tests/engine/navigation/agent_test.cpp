@@ -162,6 +162,16 @@ TEST_F(AgentTest, TwoThatOverlapArePushedApartAcrossTheCrowdsGridAndBesideAWideO
     EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f);
 }
 
+TEST_F(AgentTest, TwoThatOverlapArePushedApartBesideACrowdThatFillsTheSearch) {
+    // A crowd packed on a ledge above, in the next cell of their column: far more than one search looks at, and none
+    // of them a neighbour, since they stand higher than the two are tall.
+    BuildGround(R"(, {"fill": "stone", "from": [8, 1, 4], "to": [11, 3, 7]})");
+    for (int i = 0; i < 60; ++i) AddAgent({8.8f + 0.4f * static_cast<float>(i % 6), 4, 4.8f + 0.25f * (i / 6)});
+    const auto left = AddAgent({10, 1, 8.6f}), right = AddAgent({10.2f, 1, 8.6f});
+    StepSeconds(1);
+    EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f);
+}
+
 TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
     const auto gate = Build(R"({"position": [10.5, 2, 20.5], "components": {
         "BoxCollider": {"size": [1, 2, 0.2]}, "NavigationBarrier": {"size": [1, 2, 0.2]}}})");
