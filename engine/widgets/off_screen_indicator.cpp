@@ -73,7 +73,10 @@ void OffScreenIndicator::OnLateFrame() {
         markers_.push_back({target, Spawn(arrow, object())});
     }
     const Vec2 room = RectOf(object()).size();
-    for (const Marker& marker : markers_) Place(marker, *camera, room);
+    // What an arrow's components do as it is shown may destroy a target or an arrow at once: those are passed over.
+    for (const Marker& marker : markers_) {
+        if (marker.target && marker.arrow) Place(marker, *camera, room);
+    }
 }
 
 void OffScreenIndicator::Place(const Marker& marker, const Camera& camera, Vec2 room) const {

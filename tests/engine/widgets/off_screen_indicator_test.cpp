@@ -8,6 +8,16 @@ namespace {
 using testing::ElementsAre;
 using OffScreenIndicatorTest = SceneTest;
 
+/// Destroys the object of that name at once when its arrow is first shown.
+class Saboteur : public Component {
+public:
+    std::string victim;
+
+    static void Describe(Type<Saboteur>& type) { type.Field("victim", &Saboteur::victim); }
+    void OnEnable() override { DestroyNow(Find::ByName(victim)); }
+};
+TESSERA_CLASS(Saboteur);
+
 TEST_F(OffScreenIndicatorTest, MarksEachTargetOnceAndForgetsTheRemovedAndTheDestroyed) {
     const Ref<OffScreenIndicator> markers = Object::Create("Markers")->Add<OffScreenIndicator>();
     const Ref<Object> near = Object::Create("Near");
@@ -94,6 +104,24 @@ TEST_F(OffScreenIndicatorTest, KeepsOneArrowForEachTargetAcrossFramesAndCleansUp
     Step();
     EXPECT_FALSE(arrowA);
     EXPECT_EQ(arrows(), 1);
+}
+
+TEST_F(OffScreenIndicatorTest, ATargetDestroyedAsAnArrowIsShownIsPassedOverAndTheRestArePlaced) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}},
+              {"name": "A", "position": [30, 0, 1]}, {"name": "B", "position": [-30, 0, 1]},
+              {"name": "HUD", "components": {"Canvas": {}}, "children": [
+                {"name": "Markers", "components": {"Widget": {"anchor": "Fill"},
+                                                   "OffScreenIndicator": {"arrow": "Arrow", "edge": 40,
+                                                                          "targets": ["/A", "/B"]}}, "children": [
+                  {"name": "Arrow", "active": false,
+                   "components": {"Widget": {"size": 32}, "Saboteur": {"victim": "B"}}}]}]}])");
+    const Ref<OffScreenIndicator> markers = Find::ByType<OffScreenIndicator>();
+    const Ref<Object> a = Find::ByName("A");
+    Step();
+    ASSERT_TRUE(markers->ArrowOf(a));
+    EXPECT_NEAR(markers->ArrowOf(a)->Get<Widget>()->offset.x, 600, 0.5f);
+    Step();
+    EXPECT_EQ(Size(markers->object().children()), 2);
 }
 
 }  // namespace
