@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/scene/spawn.h"
+#include "engine/widgets/layout/canvas.h"
 #include "game/services/analytics/level_analytics.h"
 #include "tests/driver/game_test.h"
 
@@ -8,6 +9,9 @@ namespace tessera {
 namespace {
 
 using ContentTest = GameTest;
+
+/// In metres.
+constexpr float kWidestWorldSheet = 12;
 
 TEST_F(ContentTest, EverySceneStartsPlaysAndDrawsWithoutAnError) {
     options.size = {320, 180};
@@ -22,6 +26,12 @@ TEST_F(ContentTest, EverySceneStartsPlaysAndDrawsWithoutAnError) {
         StepSeconds(1);
         driver().Draw();
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << file;
+        // A sign, a label over a soldier or a platform: a few metres across, not one for each pixel of its sheet.
+        for (const Ref<Canvas>& canvas : Find::AllByType<Canvas>(Search::All)) {
+            if (canvas->space != CanvasSpace::World) continue;
+            EXPECT_LT(canvas->reference.x * canvas->transform().scale().x, kWidestWorldSheet)
+                << file << ": " << canvas->object().Path();
+        }
     }
 }
 
