@@ -61,18 +61,21 @@ bool Texture::IsClearCell(Int2 cell) const {
         const Int2 cells = CellCount();
         for (int row = 0; row < cells.y; ++row) {
             for (int column = 0; column < cells.x; ++column) {
-                const auto [first, last] = CellPixels({column, row});
-                bool clear = true;
-                for (int y = std::max(first.y - 1, 0); clear && y < std::min(last.y + 1, height()); ++y) {
-                    for (int x = std::max(first.x - 1, 0); clear && x < std::min(last.x + 1, width()); ++x) {
-                        clear = bytes_[(y * width() + x) * kChannels + 3] == 0;
-                    }
-                }
-                if (clear) clearCells_ |= std::uint64_t{1} << (row * kCellsAcross + column);
+                if (ReadsClear({column, row})) clearCells_ |= std::uint64_t{1} << (row * kCellsAcross + column);
             }
         }
     }
     return (clearCells_ >> (cell.y * kCellsAcross + cell.x)) & 1;
+}
+
+bool Texture::ReadsClear(Int2 cell) const {
+    const auto [first, last] = CellPixels(cell);
+    for (int y = std::max(first.y - 1, 0); y < std::min(last.y + 1, height()); ++y) {
+        for (int x = std::max(first.x - 1, 0); x < std::min(last.x + 1, width()); ++x) {
+            if (bytes_[(y * width() + x) * kChannels + 3] != 0) return false;
+        }
+    }
+    return true;
 }
 
 void Texture::SetBytes(Int2 size, std::vector<std::uint8_t> bytes) {

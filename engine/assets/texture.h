@@ -73,6 +73,8 @@ private:
     Int2 SizeToPaint() const;
     void Reset(Int2 size, Color color);
     void TintClearPixels();
+    /// `IsClearCell` read from the pixels themselves.
+    bool ReadsClear(Int2 cell) const;
 
     Int2 size_{1};
     std::vector<std::uint8_t> bytes_{0, 0, 0, 0};

@@ -215,12 +215,7 @@ const ShownWidget* ShownWidgets::At(Vec2 pixel) const {
 
 Ref<Object> ShownWidgets::ReceiverAt(Vec2 pixel) const {
     const ShownWidget* struck = At(pixel);
-    if (!struck) return {};
-    for (Ref<Object> object = struck->object; object; object = object->parent()) {
-        if (ListensToPointers(*object)) return object;
-        if (object->Get<Canvas>()) break;
-    }
-    return {};
+    return struck ? NearestListener(struck->object) : Ref<Object>();
 }
 
 bool ShownWidgets::Reaches(const ShownWidget& widget) const {

@@ -23,6 +23,21 @@ Int2 HalfOf(Int2 size) {
     return glm::max(size / 2, Int2(1));
 }
 
+/// Writes the pixel of the halved picture at `at`, the rounded mean of the two by two below it in `from`, at `to`, and
+/// returns the place after it.
+std::uint8_t* MeanOfFour(const std::uint8_t* from, Int2 size, Int2 at, std::uint8_t* to) {
+    const int rows[] = {2 * at.y * size.x, std::min(2 * at.y + 1, size.y - 1) * size.x};
+    const int columns[] = {2 * at.x, std::min(2 * at.x + 1, size.x - 1)};
+    for (int channel = 0; channel < 4; ++channel) {
+        int sum = 2;
+        for (const int row : rows) {
+            for (const int column : columns) sum += from[(row + column) * 4 + channel];
+        }
+        *to++ = static_cast<std::uint8_t>(sum / 4);
+    }
+    return to;
+}
+
 /// The next smaller copy of pictures of that size, one after another: each pixel the mean of the two by two below it.
 /// An odd side's last row or column is left out, as it is from the copy's size.
 ///
@@ -37,17 +52,7 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pictures, Int2 si
     for (size_t picture = 0; picture < count; ++picture) {
         const std::uint8_t* from = pictures.data() + picture * size.x * size.y * 4;
         for (int y = 0; y < half.y; ++y) {
-            const int rows[] = {2 * y * size.x, std::min(2 * y + 1, size.y - 1) * size.x};
-            for (int x = 0; x < half.x; ++x) {
-                const int columns[] = {2 * x, std::min(2 * x + 1, size.x - 1)};
-                for (int channel = 0; channel < 4; ++channel) {
-                    int sum = 2;
-                    for (const int row : rows) {
-                        for (const int column : columns) sum += from[(row + column) * 4 + channel];
-                    }
-                    *to++ = static_cast<std::uint8_t>(sum / 4);
-                }
-            }
+            for (int x = 0; x < half.x; ++x) to = MeanOfFour(from, size, {x, y}, to);
         }
     }
     return halved;

@@ -8,6 +8,7 @@
 #include "engine/widgets/widget_parts.h"
 
 namespace tessera {
+
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("space", &Canvas::space).Field("reference", &Canvas::reference).Field("sortOrder", &Canvas::sortOrder);
     type.Field("catchesPointers", &Canvas::catchesPointers).Field("showsThrough", &Canvas::showsThrough);

@@ -42,6 +42,8 @@ protected:
 
 /// Whether a running component of the object is a `PointerListener`.
 bool ListensToPointers(const Object& object);
+/// The nearest object, from this one up to its canvas, that `ListensToPointers`.
+Ref<Object> NearestListener(Ref<Object> object);
 
 /// Presses, releases and taps a widget at once, as a key that stands for it does.
 void TapWidget(const Ref<Object>& object);

@@ -43,7 +43,7 @@ Ref<Object> NearestWith(Ref<Object> object, Test test) {
         for (const Ref<Component>& component : ListenersOf(object)) {
             if (component && test(*AsListener(component))) return object;
         }
-        if (!object || object->Get<Canvas>()) break;
+        if (object->Get<Canvas>()) break;
     }
     return {};
 }
@@ -60,6 +60,10 @@ Ref<Object> ColliderUnder(const Pointer& pointer) {
 
 bool ListensToPointers(const Object& object) {
     return std::ranges::any_of(object.components(), Listens);
+}
+
+Ref<Object> NearestListener(Ref<Object> object) {
+    return NearestWith(std::move(object), [](const PointerListener&) { return true; });
 }
 
 void TapWidget(const Ref<Object>& object) {

@@ -5,6 +5,7 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
+
 void EdgeClimbTriggerActivate::Describe(Type<EdgeClimbTriggerActivate>& type) {
     type.Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
 }

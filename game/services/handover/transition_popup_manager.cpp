@@ -10,6 +10,7 @@
 #include "game/ui/visibility.h"
 
 namespace tessera {
+
 void TransitionPopupManager::Describe(Type<TransitionPopupManager>& type) {
     using Self = TransitionPopupManager;
     type.Field("objectsToDisable", &Self::objectsToDisable)

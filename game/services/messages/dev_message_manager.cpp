@@ -17,6 +17,7 @@
 #include "game/ui/ui_manager.h"
 
 namespace tessera {
+
 void DevMessageManager::Describe(Type<DevMessageManager>& type) {
     using Self = DevMessageManager;
     type.State("messageURL", &Self::messageURL)
