@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <utility>
 
 #include "engine/base/lists.h"
@@ -73,19 +74,14 @@ private:
         return {FloorToInt(point.x / kGridCellSize), FloorToInt(point.z / kGridCellSize)};
     }
 
-    /// Calls `visit` with `home` and then with the numbers out from it on either side, nearest first, of those from
-    /// `low` to `high`, while it returns true. Returns whether it always did.
-    template <class Visit>
-    static bool Outward(int home, int low, int high, Visit&& visit) {
-        // Wide, for a cell may lie at the very end of the numbers.
-        const std::int64_t from = home, most = std::max(from - low, high - from);
-        for (std::int64_t away = 0; away <= most; ++away) {
-            for (const std::int64_t at : {from + away, from - away}) {
-                if (at >= low && at <= high && !visit(static_cast<int>(at))) return false;
-                if (away == 0) break;
-            }
-        }
-        return true;
+    /// How far the nearest point of a cell lies from `point` along the ground, squared.
+    static float SquaredGapTo(Cell cell, Vec3 point) {
+        const auto gap = [](int index, float along) {
+            const float first = static_cast<float>(index) * kGridCellSize;
+            return std::max({first - along, along - (first + kGridCellSize), 0.0f});
+        };
+        const float x = gap(cell.first, point.x), z = gap(cell.second, point.z);
+        return x * x + z * z;
     }
 
     /// No rule runs during an update, so the pointers hold.
@@ -119,31 +115,35 @@ private:
     }
 
     /// Fills `neighbours_` with the nearest others that are within `range` of its body, of the first `kMaxCandidates`
-    /// that the grid holds near it.
+    /// that the grid holds near it, nearest cells first.
     void FindNeighbours(const Member& self, float range) {
         const Vec3 at = self.base;
         const float reach = self.agent->radius + range + widest_;
         const Cell low = CellOf(at - Vec3(reach, 0, reach)), high = CellOf(at + Vec3(reach, 0, reach));
         neighbours_.clear();
         int candidates = 0;
-        // Its own cell first, then out along its column, then the columns out from it, so that where the cap cuts, the
-        // nearest have been looked at.
-        const Cell home = CellOf(at);
-        Outward(home.first, low.first, high.first, [&](int x) {
-            return Outward(home.second, low.second, high.second, [&](int z) {
-                for (const Placed& placed : std::ranges::equal_range(grid_, Cell(x, z), {}, &Placed::cell)) {
-                    if (candidates == kMaxCandidates) return false;
-                    const Member& other = members_[placed.member];
-                    if (&other == &self) continue;
-                    ++candidates;
-                    const Vec3 offset = other.base - at;
-                    if (offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
-                    const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
-                    if (gap < range) neighbours_.push_back({&other, gap});
-                }
-                return true;
-            });
-        });
+        // The nearest cells first, by their nearest points, so that where the cap cuts, what is left out lies in cells
+        // no nearer than those looked through. Wide, for a cell may lie at the very end of the numbers.
+        cells_.clear();
+        for (std::int64_t x = low.first; x <= high.first; ++x) {
+            for (std::int64_t z = low.second; z <= high.second; ++z) {
+                const Cell cell(static_cast<int>(x), static_cast<int>(z));
+                cells_.push_back({SquaredGapTo(cell, at), cell});
+            }
+        }
+        std::ranges::sort(cells_);
+        for (const Cell& cell : std::views::values(cells_)) {
+            const auto [first, last] = std::ranges::equal_range(grid_, cell, {}, &Placed::cell);
+            for (auto placed = first; placed != last && candidates < kMaxCandidates; ++placed) {
+                const Member& other = members_[placed->member];
+                if (&other == &self) continue;
+                ++candidates;
+                const Vec3 offset = other.base - at;
+                if (offset.y >= self.agent->height || -offset.y >= other.agent->height) continue;
+                const float gap = Length(Flat(offset)) - self.agent->radius - other.agent->radius;
+                if (gap < range) neighbours_.push_back({&other, gap});
+            }
+        }
         std::ranges::sort(neighbours_, {}, [](const Neighbour& n) { return std::pair(n.gap, n.member); });
         if (Size(neighbours_) > kMaxNeighbours) neighbours_.resize(kMaxNeighbours);
     }
@@ -197,6 +197,8 @@ private:
     std::vector<Neighbour> neighbours_;
     /// In the order of their cells.
     std::vector<Placed> grid_;
+    /// Those that one search looks through, with how far each lies.
+    std::vector<std::pair<float, Cell>> cells_;
     /// The largest radius of any agent, by which a search reaches past its own.
     float widest_ = 0;
     dtObstacleAvoidanceQuery avoidance_;

@@ -162,14 +162,38 @@ TEST_F(AgentTest, TwoThatOverlapArePushedApartAcrossTheCrowdsGridAndBesideAWideO
     EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f);
 }
 
-TEST_F(AgentTest, TwoThatOverlapArePushedApartBesideACrowdThatFillsTheSearch) {
-    // A crowd packed on a ledge above, in the next cell of their column: far more than one search looks at, and none
-    // of them a neighbour, since they stand higher than the two are tall.
-    BuildGround(R"(, {"fill": "stone", "from": [8, 1, 4], "to": [11, 3, 7]})");
-    for (int i = 0; i < 60; ++i) AddAgent({8.8f + 0.4f * static_cast<float>(i % 6), 4, 4.8f + 0.25f * (i / 6)});
-    const auto left = AddAgent({10, 1, 8.6f}), right = AddAgent({10.2f, 1, 8.6f});
-    StepSeconds(1);
-    EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f);
+TEST_F(AgentTest, TwoThatOverlapArePushedApartBesideCrowdsThatFillTheSearch) {
+    // Crowds packed on a ledge above, in the cells next to theirs: far more than one search looks at, and none of them
+    // a neighbour, since they stand higher than the two are tall.
+    struct Case {
+        std::string_view ledge;
+        std::vector<Vec2> crowds;
+        Vec3 left, right;
+    };
+    const Case cases[] = {
+        // The crowd beside the two in their own column of the grid.
+        {R"(, {"fill": "stone", "from": [8, 1, 4], "to": [11, 3, 7]})",
+         {{8.8f, 4.8f}},
+         {10, 1, 8.6f},
+         {10.2f, 1, 8.6f}},
+        // The two across the line x = 8, each with a crowd in its own column but further off than the other.
+        {R"(, {"fill": "stone", "from": [4, 1, 4], "to": [11, 3, 7]})",
+         {{4.8f, 4.8f}, {8.8f, 4.8f}},
+         {7.9f, 1, 8.9f},
+         {8.2f, 1, 8.9f}},
+    };
+    for (const Case& each : cases) {
+        Restart();
+        BuildGround(each.ledge);
+        for (const Vec2& corner : each.crowds) {
+            for (int i = 0; i < 60; ++i) {
+                AddAgent({corner.x + 0.4f * static_cast<float>(i % 6), 4, corner.y + 0.2f * static_cast<float>(i / 6)});
+            }
+        }
+        const auto left = AddAgent(each.left), right = AddAgent(each.right);
+        StepSeconds(1);
+        EXPECT_GT(Distance(left->transform().position(), right->transform().position()), 0.95f) << each.ledge;
+    }
 }
 
 TEST_F(AgentTest, ABarrierHoldsAgentsBackUntilItMovesAway) {
