@@ -83,7 +83,7 @@ void OffScreenIndicator::Place(const Marker& marker, const Camera& camera, Vec2 
     const Vec3 seen = camera.ToViewport(marker.target->transform().position() + kUp * height);
     const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     marker.arrow->SetActive(!inView);
-    if (inView) return;
+    if (inView || !marker.arrow) return;
     // From the middle of the screen, with +y up. A point behind the camera comes out mirrored; its arrow goes to the
     // side that is nearer to turn to.
     Vec2 toward = Vec2(seen.x - 0.5f, 0.5f - seen.y) * room;

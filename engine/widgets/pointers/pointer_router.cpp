@@ -43,7 +43,8 @@ Ref<Object> NearestWith(Ref<Object> object, Test test) {
         for (const Ref<Component>& component : ListenersOf(object)) {
             if (component && test(*AsListener(component))) return object;
         }
-        if (object->Get<Canvas>()) break;
+        // A listener's answer may have destroyed what it sat on.
+        if (!object || object->Get<Canvas>()) break;
     }
     return {};
 }

@@ -8,13 +8,13 @@ namespace {
 using testing::ElementsAre;
 using OffScreenIndicatorTest = SceneTest;
 
-/// Destroys the object of that name at once when its arrow is first shown.
+/// Destroys the object of that name, or with none its own, at once when its arrow is first shown.
 class Saboteur : public Component {
 public:
     std::string victim;
 
     static void Describe(Type<Saboteur>& type) { type.Field("victim", &Saboteur::victim); }
-    void OnEnable() override { DestroyNow(Find::ByName(victim)); }
+    void OnEnable() override { DestroyNow(victim.empty() ? Ref<Object>(object()) : Find::ByName(victim)); }
 };
 TESSERA_CLASS(Saboteur);
 
@@ -122,6 +122,20 @@ TEST_F(OffScreenIndicatorTest, ATargetDestroyedAsAnArrowIsShownIsPassedOverAndTh
     EXPECT_NEAR(markers->ArrowOf(a)->Get<Widget>()->offset.x, 600, 0.5f);
     Step();
     EXPECT_EQ(Size(markers->object().children()), 2);
+}
+
+TEST_F(OffScreenIndicatorTest, AnArrowThatDestroysItselfAsItIsShownIsPassedOverAndLeavesNothingBehind) {
+    Build(R"([{"name": "Main Camera", "components": {"Camera": {}}}, {"name": "A", "position": [30, 0, 1]},
+              {"name": "HUD", "components": {"Canvas": {}}, "children": [
+                {"name": "Markers", "components": {"Widget": {"anchor": "Fill"},
+                                                   "OffScreenIndicator": {"arrow": "Arrow", "targets": ["/A"]}},
+                 "children": [{"name": "Arrow", "active": false,
+                               "components": {"Widget": {"size": 32}, "Saboteur": {}}}]}]}])");
+    const Ref<OffScreenIndicator> markers = Find::ByType<OffScreenIndicator>();
+    Step();
+    EXPECT_FALSE(markers->ArrowOf(Find::ByName("A")));
+    Step();
+    EXPECT_EQ(Size(markers->object().children()), 1);
 }
 
 }  // namespace

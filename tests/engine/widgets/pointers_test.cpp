@@ -28,6 +28,16 @@ private:
 };
 TESSERA_CLASS(PointerDiary);
 
+/// Takes its object away at the turn of the wheel, and leaves the turn to those above.
+class WheelFuse : public Component, public PointerListener {
+public:
+    bool OnWheel(float) override {
+        DestroyNow(object());
+        return false;
+    }
+};
+TESSERA_CLASS(WheelFuse);
+
 class GuiOffer : public Component, public GuiListener {
 public:
     int accepted = 0;
@@ -61,6 +71,14 @@ TEST_F(PointersTest, EachFingerStaysWithTheWidgetThatItPressed) {
     Finger(Up, CenterOf("Fire"), 0);
     EXPECT_EQ(Heard("Stick"), "press leave drag release ");
     EXPECT_EQ(Heard("Fire"), "leave ");
+}
+
+TEST_F(PointersTest, AWheelListenerThatDestroysItsObjectEndsTheWalkUpward) {
+    Show(R"({"name": "Pad", "components": {"Widget": {"anchor": "Fill"}, "WheelFuse": {}}})");
+    Input::Post(MouseMoved{{5, 5}});
+    Input::Post(ControlMoved{Control::WheelUp(), 1});
+    Step();
+    EXPECT_FALSE(Find::ByName("Pad", Search::All));
 }
 
 TEST_F(PointersTest, HidingCancellingOrCapturingEndsAPressWithoutATap) {
