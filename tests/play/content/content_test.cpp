@@ -29,8 +29,8 @@ TEST_F(ContentTest, EverySceneStartsPlaysAndDrawsWithoutAnError) {
         // A sign, a label over a soldier or a platform: a few metres across, not one for each pixel of its sheet.
         for (const Ref<Canvas>& canvas : Find::AllByType<Canvas>(Search::All)) {
             if (canvas->space != CanvasSpace::World) continue;
-            EXPECT_LT(canvas->reference.x * canvas->transform().scale().x, kWidestWorldSheet)
-                << file << ": " << canvas->object().Path();
+            const Vec2 across = glm::abs(canvas->reference * Vec2(canvas->transform().scale()));
+            EXPECT_LT(std::max(across.x, across.y), kWidestWorldSheet) << file << ": " << canvas->object().Path();
         }
     }
 }
