@@ -1,5 +1,7 @@
 #include "engine/physics/detail/touches.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/queries.h"
 
@@ -18,7 +20,28 @@ bool IsAsleep(const Solid& solid) {
     return solid.dynamicMover() && solid.mover->asleep;
 }
 
+/// Whether `bounds` lie wholly within `box`, short of its rounded edges.
+bool Holds(const Convex& box, const Aabb& bounds) {
+    const btVector3 half = static_cast<const btBoxShape*>(box.shape)->getHalfExtentsWithoutMargin();
+    const btTransform toBox = box.pose.inverse();
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 at((corner & 1 ? bounds.Maxs() : bounds.Mins()).x(),
+                           (corner & 2 ? bounds.Maxs() : bounds.Mins()).y(),
+                           (corner & 4 ? bounds.Maxs() : bounds.Mins()).z());
+        const btVector3 inside = (toBox * at).absolute();
+        if (inside.x() >= half.x() || inside.y() >= half.y() || inside.z() >= half.z()) return false;
+    }
+    return true;
+}
+
 bool Overlap(const Solid& a, const Solid& b) {
+    // A trigger of one box, as a level's bounds are, holds what lies wholly within it without a look at its shape,
+    // which a crowd inside it would otherwise have read at every step.
+    if (const auto& pieces = a.shape->pieces(); pieces.size() == 1) {
+        const Convex box = pieces.front().At(a.pose);
+        // A collider with no pieces, as a mesh collider without a mesh, has a point for its bounds and meets nothing.
+        if (box.isBox() && !b.shape->pieces().empty() && Holds(box, b.bounds)) return true;
+    }
     bool found = false;
     a.shape->VisitNear(a.pose, b.bounds,
                        [&](const Piece& piece) { found = found || ReachesInto(b, piece.At(a.pose), a.bounds); });

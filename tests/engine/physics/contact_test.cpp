@@ -148,6 +148,24 @@ TEST_F(ContactTest, AStillTriggerHearsOfWhatComesToRoamAndOneThatRoamsOfWhatStan
     EXPECT_THAT(zone->Take(), ElementsAre("enter Crate"));
 }
 
+TEST_F(ContactTest, ATurnedBoxTriggerHoldsWhatLiesWithinItAndNotWhatLiesOnlyWithinItsBounds) {
+    const Ref<ContactDiary> zone = Zone();
+    zone->transform().SetEuler({0, 30, 0});
+    // In the zone's own frame, where it reaches 2 each way: wholly inside near a corner, across a face, and two places
+    // outside it that a turn of the other way, or none, would put inside.
+    const std::pair<std::string_view, Vec3> balls[] = {{"Inside", {1.6f, 0, 1.6f}},
+                                                       {"Across", {1.9f, 0, 0}},
+                                                       {"Out", {2.32f, 0, -0.62f}},
+                                                       {"Beyond", {-0.62f, 0, 2.32f}}};
+    for (const auto& [name, place] : balls) {
+        Put(name, zone->transform().PointToWorld(place),
+            R"("SphereCollider": {"radius": 0.2}, "Rigidbody": {"isKinematic": true})");
+    }
+    Put("Hollow", {}, R"("MeshCollider": {}, "Rigidbody": {"isKinematic": true})");
+    StepPhysics(2);
+    EXPECT_THAT(zone->Take(), testing::UnorderedElementsAre("enter Inside", "enter Across"));
+}
+
 TEST_F(ContactTest, LayersThatDoNotMeetPassThroughOneAnother) {
     WriteResource("settings/physics.json", R"({"passThrough": [[5, 0]]})");
     Floor();
