@@ -232,7 +232,8 @@ void ABTest_HordeModeManager::SpawnEnemy() {
 void ABTest_HordeModeManager::SpawnHelicopter(const Ref<Object>& helicopter, Vec3 point) {
     helicopter->SetActive(true);
     helicopter->transform().SetPosition({point.x, static_cast<float>(Random::Range(0, kHighestSpawn + 1)), point.z});
-    // Only one that can die takes itself off the count, and its arrow with it.
+    // Only one that can die takes itself off the count, and its arrow with it. The arrow leads to it as to a soldier,
+    // for the last enemy of a wave may be a helicopter out of sight.
     if (!helicopter->Get<HelicopterMovementController>()) return;
     ++otherEnemyCounter;
     Indicate(helicopter);
@@ -265,6 +266,8 @@ void ABTest_HordeModeManager::Indicate(const Ref<Object>& enemy) {
     Log::Info("AddEnemyToOffScreen.......................");
 }
 
+// The helicopters count too: they hold the wave open as the soldiers do, and a counter that read 0 while one still flew
+// would tell the player that the wave was won.
 int ABTest_HordeModeManager::EnemiesLeft() const {
     return RosterCount() + std::max(otherEnemyCounter, 0);
 }

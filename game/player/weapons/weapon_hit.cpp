@@ -86,8 +86,9 @@ void Weapon::HitWeakSpot(Object& part, Vec3 direction) {
             // A helicopter keeps its health on its body, above the parts that are hit.
             helicopter->ApplyDamage(damage());
         }
-    } else if (const Ref<HeadShot> head = part.Get<HeadShot>(); head && head->curEnemyDmg) {
-        head->curEnemyDmg->Damage(static_cast<float>(damage()), direction, EyePosition());
+    } else {
+        const Ref<HeadShot> head = part.Get<HeadShot>();
+        if (head && head->curEnemyDmg) head->curEnemyDmg->Damage(static_cast<float>(damage()), direction, EyePosition());
         Log::Info("headHit");
     }
 }
