@@ -24,8 +24,10 @@ class CellPool {
 public:
     /// Under the address checker, whose own allocator keeps a freed cell from use for a while and so catches a
     /// reference that outlived it, each cell is made on its own.
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__)
     static constexpr bool kCheckedMemory = true;
+#elif defined(__has_feature)
+    static constexpr bool kCheckedMemory = __has_feature(address_sanitizer);
 #else
     static constexpr bool kCheckedMemory = false;
 #endif
@@ -56,6 +58,8 @@ private:
 
     void Grow() {
         auto& block = blocks_.emplace_back(std::make_unique<detail::Cell[]>(kBlockCells));
+        // Room for every cell, so that giving one back, which a destructor does, never allocates.
+        free_.reserve(blocks_.size() * kBlockCells);
         // Taken from the back, so that cells made one after another lie in order.
         for (int i = kBlockCells - 1; i >= 0; --i) free_.push_back(&block[i]);
     }

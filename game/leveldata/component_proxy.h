@@ -40,9 +40,9 @@ private:
 
 /// The settings of one component as plain values, which level data writes, compares and pastes onto other objects.
 ///
-/// A proxy for the component named "Light" is the class `LightProxy`: its settings are its declared fields, in order,
+/// A proxy for the component named "Spin" is the class `SpinProxy`: its settings are its declared fields, in order,
 /// and nothing else is written. It is found by that name, so it must be registered, and made without arguments. A
-/// proxy derives from `ProxyOf<LightProxy, Light>` (`proxies/proxy_of.h`), which carries its fields to and from the
+/// proxy derives from `ProxyOf<SpinProxy, Spin>` (`proxies/proxy_of.h`), which carries its fields to and from the
 /// component's fields of the same name and compares proxies with their `==`; `docs/proxies.md` shows one written out.
 /// This base copies and pastes nothing itself.
 class ComponentProxy {

@@ -47,8 +47,8 @@ void ABTest_HordeModeEventRecorder::OnFrame() {
     if (isCounting) timer += Time::Delta();
 }
 
-// By the scene that is active, not the one just loaded: the score overlay, loaded beside every level as it starts, would
-// otherwise stop the count at the start of each horde.
+// By the scene that is active, not the one just loaded: the score overlay, loaded beside every level as it starts,
+// would otherwise stop the count at the start of each horde.
 void ABTest_HordeModeEventRecorder::SceneLoaded() {
     isCounting = HasText(Scenes::Active().name, "Horde");
     if (isCounting) timer = 0;

@@ -88,7 +88,8 @@ void Weapon::HitWeakSpot(Object& part, Vec3 direction) {
         }
     } else {
         const Ref<HeadShot> head = part.Get<HeadShot>();
-        if (head && head->curEnemyDmg) head->curEnemyDmg->Damage(static_cast<float>(damage()), direction, EyePosition());
+        if (head && head->curEnemyDmg)
+            head->curEnemyDmg->Damage(static_cast<float>(damage()), direction, EyePosition());
         Log::Info("headHit");
     }
 }

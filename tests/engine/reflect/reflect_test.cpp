@@ -92,6 +92,27 @@ TEST(ReflectionTest, AnHeirTakesOverTheReferencesAndTheDeathOfWhatItReplaces) {
     EXPECT_FALSE(Entity::WithId(heirId));
 }
 
+TEST(ReflectionTest, AHeldReferenceKeepsItsTargetWhileThousandsAreMadeAndFreedAroundIt) {
+    const Ref<Bin> living = new Bin, dead = new Bin;
+    Bin* const target = living.get();
+    const int id = living->id();
+    dead->MarkDestroyed();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<Bin>> others(3000);
+        for (Ref<Bin>& other : others) other = new Bin;
+        for (const Ref<Bin>& other : others) {
+            ASSERT_FALSE(other == living);
+            ASSERT_TRUE(other);
+        }
+    }
+    EXPECT_EQ(living.get(), target);
+    EXPECT_EQ(living->id(), id);
+    EXPECT_EQ(Entity::WithId(id).get(), target);
+    // What is destroyed but still held keeps its cell too, and so stays false.
+    EXPECT_FALSE(dead);
+    EXPECT_TRUE(dead.assigned());
+}
+
 TEST(ReflectionTest, ReachesInheritedAndPrivateMembersInDeclaredOrder) {
     Gun gun;
     const Instance instance(*TypeInfo::Find("Gun"), &gun);
