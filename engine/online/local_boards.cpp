@@ -11,14 +11,16 @@
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/host/application.h"
+#include "engine/storage/database.h"
 
 namespace tessera {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::Database;
+using detail::ReadText;
+using detail::Statement;
 
-/// How long to wait for a second copy of the game that is posting at this moment.
-constexpr int kBusyMilliseconds = 2000;
 constexpr ScoreSpan kSpans[] = {ScoreSpan::Today, ScoreSpan::Week, ScoreSpan::AllTime};
 
 constexpr const char* kSchema =
@@ -44,63 +46,37 @@ std::int64_t PeriodOf(ScoreSpan span, const LocalTime& now) {
     }
 }
 
-/// An open database whose failures raise errors.
-class Database {
-public:
-    explicit Database(const fs::path& path) {
-        std::error_code reportedByTheDatabase;
-        fs::create_directories(path.parent_path(), reportedByTheDatabase);
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        handle_.reset(opened);
-        Check(result);
-        sqlite3_busy_timeout(opened, kBusyMilliseconds);
-        Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
-    }
+void Bind(sqlite3_stmt* statement, int place, std::int64_t value) {
+    sqlite3_bind_int64(statement, place, value);
+}
 
-    /// Binds the values to ?1, ?2... and calls `row` for each row of the result.
-    template <class... Values>
-    void Query(const char* sql, const std::function<void(sqlite3_stmt*)>& row, const Values&... values) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &prepared, nullptr));
-        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
-        int place = 0;
-        (Bind(prepared, ++place, values), ...);
-        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) {
-            if (row) row(prepared);
-        }
-    }
+void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
+    sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
 
-    template <class... Values>
-    void Run(const char* sql, const Values&... values) {
-        Query(sql, {}, values...);
+/// Binds the values to ?1, ?2... and calls `row` for each row of the result.
+template <class... Values>
+void Query(Database& database, const char* sql, const std::function<void(sqlite3_stmt*)>& row,
+           const Values&... values) {
+    const Statement statement = database.Prepare(sql);
+    int place = 0;
+    (Bind(statement.get(), ++place, values), ...);
+    while (database.Step(statement)) {
+        if (row) row(statement.get());
     }
+}
 
-private:
-    static void Bind(sqlite3_stmt* statement, int place, std::int64_t value) {
-        sqlite3_bind_int64(statement, place, value);
-    }
-    static void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
-        sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-
-    int Check(int result) {
-        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        throw Error("{}", sqlite3_errmsg(handle_.get()));
-    }
-
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
-};
-
-std::string TextAt(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+/// As Query, for a statement that gives no rows.
+template <class... Values>
+void Run(Database& database, const char* sql, const Values&... values) {
+    Query(database, sql, {}, values...);
 }
 
 /// Runs `work` on the database, and logs what went wrong. Returns whether it succeeded.
 bool WithDatabase(const fs::path& file, const std::function<void(Database&)>& work) {
     try {
-        Database database(file);
+        Database database = Database::Create(file);
+        database.Run(kSchema);
         work(database);
         return true;
     } catch (const Error& error) {
@@ -122,12 +98,13 @@ void LocalBoards::Post(const PlayerProfile& player, const std::string& board, st
                        std::function<void(bool)> done) {
     const LocalTime now = clock_();
     done(WithDatabase(file_, [&](Database& database) {
-        database.Run("BEGIN IMMEDIATE");
-        database.Run("INSERT OR REPLACE INTO players VALUES (?1, ?2)", player.id, player.name);
+        Run(database, "BEGIN IMMEDIATE");
+        Run(database, "INSERT OR REPLACE INTO players VALUES (?1, ?2)", player.id, player.name);
         for (const ScoreSpan span : kSpans) {
-            database.Run(kPostBest, board, std::int64_t{static_cast<int>(span)}, PeriodOf(span, now), player.id, score);
+            Run(database, kPostBest, board, std::int64_t{static_cast<int>(span)}, PeriodOf(span, now), player.id,
+                score);
         }
-        database.Run("COMMIT");
+        Run(database, "COMMIT");
     }));
 }
 
@@ -138,12 +115,13 @@ void LocalBoards::Load(const std::string& board, ScoreSpan span, int count, cons
     const std::int64_t limit = std::clamp(count, 0, kMostEntries);
     ScorePage page;
     WithDatabase(file_, [&](Database& database) {
-        database.Query(
+        Query(
+            database,
             "SELECT player, score FROM bests WHERE board = ?1 AND span = ?2 AND period = ?3"
             " ORDER BY score DESC, player LIMIT ?4",
             [&](sqlite3_stmt* row) {
                 ScoreEntry entry{.rank = static_cast<int>(page.entries.size()) + 1,
-                                 .playerId = TextAt(row, 0),
+                                 .playerId = ReadText(row, 0),
                                  .value = sqlite3_column_int64(row, 1)};
                 // Equal scores share the better rank.
                 if (!page.entries.empty() && page.entries.back().value == entry.value) {
@@ -153,7 +131,8 @@ void LocalBoards::Load(const std::string& board, ScoreSpan span, int count, cons
                 page.entries.push_back(std::move(entry));
             },
             board, spanNumber, period, limit);
-        database.Query(
+        Query(
+            database,
             "SELECT mine.score, (SELECT COUNT(*) FROM bests AS better WHERE better.board = mine.board"
             " AND better.span = mine.span AND better.period = mine.period AND better.score > mine.score)"
             " FROM bests AS mine WHERE board = ?1 AND span = ?2 AND period = ?3 AND player = ?4",
@@ -174,10 +153,10 @@ void LocalBoards::LoadProfiles(const std::vector<std::string>& ids,
     std::vector<PlayerProfile> profiles;
     WithDatabase(file_, [&](Database& database) {
         for (const std::string& id : ids) {
-            database.Query(
-                "SELECT id, name FROM players WHERE id = ?1",
+            Query(
+                database, "SELECT id, name FROM players WHERE id = ?1",
                 [&](sqlite3_stmt* row) {
-                    profiles.push_back({TextAt(row, 0), TextAt(row, 1)});
+                    profiles.push_back({ReadText(row, 0), ReadText(row, 1)});
                 },
                 id);
         }

@@ -3,57 +3,16 @@
 #include <sqlite3.h>
 
 #include <limits>
-#include <memory>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/storage/database.h"
 
 namespace tessera::detail {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// How long to wait for a second copy of the game that is saving at this moment.
-constexpr int kBusyMilliseconds = 2000;
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-/// An open database whose failures raise errors. Closing it rolls back what was not committed.
-class Database {
-public:
-    Database(const fs::path& path, int flags) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
-        handle_.reset(opened);
-        Check(result);
-        sqlite3_busy_timeout(opened, kBusyMilliseconds);
-    }
-
-    void Run(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
-
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
-        return {statement, sqlite3_finalize};
-    }
-
-    /// True when the statement has given a row.
-    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
-
-private:
-    int Check(int result) {
-        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        throw Error("{}", sqlite3_errmsg(handle_.get()));
-    }
-
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
-};
-
-std::string ReadText(const Statement& row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row.get(), column))) : std::string();
-}
 
 SavedValue ReadValue(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
@@ -61,7 +20,7 @@ SavedValue ReadValue(const Statement& row, int column) {
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
         case SQLITE_NULL:  // The way SQLite keeps a NaN.
             return std::numeric_limits<float>::quiet_NaN();
-        default: return ReadText(row, column);
+        default: return ReadText(row.get(), column);
     }
 }
 
@@ -72,11 +31,11 @@ SavedValues ReadValues(const fs::path& path) {
     if (neverSaved) return {};
 
     const Statement check = database.Prepare("PRAGMA integrity_check");
-    if (!database.Step(check) || ReadText(check, 0) != "ok") throw Error("it is damaged");
+    if (!database.Step(check) || ReadText(check.get(), 0) != "ok") throw Error("it is damaged");
 
     SavedValues values;
     const Statement rows = database.Prepare("SELECT key, value FROM store");
-    while (database.Step(rows)) values.emplace(ReadText(rows, 0), ReadValue(rows, 1));
+    while (database.Step(rows)) values.emplace(ReadText(rows.get(), 0), ReadValue(rows, 1));
     return values;
 }
 
@@ -93,9 +52,7 @@ void Bind(const Statement& statement, int place, const std::string& value) {
 }
 
 void WriteValues(const fs::path& path, const SavedValues& values) {
-    std::error_code reportedByTheDatabase;
-    fs::create_directories(path.parent_path(), reportedByTheDatabase);
-    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Database database = Database::Create(path);
     database.Run("BEGIN IMMEDIATE");
     database.Run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     database.Run("DELETE FROM store");

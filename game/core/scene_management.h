@@ -28,6 +28,8 @@ public:
     static bool IsWaveMode(std::string_view scene);
     /// Both sniper defences, the vehicle's too.
     static bool IsSniperMode(std::string_view scene);
+    /// Whether the active scene is one of them.
+    static bool InSniperScene() { return IsSniperMode(Name()); }
     /// The sniper defence on the truck.
     static bool IsVehicleMode(std::string_view scene);
     static bool IsHordeMode(std::string_view scene);

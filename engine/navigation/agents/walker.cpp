@@ -46,8 +46,7 @@ NavWalker::NavWalker(Shared<NavGraph> graph, const NavSpot& spot)
 
 float NavWalker::RemainingDistance() const {
     if (!enRoute()) return 0;
-    const std::span polygons(corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount()));
-    const std::vector<Vec3> corners = graph_->Corners(spot().position, end(), polygons);
+    const std::vector<Vec3> corners = Corners();
     float distance = 0;
     for (int i = 1; i < Size(corners); ++i) distance += Length(Flat(corners[i] - corners[i - 1]));
     return distance;
@@ -55,9 +54,13 @@ float NavWalker::RemainingDistance() const {
 
 Vec3 NavWalker::NextCorner() const {
     if (!enRoute()) return feet();
-    const std::span polygons(corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount()));
-    const std::vector<Vec3> corners = graph_->Corners(spot().position, end(), polygons);
+    const std::vector<Vec3> corners = Corners();
     return corners.size() > 1 ? corners[1] : end();
+}
+
+std::vector<Vec3> NavWalker::Corners() const {
+    const std::span polygons(corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount()));
+    return graph_->Corners(spot().position, end(), polygons);
 }
 
 bool NavWalker::Plan(Vec3 destination) {

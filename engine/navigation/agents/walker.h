@@ -47,6 +47,8 @@ public:
 
 private:
     NavSpot spot() const { return {corridor_.getFirstPoly(), glm::make_vec3(corridor_.getPos())}; }
+    /// Of its path, from where it stands to the end.
+    std::vector<Vec3> Corners() const;
     float SpeedAllowed(const NavMeshAgent& agent) const;
     void Accelerate(const NavMeshAgent& agent, float seconds);
     void Slide(Vec3 offset);

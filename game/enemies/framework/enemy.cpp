@@ -65,7 +65,7 @@ void Enemy::OnFirstFrame() {
     if (!stats()) return;
     stats()->onDamageTaken().Add(this, &Enemy::Damage);
     stats()->onNoMoreHealth().Add(this, &Enemy::Dead);
-    if (!SceneManagement::IsSniperMode(SceneManagement::Name())) OffScreenScript = Find::ByType<OffScreenIndicator>();
+    if (!SceneManagement::InSniperScene()) OffScreenScript = Find::ByType<OffScreenIndicator>();
 }
 
 void Enemy::OnEnable() {

@@ -9,9 +9,7 @@
 #include "game/enemies/soldier/character_damage.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/objects/apple_fall.h"
-#include "game/levels/objects/breakable_object.h"
-#include "game/levels/objects/explosive_object.h"
-#include "game/levels/objects/mine_explosion.h"
+#include "game/levels/objects/blastable.h"
 #include "game/player/fps_player.h"
 #include "game/player/lean_collider_damage.h"
 
@@ -140,7 +138,9 @@ bool EnemyWeapon::RaycastShot(Vec3 to) {
         case Layer::kPlayer:
         case Layer::kPlayerLean: HandlePlayerDamage(hit->collider); break;
         case Layer::kEnemy: HandleEnemyDamage(hit->collider); break;
-        case Layer::kBlastable: HandleBreakableObject(hit->collider); break;
+        case Layer::kBlastable:
+            std::tie(breakableObject, explosiveObject, mineExplosion) = HurtBlastable(hit->object(), damageResult);
+            break;
         default: break;
     }
     return true;
@@ -180,16 +180,6 @@ void EnemyWeapon::HandleEnemyDamage(const Ref<Collider>& hit) {
     // soldier in the line of fire is hurt.
     characterDamage = hit->object().Get<CharacterDamage>();
     if (characterDamage) characterDamage->ApplyDamage(damageResult, {}, position());
-}
-
-void EnemyWeapon::HandleBreakableObject(const Ref<Collider>& hit) {
-    Object& struck = hit->object();
-    breakableObject = struck.Get<BreakableObject>();
-    explosiveObject = struck.Get<ExplosiveObject>();
-    mineExplosion = struck.Get<MineExplosion>();
-    if (breakableObject) breakableObject->ApplyDamage(damageResult);
-    if (explosiveObject) explosiveObject->Damage(damageResult);
-    if (mineExplosion) mineExplosion->ApplyDamage(damageResult);
 }
 
 }  // namespace tessera

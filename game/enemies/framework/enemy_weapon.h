@@ -31,7 +31,6 @@ private:
     void HandleAppleDamage(const Ref<Collider>& hit);
     void HandlePlayerDamage(const Ref<Collider>& hit);
     void HandleEnemyDamage(const Ref<Collider>& hit);
-    void HandleBreakableObject(const Ref<Collider>& hit);
 };
 
 }  // namespace tessera

@@ -12,6 +12,7 @@
 #include "game/enemies/soldier/character_damage.h"
 #include "game/levels/difficulty/dynamic_difficulty_manager.h"
 #include "game/levels/objects/apple_fall.h"
+#include "game/levels/objects/blastable.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/objects/explosive_object.h"
 #include "game/levels/objects/mine_explosion.h"
@@ -149,9 +150,7 @@ void NPCAttack::HitTarget(const Ref<Collider>& hit) {
             if (const Ref<Stats> stats = struck.Get<Stats>()) stats->Damage(damageAmt, {}, myTransform->position());
             break;
         case Layer::kBlastable:
-            if ((breakableObject = struck.Get<BreakableObject>())) breakableObject->ApplyDamage(damageAmt);
-            if ((explosiveObject = struck.Get<ExplosiveObject>())) explosiveObject->Damage(damageAmt);
-            if ((mineExplosion = struck.Get<MineExplosion>())) mineExplosion->ApplyDamage(damageAmt);
+            std::tie(breakableObject, explosiveObject, mineExplosion) = HurtBlastable(struck, damageAmt);
             break;
         default: break;
     }

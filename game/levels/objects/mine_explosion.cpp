@@ -6,8 +6,7 @@
 #include "game/core/layers.h"
 #include "game/enemies/soldier/character_damage.h"
 #include "game/levels/objects/apple_fall.h"
-#include "game/levels/objects/breakable_object.h"
-#include "game/levels/objects/explosive_object.h"
+#include "game/levels/objects/blastable.h"
 #include "game/levels/objects/slowed_pitch.h"
 #include "game/player/fps_player.h"
 #include "game/player/movement/world_recenter.h"
@@ -161,9 +160,7 @@ void MineExplosion::Hurt(Collider& target) {
             if (characterDamage) characterDamage->ApplyDamage(explosionDamage, {}, transform().position());
             break;
         case Layer::kBlastable:
-            if ((breakableObject = hit.Get<BreakableObject>())) breakableObject->ApplyDamage(explosionDamage);
-            if ((explosiveObject = hit.Get<ExplosiveObject>())) explosiveObject->Damage(explosionDamage);
-            if ((mineExplosion = hit.Get<MineExplosion>())) mineExplosion->ApplyDamage(explosionDamage);
+            std::tie(breakableObject, explosiveObject, mineExplosion) = HurtBlastable(hit, explosionDamage);
             break;
         default: break;
     }

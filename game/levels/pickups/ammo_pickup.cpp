@@ -1,3 +1,4 @@
+#include "game/core/scene_management.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -19,7 +20,7 @@ void AmmoPickupC17::Describe(Type<AmmoPickupC17>& type) {
 TESSERA_CLASS(AmmoPickupC17);
 
 void AmmoPickupC17::PickUpItem() {
-    const bool sniper = pickup::InSniperScene();
+    const bool sniper = SceneManagement::InSniperScene();
     const Vec3 playerPlace = playerObj ? playerObj->transform().position() : transform().position();
     const Ref<Weapon> weapon = weaponManager ? (*weaponManager)[weaponID] : Ref<Weapon>();
     if (weapon && weapon->ammo >= weapon->maxAmmo) {

@@ -1,5 +1,6 @@
 #include "game/core/layers.h"
 #include "game/core/locator.h"
+#include "game/core/scene_management.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/fps_player.h"
 
@@ -28,7 +29,7 @@ void HealthPickup::OnContactStart(const Collision& collision) {
 void HealthPickup::PickUpItem() {
     if (!FPSPlayerComponent) return;
     FPSPlayer& player = *FPSPlayerComponent;
-    const bool sniper = pickup::InSniperScene();
+    const bool sniper = SceneManagement::InSniperScene();
     if (player.hitPoints < player.maximumHitPoints) {
         player.HealPlayer(healthToAdd);
         pickup::PlaySound(pickupSound, sniper ? player.transform().position() : transform().position());

@@ -4,7 +4,6 @@
 #include "engine/base/strings.h"
 #include "engine/storage/store.h"
 #include "game/core/locator.h"
-#include "game/core/scene_management.h"
 #include "game/player/fps_player.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -19,10 +18,6 @@ constexpr float kVolume = 0.75f;
 
 void PlaySound(const Shared<Sound>& sound, Vec3 place) {
     if (sound) Sounds::PlayAt(sound, place, kVolume);
-}
-
-bool InSniperScene() {
-    return SceneManagement::IsSniperMode(SceneManagement::Name());
 }
 
 Routine ShowFor(Ref<Object> note, int seconds) {

@@ -15,10 +15,9 @@ class Weapon;
 /// What every pickup does with its sounds and notes.
 namespace pickup {
 
-/// Pickups play their sounds where something was taken, a little below full volume.
+/// Pickups play their sounds where something was taken, a little below full volume. The sniper scenes collect
+/// pickups from afar, so there a sound plays by the player.
 void PlaySound(const Shared<Sound>& sound, Vec3 place);
-/// The sniper scenes collect pickups from afar, so there a sound plays by the player.
-bool InSniperScene();
 /// Shows `note` for that many seconds of game time, then hides it.
 Routine ShowFor(Ref<Object> note, int seconds);
 /// The object that a pickup waits to be touched by; empty while there is no player.

@@ -1,3 +1,4 @@
+#include "game/core/scene_management.h"
 #include "game/levels/pickups/pickups.h"
 #include "game/player/inventory/player_weapons.h"
 #include "game/player/weapons/weapon.h"
@@ -30,7 +31,7 @@ void WeaponPickupC17::PickUpItem() {
         weapon = inventory.SpawnWeapon(weaponID);
         if (weapon) pickup::Unlock(*weapon, removeOnUse, inventory);
     }
-    const bool sniper = pickup::InSniperScene();
+    const bool sniper = SceneManagement::InSniperScene();
     pickup::PlaySound(pickupSound, sniper && playerObj ? playerObj->transform().position() : transform().position());
     if (removeOnUse) Destroy(&object());
     // A weapon that is known but not carried stays in the store: drawing it would hand the player a gun for nothing.

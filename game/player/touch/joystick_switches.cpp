@@ -64,7 +64,7 @@ void HideJoystick::OnDisable() {
 }
 
 bool HideJoystick::ShouldHide() const {
-    return hideJoystick && SceneManagement::IsSniperMode(SceneManagement::Name());
+    return hideJoystick && SceneManagement::InSniperScene();
 }
 
 void HideJoystick::ShowStick(bool shown) const {

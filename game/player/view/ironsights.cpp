@@ -89,7 +89,7 @@ void Ironsights::OnFirstFrame() {
     if (weaponObj) inventory_ = weaponObj->Get<PlayerWeapons>();
     if (WeapCameraObj) weaponCamera_ = WeapCameraObj->Get<Camera>();
     mainCamera_ = Camera::Main();
-    steadyScene_ = SceneManagement::IsSniperMode(SceneManagement::Name());
+    steadyScene_ = SceneManagement::InSniperScene();
 }
 
 bool Ironsights::HasPeers() const {

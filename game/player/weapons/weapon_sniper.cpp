@@ -21,14 +21,11 @@ constexpr float kNearlyNormal = 0.05f;
 constexpr float kThawedScale = 0.05f;
 constexpr float kSightsFreezeAfter = 1;
 
-bool InSniperScene() {
-    return SceneManagement::IsSniperMode(SceneManagement::Name());
-}
-
 }  // namespace
 
 void Weapon::TrySpecialShot(const CastHit& hit, Vec3 direction) {
-    if (!projectileObj || !HordeScript || !HordeScript->isSpecialShot || !hit.collider || !InSniperScene()) return;
+    const bool due = projectileObj && HordeScript && HordeScript->isSpecialShot && hit.collider;
+    if (!due || !SceneManagement::InSniperScene()) return;
     const int layer = hit.object().layer();
     if (layer != Layer::kEnemy && layer != Layer::kWeakSpot) return;
     Log::Info("Using a bullet");
@@ -106,7 +103,7 @@ void Weapon::ZoomAimSniperFix() {
     if (!player->zoomed) {
         disableOnce = true;
         IronsightsComponent->SetEnabled(true);
-    } else if (disableOnce && InSniperScene()) {
+    } else if (disableOnce && SceneManagement::InSniperScene()) {
         disableOnce = false;
         StopRoutines("DisableIronSights");
         StartRoutine("DisableIronSights", DisableIronSights());

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blob_shadow.h"
 #include "game/enemies/framework/stats.h"
+#include "game/levels/objects/blastable.h"
 #include "game/levels/objects/breakable_object.h"
 #include "game/levels/objects/explosive_object.h"
 #include "game/levels/objects/mine_explosion.h"
@@ -196,6 +197,20 @@ TEST_F(BreakableTest, BreaksOnTheHitThatEmptiesItAndOnlyOnce) {
     StepSeconds(0.6f);
     EXPECT_FALSE(crate);
     EXPECT_TRUE(pane);
+}
+
+TEST_F(BreakableTest, AHitOnTheBlastableLayerHurtsTheOlderBreakableChargeAndMineOnWhatItStrikesAndNoNewerKind) {
+    const Ref<Object> heap = Build(R"({"name": "Heap", "components": {"BoxCollider": {},
+        "BreakableObject": {"hitPoints": 100}, "BreakableObjectNew": {"hitPoints": 100}, "Stats": {"maxHealth": 100},
+        "ExplosiveObject": {"stats": "."}, "ExplosiveObjectNew": {"stats": "Core"}, "MineExplosion": {}},
+      "children": [{"name": "Core", "components": {"Stats": {"maxHealth": 100}}}]})");
+    Step();
+    const auto [breakable, charge, mine] = HurtBlastable(*heap, 30);
+    EXPECT_EQ(breakable->hitPoints, 70);
+    EXPECT_EQ(charge->stats->Health(), 70);
+    EXPECT_TRUE(mine->Detonated());
+    EXPECT_EQ(heap->Get<BreakableObjectNew>()->hitPoints, 100);
+    EXPECT_EQ(heap->FindChild("Core")->Get<Stats>()->Health(), 100);
 }
 
 TEST_F(BreakableTest, ATimedBombSetsItsChargeOffOnceWhenTheCountEnds) {
