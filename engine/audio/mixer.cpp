@@ -54,8 +54,8 @@ void Mixer::Add(Voice voice) {
 
 void Mixer::RunFrame() {
     std::erase_if(voices, std::mem_fn(&Voice::Abandoned));
-    const std::vector<int> finished = paused ? std::vector<int>() : Advance(Time::RealDelta());
-    if (device_) device_->Play(paused ? std::vector<Heard>() : ChooseHeard(), finished);
+    const std::vector<int> finished = Advance(Time::RealDelta());
+    if (device_) device_->Play(ChooseHeard(), finished);
 }
 
 std::vector<int> Mixer::Advance(float seconds) {
@@ -84,7 +84,6 @@ std::vector<Heard> Mixer::ChooseHeard() const {
     for (const Voice& voice : voices) {
         if (voice.paused || voice.delay > 0) continue;
         Heard heard = Hear(voice, ear);
-        heard.gain *= masterVolume;
         if (!(heard.gain >= kFaintestGain && heard.pitch >= kLowestPitch)) continue;
         // Most sounds die away, so a new shot outranks the tail of an old one.
         const float left = heard.loop ? 1 : 1 - heard.time / voice.sound->length();

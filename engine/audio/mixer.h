@@ -34,8 +34,6 @@ struct Voice {
 class Mixer {
 public:
     std::vector<Voice> voices;
-    float masterVolume = 1;
-    bool paused = false;
 
     void Add(Voice voice);
     void RunFrame();

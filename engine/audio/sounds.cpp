@@ -19,20 +19,4 @@ void Sounds::Prepare(const Shared<Sound>& sound) {
     if (detail::SoundDevice* device = PerRun<Mixer>().device(); device && sound) device->Prepare(sound);
 }
 
-float Sounds::MasterVolume() {
-    return PerRun<Mixer>().masterVolume;
-}
-
-void Sounds::SetMasterVolume(float volume) {
-    PerRun<Mixer>().masterVolume = Clamp01(volume);
-}
-
-bool Sounds::Paused() {
-    return PerRun<Mixer>().paused;
-}
-
-void Sounds::SetPaused(bool paused) {
-    PerRun<Mixer>().paused = paused;
-}
-
 }  // namespace tessera

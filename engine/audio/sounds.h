@@ -4,7 +4,7 @@
 
 namespace tessera {
 
-/// Sounds that need no source, and the controls over all sound. A null sound plays nothing.
+/// Sounds that need no source. A null sound plays nothing.
 class Sounds {
 public:
     /// Plays to its end whatever becomes of the caller or the scene, fading with distance beyond the sound's `reach`.
@@ -14,12 +14,6 @@ public:
 
     /// Starts synthesising a long sound ahead of its use. A source does this for its own clip.
     static void Prepare(const Shared<Sound>& sound);
-
-    static float MasterVolume();
-    static void SetMasterVolume(float volume);
-    /// While paused, every sound is silent and keeps its place.
-    static bool Paused();
-    static void SetPaused(bool paused);
 };
 
 }  // namespace tessera

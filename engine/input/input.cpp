@@ -85,12 +85,6 @@ void Input::Post(const InputEvent& event) {
     System().Post(event);
 }
 
-void VirtualInput::SetButton(std::string_view button, bool held) {
-    detail::InputSystem::Button& state = System().ButtonNamed(button);
-    state.heldOnScreen = held;
-    System().Refresh(state);
-}
-
 void VirtualInput::AddAxis(std::string_view axis) {
     System().AddVirtualAxis(axis);
 }

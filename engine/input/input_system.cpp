@@ -53,7 +53,7 @@ InputSystem::Button& InputSystem::ButtonNamed(std::string_view name) {
 }
 
 void InputSystem::Refresh(Button& button) const {
-    bool down = button.heldOnScreen;
+    bool down = false;
     for (const BoundControl& bound : button.controls) {
         if (!devices_.Counts(bound)) continue;
         down |= devices_[bound.control].down;

@@ -9,7 +9,6 @@ class InputSystem {
 public:
     struct Button : Edges {
         std::vector<BoundControl> controls;
-        bool heldOnScreen = false;
     };
 
     struct ScreenAxis {
@@ -27,7 +26,6 @@ public:
 
     DeviceState& devices() { return devices_; }
     Button& ButtonNamed(std::string_view name);
-    void Refresh(Button& button) const;
     float AxisValue(std::string_view name) const;
 
     void AddVirtualAxis(std::string_view name) { virtualAxes_.try_emplace(std::string(name)); }
@@ -35,6 +33,7 @@ public:
     float VirtualAxisValue(std::string_view name);
 
 private:
+    void Refresh(Button& button) const;
     float ValueOf(const AxisBinding& axis) const;
     float BoundValueOf(const ScreenAxis& axis) const { return axis.muted ? 0 : ValueOf(axis.binding); }
     Vec2 ValueOf(const StickBinding& stick);

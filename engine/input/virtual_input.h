@@ -8,9 +8,6 @@ namespace tessera {
 /// Where the on-screen controls meet the keys and the gamepad, so that rules need not know which is in use.
 class VirtualInput {
 public:
-    /// Holds or lets go a button of `Input`, as a key bound to it would.
-    static void SetButton(std::string_view button, bool held);
-
     /// Virtual axes have names of their own, apart from those of `Input`. This adds one that the bindings lack.
     static void AddAxis(std::string_view axis);
     /// What the screen gives it plus what is bound to it. The two axes of a stick have a length of at most 1.

@@ -379,11 +379,6 @@ const WebReply& WebRequest::Reply() const {
     return transfer_ && transfer_->done ? transfer_->reply : kNone;
 }
 
-const std::string& WebRequest::Url() const {
-    static const std::string kNone;
-    return transfer_ ? transfer_->url : kNone;
-}
-
 WebRequest Web::Get(std::string url, WebLimits limits) {
     return WebRequest(State().Start(std::move(url), limits, {}));
 }

@@ -58,7 +58,6 @@ public:
     bool Done() const;
     /// A failure until it is done.
     const WebReply& Reply() const;
-    const std::string& Url() const;
 
 private:
     friend class Web;

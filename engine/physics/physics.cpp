@@ -97,11 +97,6 @@ std::vector<CastHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float leng
     return AllHits(Caster(origin), direction, length, {layers, triggers});
 }
 
-std::vector<CastHit> Physics::CastAll(const Probe& probe, Vec3 direction, float length, LayerMask layers,
-                                      Triggers triggers) {
-    return AllHits(Caster(probe), direction, length, {layers, triggers});
-}
-
 std::vector<Ref<Collider>> Physics::Overlapping(const Probe& probe, LayerMask layers, Triggers triggers) {
     const Caster caster(probe);
     const Filter filter{layers, triggers};
@@ -115,10 +110,6 @@ std::vector<Ref<Collider>> Physics::Overlapping(const Probe& probe, LayerMask la
 
 bool Physics::IsOccupied(const Probe& probe, LayerMask layers, Triggers triggers) {
     return !Overlapping(probe, layers, triggers).empty();
-}
-
-bool Physics::LayersMeet(int a, int b) {
-    return Space::Get().layers().MetBy(a).Has(b);
 }
 
 void Physics::SetLayersMeet(int a, int b, bool meet) {

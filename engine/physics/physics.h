@@ -64,8 +64,6 @@ public:
     /// One hit for each collider on the way, the nearest first.
     static std::vector<CastHit> CastRayAll(Vec3 origin, Vec3 direction, float length = kInfinity,
                                            LayerMask layers = kSeenLayers, Triggers triggers = Triggers::Hit);
-    static std::vector<CastHit> CastAll(const Probe& probe, Vec3 direction, float length,
-                                        LayerMask layers = kSeenLayers, Triggers triggers = Triggers::Hit);
 
     /// The colliders that reach into the probe, the oldest first.
     static std::vector<Ref<Collider>> Overlapping(const Probe& probe, LayerMask layers = kSeenLayers,
@@ -73,13 +71,7 @@ public:
     static bool IsOccupied(const Probe& probe, LayerMask layers = kSeenLayers, Triggers triggers = Triggers::Hit);
 
     /// Layers that do not meet pass through one another and report nothing. Casts take no notice.
-    static bool LayersMeet(int a, int b);
     static void SetLayersMeet(int a, int b, bool meet);
-
-    /// The surface of the scenery: three world-space corners for each triangle of every collider that is no trigger and
-    /// has neither a body nor a controller. Cross(b - a, c - a) points outward. Round colliders count as their boxes,
-    /// and block worlds are left out, as they know their own boxes.
-    static std::vector<Vec3> StaticTriangles(LayerMask layers = LayerMask::All());
 };
 
 }  // namespace tessera

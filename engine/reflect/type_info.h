@@ -80,7 +80,6 @@ public:
 
     /// In declared order, inherited ones first.
     const std::vector<Shared<const FieldInfo>>& fields() const { return fields_; }
-    const std::vector<Shared<const MethodInfo>>& methods() const { return methods_; }
     const FieldInfo* FindField(std::string_view name) const;
     /// The overload that takes the most of `argumentCount` arguments without needing more.
     const MethodInfo* FindMethod(std::string_view name, int argumentCount) const;

@@ -36,17 +36,6 @@ Polygon Clipped(std::span<const OverlayVertex> corners, Rect clip) {
 
 }  // namespace
 
-void Overlay::AddRect(const Shared<Texture>& texture, Rect area, Color color, Rect uv) {
-    const auto corner = [&](Vec2 at) {
-        return OverlayVertex{area.min() + at * area.size(), uv.min() + at * uv.size(), color};
-    };
-    AddQuad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-}
-
-void Overlay::AddQuad(const Shared<Texture>& texture, const std::array<OverlayVertex, 4>& corners) {
-    AddPolygon(texture, corners);
-}
-
 void Overlay::AddPolygon(const Shared<Texture>& texture, std::span<const OverlayVertex> corners) {
     // Invisible panels that only catch presses often cover the whole screen.
     if (std::ranges::all_of(corners, [](const OverlayVertex& corner) { return corner.color.a <= 0; })) return;

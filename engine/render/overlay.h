@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,11 +32,7 @@ public:
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
     const std::optional<Rect>& clip() const { return clip_; }
 
-    /// The corner `uv.min()` of the texture goes to `area.min()`.
-    void AddRect(const Shared<Texture>& texture, Rect area, Color color = kWhite, Rect uv = {0, 0, 1, 1});
-    /// The corners go round the shape, either way.
-    void AddQuad(const Shared<Texture>& texture, const std::array<OverlayVertex, 4>& corners);
-    /// Any convex shape.
+    /// Any convex shape, its corners going round it either way.
     void AddPolygon(const Shared<Texture>& texture, std::span<const OverlayVertex> corners);
 
     const std::vector<OverlayVertex>& triangles() const { return triangles_; }

@@ -140,11 +140,6 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     PerRun<LifeCycle>().Refresh({&self, 1});
 }
 
-int Object::placeInParent() const {
-    RequireAlive();
-    return static_cast<int>(std::ranges::find(Siblings(), this, &Ref<Object>::get) - Siblings().begin());
-}
-
 Ref<Component> Object::Get(std::string_view className) const {
     RequireAlive();
     for (const Ref<Component>& component : components_) {

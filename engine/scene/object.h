@@ -68,7 +68,6 @@ public:
     bool IsWithin(const Object& other) const;
     /// An empty parent makes it a root.
     void SetParent(Ref<Object> parent, Keep keep = Keep::World);
-    int placeInParent() const;
     /// Differs from its last reading when an object at or below it has gained or lost children or components, or has
     /// been switched on or off: what a pass over the tree would find there has changed. A canvas reads it to tell that
     /// its walk is due again; `componentsRevision` counts this object's own components alone.

@@ -33,11 +33,8 @@ TEST_F(InputTest, AButtonIsDownWhileAnyOfItsControlsIs) {
     Set("Pad X", 1);
     Set("R", 0);
     EXPECT_EQ(Next("Reload"), "H");
-    VirtualInput::SetButton("Reload", true);
     Set("Pad X", 0);
-    EXPECT_EQ(Next("Reload"), "H");
-    VirtualInput::SetButton("Reload", false);
-    EXPECT_TRUE(Input::Released("Reload"));
+    EXPECT_EQ(Next("Reload"), "R");
     EXPECT_EQ(Next("Reload"), "");
 
     Set("R", 1);

@@ -12,7 +12,7 @@ class WebTest : public SceneTest {
 protected:
     /// Steps until it is done, for at most that many seconds of the wall clock, which is what the server keeps.
     WebReply Await(const WebRequest& request, double seconds = 5) {
-        EXPECT_TRUE(StepUntilServed([&] { return request.Done(); }, seconds)) << request.Url();
+        EXPECT_TRUE(StepUntilServed([&] { return request.Done(); }, seconds));
         return request.Reply();
     }
 

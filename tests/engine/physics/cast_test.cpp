@@ -54,7 +54,6 @@ TEST_F(CastTest, PassesOverWhatItShouldNotSee) {
     std::vector<std::string> all;
     for (const CastHit& hit : Physics::CastRayAll({0, 0, 9}, kBack, 7.9f)) all.push_back(name(hit));
     EXPECT_THAT(all, ElementsAre("Wall", "Zone"));
-    EXPECT_EQ(Physics::CastAll(Probe::Sphere({}, 0.1f), kForward, 9).size(), 2u);
 }
 
 TEST_F(CastTest, SeesChangesOfTheSameFrameAndReportsTheCollidersOwnObject) {
@@ -107,26 +106,6 @@ TEST_F(CastTest, BlocksGiveTheirSurfaceAndHideTheirSeams) {
             Physics::Cast(Probe::Box({x, 0.95f, 36}, {0.5f, 1, 0.5f}), kForward, 5).value_or(CastHit{});
         EXPECT_NEAR(dragged.distance, 2.5, 1e-3);
     }
-}
-
-TEST_F(CastTest, StaticTrianglesAreThoseOfSolidSceneryFacingOutward) {
-    Patchwork();
-    Crate({0, 9, 0});
-    Put("Zone", {}, R"("BoxCollider": {"isTrigger": true})");
-    Put("Soldier", {}, R"("CharacterController": {})");
-    Put("Wall", {5, 0, 0}, R"("BoxCollider": {"size": [1, 2, 6], "center": [0, 1, 0]})")
-        ->transform()
-        .SetEuler({0, 90, 0});
-
-    const std::vector<Vec3> corners = Physics::StaticTriangles();
-    ASSERT_EQ(corners.size(), 36u);
-    Bounds bounds;
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        bounds.Include(corners[i]);
-        EXPECT_GT(Dot(Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]), corners[i] - Vec3(5, 1, 0)), 0);
-    }
-    EXPECT_THAT(bounds.min, IsNear(Vec3(2, 0, -0.5f), 1e-3f));
-    EXPECT_THAT(bounds.max, IsNear(Vec3(8, 2, 0.5f), 1e-3f));
 }
 
 }  // namespace

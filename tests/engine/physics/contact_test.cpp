@@ -183,7 +183,8 @@ TEST_F(ContactTest, LayersThatDoNotMeetPassThroughOneAnother) {
 
 TEST_F(ContactTest, ABadLayerInTheSettingsIsNamed) {
     WriteResource("settings/physics.json", R"({"passThrough": [[1, 2], [3, 32]]})");
-    EXPECT_TRUE(Physics::LayersMeet(0, 0));
+    // The settings are read when the layers are first touched.
+    Physics::SetLayersMeet(0, 0, true);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("physics.json: passThrough[1]")));
 }
 

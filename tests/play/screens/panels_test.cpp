@@ -77,7 +77,7 @@ TEST_F(PanelsTest, SaveMeCountsDownInRealTimeAndDeclinesASecondAfterZero) {
     const Ref<Object> popup = &ui().saveMe->object();
     // Where the play-tester looks for it.
     EXPECT_EQ(popup->parent(), ui().object().Child(0));
-    EXPECT_EQ(popup->placeInParent(), 10);
+    EXPECT_EQ(ui().object().Child(0)->Child(10), popup);
     popup->SetActive(true);
     Step();
     EXPECT_EQ(Time::Scale(), 0);
